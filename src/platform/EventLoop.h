@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/Callback.h"
+#include "platform/Signal.h"
+#include "platform/Singleton.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+class QTimer;
+
+namespace kestu {
+
+/// Milliseconds, as a span or as a reading of the clock.
+using Millis = std::int64_t;
+
+/// The one clock, and the turns in which everything happens. It follows real time on Qt's event loop, or virtual
+/// time that only `advance` moves.
+class EventLoop : public Singleton<EventLoop> {
+public:
+    /// Milliseconds since the start.
+    Millis now() const;
+
+    /// Milliseconds since 1970 on the device's calendar clock, which moves with `now`.
+    Millis wallClock() const { return _wallClockAtStart + now(); }
+
+    /// Calls back in a turn of its own, after `delay`. Calls that are due together keep their order.
+    void callLater(Millis delay, Callback<> callback);
+    void post(Callback<> callback) { callLater(0, std::move(callback)); }
+
+    /// Runs one event. An exception stops here: it is logged and announced, and the client goes on. Whatever enters
+    /// the client from outside (input, a socket, a reply) comes through this.
+    void turn(const std::function<void()>& event);
+
+    void keepUntilTurnEnds(std::shared_ptr<void> memory);
+
+    /// Detaches the clock from real time, with the calendar clock at the given reading.
+    void useVirtualTime(Millis wallClock);
+    bool isVirtual() const { return _virtual; }
+
+    /// Moves virtual time on, running everything that falls due.
+    void advance(Millis span);
+
+    /// The number of real transfers under way. Virtual time should stand still until they are done.
+    int transfers() const { return _transfers; }
+
+    /// Counts as a transfer for as long as the result is held.
+    [[nodiscard]] std::shared_ptr<void> beginTransfer();
+
+    Signal<QString> exceptionCaught;
+
+private:
+    friend Singleton;
+    EventLoop();
+
+    void runNext();
+    void runDue();
+    void armAlarm();
+
+    std::multimap<Millis, Callback<>> _calls;
+    std::vector<std::shared_ptr<void>> _kept;
+    QTimer* _alarm = nullptr;
+    Millis _steadyAtStart;
+    Millis _wallClockAtStart;
+    Millis _virtualNow = 0;
+    bool _virtual = false;
+    int _depth = 0;
+    int _transfers = 0;
+};
+
+/// A repeating timer. It stops with itself or with its callback's owner.
+class Timer {
+public:
+    Timer() = default;
+
+    /// Restarts the timer if it is running. Ticks keep to the period's grid; those missed in a stall are dropped.
+    void start(double period, Callback<> tick);
+    void stop();
+    bool running() const { return bool(_tick); }
+
+private:
+    void arm();
+    void fire();
+
+    Scope _scope;
+    Callback<> _tick;
+    double _period = 0;
+    double _due = 0;
+};
+
+/// The millisecond clock.
+inline Millis getTimer() {
+    return EventLoop::getInstance().now();
+}
+
+/// Calls back once, after `delay`.
+inline void callLater(Millis delay, Callback<> callback) {
+    EventLoop::getInstance().callLater(delay, std::move(callback));
+}
+
+} // namespace kestu

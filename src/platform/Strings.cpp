@@ -1,0 +1,23 @@
+#include "platform/Strings.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace kestu {
+
+QString toText(double number) {
+    if (std::isnan(number))
+        return "NaN";
+    if (std::isinf(number))
+        return number < 0 ? "-Infinity" : "Infinity";
+    if (number == 0)
+        return "0";
+    return QString::number(number, 'f', QLocale::FloatingPointShortest);
+}
+
+QString escapeMarkup(const QString& text) {
+    return text.toHtmlEscaped().replace(u'\'', "&apos;");
+}
+
+} // namespace kestu

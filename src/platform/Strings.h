@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <concepts>
+#include <stdexcept>
+
+namespace kestu {
+
+inline QString toText(const QString& text) {
+    return text;
+}
+
+inline QString toText(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+template <std::integral T>
+QString toText(T number) {
+    if constexpr (std::same_as<T, bool>)
+        return number ? "true" : "false";
+    else
+        return QString::number(number);
+}
+
+/// The shortest text that reads back as `number`; a whole number has neither point nor exponent.
+QString toText(double number);
+
+/// Texts and numbers run together: `concat(level, "级开启")`.
+template <class... Pieces>
+QString concat(const Pieces&... pieces) {
+    QString text;
+    ((text += toText(pieces)), ...);
+    return text;
+}
+
+/// Makes text that a player wrote show as typed when it is put into markup.
+QString escapeMarkup(const QString& text);
+
+/// A fault that ends the present event; see `EventLoop::turn`.
+class Error : public std::runtime_error {
+public:
+    template <class... Pieces>
+    explicit Error(const Pieces&... pieces) : std::runtime_error(concat(pieces...).toStdString()) {}
+};
+
+} // namespace kestu

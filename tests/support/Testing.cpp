@@ -1,0 +1,110 @@
+#include "support/Testing.h"
+
+#include "platform/EventLoop.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QThread>
+
+#include <iostream>
+
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QByteArray& bytes, std::ostream* out) {
+    *out << bytes.toHex(' ').toStdString();
+}
+
+namespace kestu {
+namespace {
+
+QStringList console;
+int exceptionsExpected = 0;
+
+/// Gives each test the same clock and chance, and fails it when an exception reaches the event boundary.
+class Supervisor : public testing::EmptyTestEventListener, public Owner {
+public:
+    Supervisor() {
+        constexpr Millis WednesdayMorning = 1'750'212'000'000; // 2025-06-18 10:00 in Beijing
+        EventLoop::getInstance().useVirtualTime(WednesdayMorning);
+        EventLoop::getInstance().exceptionCaught.add({this, &Supervisor::report});
+        Log::setConsole([](const QString& line) { console << line; });
+    }
+
+    void OnTestStart(const testing::TestInfo&) override {
+        console.clear();
+        Random::seed(1);
+    }
+
+    void OnTestEnd(const testing::TestInfo& test) override {
+        constexpr qsizetype Tail = 40;
+        if (test.result()->Failed())
+            std::cout << console.mid(std::max<qsizetype>(console.size() - Tail, 0)).join('\n').toStdString() << '\n';
+    }
+
+private:
+    void report(const QString& what) {
+        if (exceptionsExpected == 0)
+            ADD_FAILURE() << "uncaught exception: " << what.toStdString();
+    }
+};
+
+} // namespace
+
+QString buildRoot() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/..");
+}
+
+const QStringList& consoleLines() {
+    return console;
+}
+
+bool pumpUntil(const std::function<bool()>& done) {
+    const QDeadlineTimer deadline(60'000);
+    for (;;) {
+        QCoreApplication::processEvents();
+        EventLoop::getInstance().advance(0);
+        if (done())
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::usleep(200);
+    }
+}
+
+ExpectedExceptions::ExpectedExceptions() {
+    ++exceptionsExpected;
+}
+
+ExpectedExceptions::~ExpectedExceptions() {
+    --exceptionsExpected;
+}
+
+} // namespace kestu
+
+// Fontconfig and the media libraries keep what they allocate until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libdbus\nleak:libglib\nleak:libpulse\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+extern "C" const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    qputenv("TZ", "CST-8");
+    testing::InitGoogleMock(&argc, argv);
+    const QGuiApplication application(argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new kestu::Supervisor);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+void PrintTo(const QString& text, std::ostream* out);
+void PrintTo(const QByteArray& bytes, std::ostream* out);
+QT_END_NAMESPACE
+
+namespace kestu {
+
+/// Bytes written out by hand; blanks are ignored.
+inline QByteArray hex(const char* digits) {
+    return QByteArray::fromHex(digits);
+}
+
+/// The build folder, which holds pack/package and pack/content.
+QString buildRoot();
+
+/// The console's lines since the test began. They are printed if it fails.
+const QStringList& consoleLines();
+
+/// Lets real sockets and replies work, with virtual time standing still, until `done` or a long real time-out.
+[[nodiscard]] bool pumpUntil(const std::function<bool()>& done);
+
+/// While one exists, an exception that reaches the event boundary does not fail the test.
+class ExpectedExceptions {
+public:
+    ExpectedExceptions();
+    ~ExpectedExceptions();
+};
+
+/// Matches a text that contains `piece`.
+MATCHER_P(HasText, piece, "") {
+    return QString(arg).contains(piece);
+}
+
+} // namespace kestu

@@ -1,0 +1,70 @@
+#include "platform/EventLoop.h"
+#include "platform/Object.h"
+#include "platform/Signal.h"
+#include "support/Testing.h"
+
+namespace kestu {
+namespace {
+
+using testing::ElementsAre;
+
+struct Listener : Object {
+    void hear(int value) { heard.push_back(value); }
+    std::vector<int> heard;
+};
+
+TEST(Signal, CallsTheListenersItHadWhenTheDispatchBeganUnlessDisposed) {
+    Signal<int> signal;
+    const auto removed = make<Listener>(), disposed = make<Listener>(), late = make<Listener>();
+    Scope scope;
+    signal.add({&scope, [&] {
+                    signal.remove({removed.get(), &Listener::hear});
+                    disposed->dispose();
+                    signal.add({late.get(), &Listener::hear});
+                }});
+    signal.add({removed.get(), &Listener::hear});
+    signal.add({disposed.get(), &Listener::hear});
+
+    signal.dispatch(1);
+    signal.dispatch(2);
+    signal.dispatch(3);
+
+    EXPECT_THAT(removed->heard, ElementsAre(1));
+    EXPECT_THAT(disposed->heard, ElementsAre());
+    EXPECT_THAT(late->heard, ElementsAre(2, 3));
+}
+
+TEST(Object, LeavesPlayAtOnceAndMemoryAtTheEndOfTheTurn) {
+    auto screen = make<Object>();
+    const std::weak_ptr<Listener> panel = screen->own<Listener>();
+    callLater(10, {panel.lock().get(), [] { FAIL() << "the owner was disposed"; }});
+
+    EventLoop::getInstance().turn([&] {
+        screen->dispose();
+        screen->dispose();
+        screen.reset();
+        EXPECT_TRUE(panel.lock()->disposed());
+    });
+
+    EXPECT_TRUE(panel.expired());
+    EventLoop::getInstance().advance(20);
+}
+
+TEST(EventLoop, AnExceptionDropsOneEventAndTheTimerGoesOn) {
+    const ExpectedExceptions expected;
+    Scope scope;
+    Timer timer;
+    int ticks = 0;
+    timer.start(1000.0 / 30, {&scope, [&] {
+                                  if (++ticks == 1)
+                                      throw std::runtime_error("boom");
+                              }});
+
+    EventLoop::getInstance().advance(1010);
+
+    EXPECT_EQ(ticks, 30);
+    EXPECT_THAT(consoleLines(), testing::Contains(HasText("boom")));
+}
+
+} // namespace
+} // namespace kestu

@@ -1,0 +1,33 @@
+#include "bake/Bakery.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+using namespace kestu::bake;
+
+namespace {
+
+void bake(Bakery& bakery) {
+    bakery.run();
+}
+
+} // namespace
+
+/// Turns the text sources in assets/ into the package tree and the content tree.
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fputs("usage: kestu-bake SOURCE_ROOT OUTPUT_ROOT CACHE_FOLDER\n", stderr);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    try {
+        Bakery bakery(argv[1], argv[2], argv[3]);
+        bake(bakery);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
