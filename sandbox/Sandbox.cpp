@@ -1,0 +1,28 @@
+#include "sandbox/Sandbox.h"
+
+#include "platform/Strings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace kestu::sandbox {
+
+QString Sandbox::defaultContentFolder() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../pack/content");
+}
+
+Sandbox::Sandbox(const Options& options)
+    : _accounts(options.stateFolder), _content(options.contentFolder),
+      _portal(_identity, _accounts, _content, _game.port()) {}
+
+QString Sandbox::writeClientConfig(const QString& folder) const {
+    const QString certificateFile = QDir(folder).absoluteFilePath("portal.pem");
+    const QString configFile = QDir(folder).absoluteFilePath("client.ini");
+    const QString config = concat("contentRoot=", _content.root(), "\nportalRoot=", _portal.root(),
+                                  "\nportalCertificate=", certificateFile, "\nsalt=", _salt, "\n");
+    writeFile(certificateFile, certificate());
+    writeFile(configFile, config.toUtf8());
+    return configFile;
+}
+
+} // namespace kestu::sandbox

@@ -1,0 +1,96 @@
+#include "sandbox/web/WebServer.h"
+
+#include "platform/EventLoop.h"
+#include "platform/Strings.h"
+#include "sandbox/web/Secrets.h"
+
+#include <QAbstractHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTcpSocket>
+#include <QUrlQuery>
+
+namespace kestu::sandbox {
+
+QString WebRequest::field(const QString& name) const {
+    return QUrlQuery(QString::fromUtf8(body).replace('+', ' ')).queryItemValue(name, QUrl::FullyDecoded);
+}
+
+/// The HTTP side of a web server: every request goes to its owner, past Qt's routing.
+class WebServer::Http : public QAbstractHttpServer {
+public:
+    Http(WebServer& owner, const Identity* identity) : _owner(owner) {
+        if (!identity) {
+            _sockets = new QTcpServer(this);
+            return;
+        }
+        QSslConfiguration configuration;
+        configuration.setLocalCertificate(QSslCertificate(identity->certificate));
+        configuration.setPrivateKey(QSslKey(identity->key, QSsl::Ec));
+        configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+        auto* secure = new QSslServer(this);
+        secure->setSslConfiguration(configuration);
+        _sockets = secure;
+    }
+
+    QTcpServer& sockets() { return *_sockets; }
+
+private:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
+        WebRequest received{request.url().path(), request.body()};
+        while (received.path.startsWith("//"))
+            received.path.remove(0, 1);
+
+        const Fault fault = _owner.faultAt(received.path);
+        std::optional<QByteArray> body;
+        EventLoop::getInstance().turn([&] {
+            _owner.requested.dispatch(received);
+            if (fault.kind != Fault::Lost)
+                body = fault.kind == Fault::Replaced ? fault.body : _owner.answer(received);
+        });
+        if (!body)
+            return false;
+
+        // Without this, the body waits some 40 ms for the acknowledgement of the headers.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        QHttpServerResponder responder = makeResponder(request, socket);
+        responder.writeStatusLine();
+        responder.writeHeader("Content-Length", QByteArray::number(body->size()));
+        responder.writeBody(fault.kind == Fault::CutShort ? body->left(body->size() / 2) : *body);
+        if (fault.kind == Fault::CutShort)
+            socket->disconnectFromHost();
+        return true;
+    }
+
+    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override {
+        makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+    }
+
+    WebServer& _owner;
+    QTcpServer* _sockets;
+};
+
+WebServer::WebServer(const Identity* identity)
+    : _secure(identity != nullptr), _http(std::make_unique<Http>(*this, identity)), _listener(_http->sockets()) {
+    _http->bind(&_http->sockets());
+}
+
+WebServer::~WebServer() = default;
+
+QString WebServer::root() const {
+    return concat(_secure ? "https" : "http", "://127.0.0.1:", _listener.port(), "/");
+}
+
+WebServer::Fault WebServer::faultAt(const QString& path) const {
+    for (const auto& [piece, fault] : _faults) {
+        if (path.contains(piece))
+            return fault;
+    }
+    return {};
+}
+
+} // namespace kestu::sandbox
