@@ -1,4 +1,5 @@
 #include "bake/Bakery.h"
+#include "bake/places/Places.h"
 
 #include <QGuiApplication>
 
@@ -9,6 +10,7 @@ using namespace kestu::bake;
 namespace {
 
 void bake(Bakery& bakery) {
+    bakePlaces(bakery);
     bakery.run();
 }
 
