@@ -1,0 +1,185 @@
+#include "platform/display/Image.h"
+
+#include "platform/Numbers.h"
+#include "platform/Singleton.h"
+#include "platform/display/painting/DrawList.h"
+#include "platform/display/painting/ImageSource.h"
+
+#include <QHash>
+#include <QSvgRenderer>
+
+namespace kestu {
+namespace {
+
+QImage forPainting(QImage pixels) {
+    pixels.convertTo(pixels.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    pixels.setDevicePixelRatio(1);
+    return pixels;
+}
+
+class PixelSource : public ImageSource {
+public:
+    PixelSource(QImage pixels, Size size, bool lasting = true)
+        : ImageSource(size), _pixels(forPainting(std::move(pixels))), _lasting(lasting) {}
+
+    void paint(QPainter& painter) const override {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(toQt(extent()), _pixels);
+    }
+
+    bool worthCaching() const override { return _lasting; }
+
+    /// With pixels of its own, so that a sheet can go once its frames are cut.
+    Image copy(const Rect& area) const {
+        const double density = _pixels.width() / size().width;
+        const QRect pixels = QTransform::fromScale(density, density).mapRect(toQt(area)).toRect();
+        return Image(std::make_shared<PixelSource>(_pixels.copy(pixels), area.size()));
+    }
+
+private:
+    QImage rasterise(QSize size) const override {
+        return _pixels.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+    QImage _pixels;
+    bool _lasting;
+};
+
+class FillSource : public ImageSource {
+public:
+    FillSource(Size size, QColor color) : ImageSource(size), _color(color) {}
+
+    void paint(QPainter& painter) const override { painter.fillRect(toQt(extent()), _color); }
+    bool worthCaching() const override { return false; }
+    bool opaque() const override { return _color.alpha() == 255; }
+
+private:
+    QColor _color;
+};
+
+class SvgSource : public ImageSource {
+public:
+    SvgSource(QByteArray document, Size size) : ImageSource(size), _document(std::move(document)) {}
+
+    void paint(QPainter& painter) const override { QSvgRenderer(_document).render(&painter, toQt(extent())); }
+
+private:
+    QByteArray _document;
+};
+
+/// Keeps vector art that no screen shows any more, up to a budget, so that a screen opens again without rasterising.
+class SvgCache : public Singleton<SvgCache> {
+public:
+    std::shared_ptr<const ImageSource> get(const QByteArray& document, Size size) {
+        if (!_entries.contains(document)) {
+            trim();
+            _entries[document].source = std::make_shared<SvgSource>(document, size);
+        }
+        Entry& entry = _entries[document];
+        entry.lastUse = ++_uses;
+        return entry.source;
+    }
+
+private:
+    static constexpr qsizetype IdleBudget = 48 << 20;
+
+    struct Entry {
+        std::shared_ptr<const ImageSource> source;
+        std::int64_t lastUse = 0;
+    };
+
+    void trim() {
+        std::vector<std::pair<std::int64_t, QByteArray>> idle;
+        qsizetype bytes = 0;
+        for (const auto& [document, entry] : _entries.asKeyValueRange()) {
+            if (entry.source.use_count() == 1) {
+                idle.emplace_back(entry.lastUse, document);
+                bytes += entry.source->rasterBytes();
+            }
+        }
+        if (bytes <= IdleBudget)
+            return;
+        std::ranges::sort(idle, {}, [](const auto& each) { return each.first; });
+        for (auto oldest = idle.begin(); bytes > IdleBudget; ++oldest)
+            bytes -= _entries.take(oldest->second).source->rasterBytes();
+    }
+
+    QHash<QByteArray, Entry> _entries;
+    std::int64_t _uses = 0;
+};
+
+} // namespace
+
+Image Image::decode(const QByteArray& bytes, double density) {
+    const QImage pixels = QImage::fromData(bytes, bytes.startsWith("\x89PNG") ? "png" : "jpeg");
+    if (pixels.isNull())
+        return {};
+    if (density <= 0)
+        density = pixels.text("density").toDouble();
+    if (!(density >= 1 && density <= 8))
+        density = 1;
+    return Image(std::make_shared<PixelSource>(pixels, Size{pixels.width() / density, pixels.height() / density}));
+}
+
+Image Image::fromSvg(const QByteArray& document, Size size) {
+    return Image(SvgCache::getInstance().get(document, size));
+}
+
+Image Image::fromPixels(const QImage& pixels, Size size) {
+    if (size == Size{})
+        size = {static_cast<double>(pixels.width()), static_cast<double>(pixels.height())};
+    return Image(std::make_shared<PixelSource>(pixels, size, false));
+}
+
+Image Image::fromArgb(int width, int height, const std::vector<std::uint32_t>& pixels) {
+    if (width <= 0 || height <= 0 || std::int64_t{width} * height != std::ssize(pixels))
+        return {};
+    const QImage view(reinterpret_cast<const uchar*>(pixels.data()), width, height, QImage::Format_ARGB32);
+    return fromPixels(view.copy());
+}
+
+Image Image::filled(Size size, Color color, double alpha) {
+    return Image(std::make_shared<FillSource>(size, toQt(color, alpha)));
+}
+
+Image Image::compose(Size size, const std::vector<Placed>& pieces) {
+    DrawList items;
+    for (const auto& [image, position] : pieces) {
+        if (image)
+            items.push_back({.image = image, .matrix = {.tx = position.x, .ty = position.y}});
+    }
+    return record(size, std::move(items));
+}
+
+Size Image::size() const {
+    return _source ? _source->size() : Size{};
+}
+
+Image Image::copy(const Rect& area) const {
+    if (!_source || area.isEmpty())
+        return {};
+    const auto* pixels = dynamic_cast<const PixelSource*>(_source.get());
+    if (pixels && !_mirrored && area.intersected(pixels->extent()) == area)
+        return pixels->copy(area);
+    return compose(area.size(), {{*this, {-area.x, -area.y}}});
+}
+
+Image Image::mirrored() const {
+    Image image = *this;
+    image._mirrored = !_mirrored;
+    return image;
+}
+
+std::vector<std::uint32_t> Image::argb() const {
+    QImage pixels(cut(width()), cut(height()), QImage::Format_ARGB32);
+    if (pixels.isNull())
+        return {};
+    pixels.fill(Qt::transparent);
+    QPainter painter(&pixels);
+    DrawItem{.image = *this}.paint(painter);
+    painter.end();
+    const auto* first = reinterpret_cast<const std::uint32_t*>(pixels.constBits());
+    return {first, first + pixels.sizeInBytes() / 4};
+}
+
+} // namespace kestu

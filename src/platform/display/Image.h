@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/display/Geometry.h"
+
+#include <QByteArray>
+
+#include <memory>
+#include <vector>
+
+class QImage;
+
+namespace kestu {
+
+class ImageSource;
+
+/// A picture that never changes, measured in logical pixels whatever its resolution. Copies share their pixels, and
+/// the pixels live as long as any copy does.
+class Image {
+public:
+    struct Placed;
+
+    /// No picture.
+    Image() = default;
+    explicit Image(std::shared_ptr<const ImageSource> source) : _source(std::move(source)) {}
+
+    /// From a PNG or JPEG, or no picture if it is damaged. Without a `density`, the PNG's own mark or 1 applies.
+    static Image decode(const QByteArray& bytes, double density = 0);
+
+    /// From an SVG document. Equal documents share their pixels, also across layouts.
+    static Image fromSvg(const QByteArray& document, Size size);
+
+    /// From pixels that are shown once, such as a video frame; they are stretched to `size`, or taken as they are.
+    static Image fromPixels(const QImage& pixels, Size size = {});
+
+    /// From rows of unpremultiplied 0xAARRGGBB.
+    static Image fromArgb(int width, int height, const std::vector<std::uint32_t>& pixels);
+
+    static Image filled(Size size, Color color, double alpha = 1);
+
+    /// A transparent picture with the pieces drawn into it in order.
+    static Image compose(Size size, const std::vector<Placed>& pieces);
+
+    explicit operator bool() const { return _source != nullptr; }
+    bool operator==(const Image&) const = default;
+
+    Size size() const;
+    double width() const { return size().width; }
+    double height() const { return size().height; }
+
+    /// A picture of the area; what lies outside this one is transparent.
+    Image copy(const Rect& area) const;
+
+    /// Left for right. It costs nothing.
+    Image mirrored() const;
+
+    /// Rows of unpremultiplied 0xAARRGGBB, one value to the logical pixel.
+    std::vector<std::uint32_t> argb() const;
+
+    const ImageSource* source() const { return _source.get(); }
+    bool isMirrored() const { return _mirrored; }
+
+private:
+    std::shared_ptr<const ImageSource> _source;
+    bool _mirrored = false;
+};
+
+struct Image::Placed {
+    Image image;
+    Point position;
+};
+
+} // namespace kestu

@@ -1,0 +1,313 @@
+#include "platform/display/TextField.h"
+
+#include "platform/Numbers.h"
+#include "platform/display/Stage.h"
+#include "platform/display/painting/ImageSource.h"
+#include "platform/display/painting/TextBlock.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace kestu {
+namespace {
+
+/// The space between a box's edge and its text.
+constexpr double Gutter = 2;
+constexpr Color HintColor = 0x9a8c76;
+
+class TextSource : public ImageSource {
+public:
+    TextSource(std::shared_ptr<const TextBlock> block, Point origin, const Rect& extent, std::optional<Rect> caret,
+               Color caretColor)
+        : ImageSource(extent.size(), extent), _block(std::move(block)), _origin(origin), _caret(caret),
+          _caretColor(caretColor) {}
+
+    void paint(QPainter& painter) const override {
+        if (_caret)
+            painter.fillRect(toQt(*_caret), toQt(_caretColor, 1));
+        painter.translate(_origin.x, _origin.y);
+        _block->paint(painter);
+    }
+
+private:
+    std::shared_ptr<const TextBlock> _block;
+    Point _origin;
+    std::optional<Rect> _caret;
+    Color _caretColor;
+};
+
+/// Reads `InputRules::restrict`; the last range that names the character decides.
+bool isAllowed(QChar character, QStringView rule) {
+    bool allowed = rule.isEmpty() || rule.startsWith(u'^');
+    bool allowing = true;
+    for (qsizetype i = 0; i < rule.size(); ++i) {
+        if (rule[i] == u'^') {
+            allowing = !allowing;
+            continue;
+        }
+        if (rule[i] == u'\\' && i + 1 < rule.size())
+            ++i;
+        const QChar first = rule[i];
+        const QChar last = i + 2 < rule.size() && rule[i + 1] == u'-' ? rule[i += 2] : first;
+        if (character >= first && character <= last)
+            allowed = allowing;
+    }
+    return allowed;
+}
+
+} // namespace
+
+TextField::TextField(TextStyle style, std::optional<Size> box) : _style(style), _box(box.value_or(Size{})) {
+    if (!box)
+        _autoSize = Align::Left;
+    setMouseEnabled(false);
+}
+
+QString TextField::text() const {
+    QString text;
+    for (const TextRun& run : _runs)
+        text += run.text;
+    return text;
+}
+
+void TextField::setRuns(std::vector<TextRun> runs) {
+    if (runs == _runs)
+        return;
+    _runs = std::move(runs);
+    _caret = sizeOf(text());
+    relayout();
+    if (_scrollV > 1)
+        setScrollV(_scrollV);
+}
+
+void TextField::appendText(const QString& text) {
+    _runs.push_back({.text = text});
+    relayout();
+}
+
+void TextField::appendHtml(const QString& markup) {
+    std::ranges::move(parseMarkup(markup), std::back_inserter(_runs));
+    relayout();
+}
+
+void TextField::setStyle(const TextStyle& style) {
+    _style = style;
+    relayout();
+}
+
+void TextField::setColor(Color color) {
+    if (std::exchange(_style.color, color) != color)
+        relayout();
+}
+
+void TextField::setSize(int size) {
+    if (std::exchange(_style.size, size) != size)
+        relayout();
+}
+
+void TextField::setAutoSize(std::optional<Align> anchor) {
+    _box = contentBounds().size();
+    _autoSize = anchor;
+    relayout();
+}
+
+void TextField::setWidth(double width) {
+    _box.width = width;
+    relayout();
+}
+
+void TextField::setHeight(double height) {
+    _box.height = height;
+    relayout();
+}
+
+double TextField::textWidth() const {
+    return block().size().width;
+}
+
+double TextField::textHeight() const {
+    return block().size().height;
+}
+
+int TextField::numLines() const {
+    return block().lineCount();
+}
+
+int TextField::maxScrollV() const {
+    const double hidden = textHeight() - (contentBounds().height - 2 * Gutter);
+    int line = 0;
+    while (line + 1 < numLines() && block().lineTop(line) < hidden - 0.01)
+        ++line;
+    return line + 1;
+}
+
+void TextField::setScrollV(int line) {
+    _scrollV = std::clamp(line, 1, maxScrollV());
+    _picture = {};
+    invalidate();
+}
+
+void TextField::setEditable(bool editable) {
+    _editable = editable;
+    setMouseEnabled(editable);
+    relayout();
+}
+
+Rect TextField::caretBounds() const {
+    return block().caretBounds(_caret + sizeOf(_pending)).moved(textOrigin());
+}
+
+std::optional<Rect> TextField::linkBounds(const QString& piece) const {
+    int start = 0;
+    for (const TextRun& run : _runs) {
+        if (run.link && run.link->contains(piece))
+            return block().caretBounds(start).united(block().caretBounds(start + 1)).moved(textOrigin());
+        start += sizeOf(run.text);
+    }
+    return {};
+}
+
+Image TextField::picture() const {
+    if (_picture || (!_editable && std::ranges::all_of(_runs, &QString::isEmpty, &TextRun::text)))
+        return _picture;
+
+    // Several lines and typed text are cut off at the box; a single line may overhang a box that is a little low.
+    const Point origin = textOrigin();
+    const Rect box = contentBounds();
+    const bool cutOff = _editable || numLines() > 1;
+    const Rect area = cutOff ? box : Rect{box.x, origin.y, box.width, textHeight()};
+    const Rect extent = area.grown(cutOff ? 0 : std::ceil(TextBlock::outlineWidth(_style)) + 1);
+    const auto caret = _focused && _editable ? std::optional(caretBounds()) : std::nullopt;
+    return _picture = Image(std::make_shared<TextSource>(_block, origin, extent, caret, _style.color));
+}
+
+Rect TextField::contentBounds() const {
+    if (!_autoSize)
+        return {0, 0, _box.width, _box.height};
+    return {0, 0, _style.wrap ? _box.width : textWidth() + 2 * Gutter, textHeight() + 2 * Gutter};
+}
+
+Node* TextField::targetAt(Point local, Point global) {
+    return mouseEnabled() && contentCovers(local, global) ? this : nullptr;
+}
+
+void TextField::relayout() {
+    _block.reset();
+    _picture = {};
+    invalidate();
+    if (_autoSize.value_or(Align::Left) == Align::Left || _style.wrap)
+        return;
+    const double growth = contentBounds().width - _box.width;
+    _box.width += growth;
+    setX(x() - growth * scaleX() * (_autoSize == Align::Center ? 0.5 : 1));
+}
+
+const TextBlock& TextField::block() const {
+    if (!_block) {
+        const bool fitsText = _autoSize && !_style.wrap;
+        const double width = fitsText ? 0 : std::max(_box.width - 2 * Gutter, 1.0);
+        _block = std::make_shared<TextBlock>(shownRuns(), _style, width, !fitsText && !_editable);
+    }
+    return *_block;
+}
+
+std::vector<TextRun> TextField::shownRuns() const {
+    if (!_editable && !_rules.password)
+        return _runs;
+    const QString typed = _rules.password ? QString(text().size(), u'*') : text();
+    if (typed.isEmpty() && !_focused)
+        return {{.text = _rules.hint, .color = HintColor}};
+    return {{.text = typed.left(_caret)}, {.text = _pending, .underline = true}, {.text = typed.mid(_caret)}};
+}
+
+Point TextField::textOrigin() const {
+    const Rect inner = contentBounds().grown(-Gutter);
+    Point origin{inner.x, inner.y - block().lineTop(_scrollV - 1)};
+    if (_style.middle && (numLines() == 1 || textHeight() < inner.height))
+        origin.y += (inner.height - textHeight()) / 2;
+    if (_focused) {
+        const Rect caret = block().caretBounds(_caret + sizeOf(_pending)).moved(origin);
+        origin.x -= std::max(caret.right() - inner.right(), 0.0);
+        if (numLines() > 1)
+            origin.y -= std::max(caret.bottom() - inner.bottom(), 0.0);
+    }
+    return origin;
+}
+
+void TextField::setFocused(bool focused) {
+    _focused = focused;
+    _pending.clear();
+    relayout();
+    (focused ? focusIn : focusOut).dispatch();
+}
+
+void TextField::press(Point local) {
+    if (_editable)
+        moveCaret(block().caretAt(local - textOrigin()));
+}
+
+void TextField::followLink(Point local) {
+    int position = block().characterAt(local - textOrigin());
+    for (auto run = _runs.begin(); run != _runs.end() && position >= 0; ++run) {
+        position -= sizeOf(run->text);
+        if (position < 0 && run->link) {
+            link.dispatch(QString(*run->link));
+            return;
+        }
+    }
+}
+
+void TextField::pressKey(const KeyEvent& event) {
+    const QString typed = text();
+    const int before = _caret - (_caret > 1 && typed[_caret - 1].isLowSurrogate() ? 2 : 1);
+    const int after = _caret + (_caret < typed.size() && typed[_caret].isHighSurrogate() ? 2 : 1);
+    switch (event.key) {
+    case Key::Left: moveCaret(before); break;
+    case Key::Right: moveCaret(after); break;
+    case Key::Home: moveCaret(0); break;
+    case Key::End: moveCaret(sizeOf(typed)); break;
+    case Key::Backspace: edit(std::max(before, 0), _caret, {}); break;
+    case Key::Delete: edit(_caret, std::min(after, sizeOf(typed)), {}); break;
+    case Key::Enter: _rules.multiline ? type("\n") : submitted.dispatch(); break;
+    default:
+        if (!event.ctrl)
+            type(event.text);
+        else if (event.text == "V")
+            type(QGuiApplication::clipboard()->text());
+    }
+}
+
+void TextField::compose(const QString& committed, const QString& pending) {
+    _pending = pending;
+    relayout();
+    type(committed);
+}
+
+void TextField::type(const QString& typed) {
+    QString accepted;
+    for (const QChar character : typed) {
+        const bool fits = character == u'\n' ? _rules.multiline : character.category() != QChar::Other_Control;
+        if (fits && isAllowed(character, _rules.restrict))
+            accepted += character;
+    }
+    if (_rules.maxChars > 0)
+        accepted.truncate(std::max(_rules.maxChars - sizeOf(text()), 0));
+    if (!accepted.isEmpty() && accepted.back().isHighSurrogate())
+        accepted.chop(1);
+    edit(_caret, _caret, accepted);
+}
+
+void TextField::edit(int from, int to, const QString& replacement) {
+    if (from == to && replacement.isEmpty())
+        return;
+    setText(text().replace(from, to - from, replacement));
+    moveCaret(from + sizeOf(replacement));
+    changed.dispatch();
+}
+
+void TextField::moveCaret(int position) {
+    _caret = std::clamp(position, 0, sizeOf(text()));
+    relayout();
+}
+
+} // namespace kestu

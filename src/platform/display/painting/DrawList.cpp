@@ -1,0 +1,111 @@
+#include "platform/display/painting/DrawList.h"
+
+#include "platform/Numbers.h"
+#include "platform/display/painting/ImageSource.h"
+
+namespace kestu {
+namespace {
+
+/// A picture that would be larger than this on the device is stretched from a smaller raster.
+constexpr double MaxRasterSide = 6000;
+
+QTransform toQt(const Matrix& m) {
+    return {m.a, m.b, m.c, m.d, m.tx, m.ty};
+}
+
+bool isUpright(const Matrix& matrix) {
+    return matrix.b == 0 && matrix.c == 0;
+}
+
+/// The map from the source's own coordinates.
+Matrix sourceMatrix(const DrawItem& item) {
+    return item.image.isMirrored() ? item.matrix * Matrix{.a = -1, .tx = item.image.width()} : item.matrix;
+}
+
+/// Rounded up, so that pictures which touch leave no seam at a fractional scale.
+int pixelsFor(double length) {
+    const int pixels = std::max(cut(std::ceil(std::min(std::abs(length), MaxRasterSide) - 0.01)), 1);
+    return length < 0 ? -pixels : pixels;
+}
+
+QSize rasterSize(const Matrix& matrix, const Rect& extent) {
+    if (isUpright(matrix))
+        return {pixelsFor(matrix.a * extent.width), pixelsFor(matrix.d * extent.height)};
+    // Rounding keeps the size of a turning picture from flickering between two rasters.
+    const auto length = [](double x, double y) { return std::round(std::hypot(x, y) * 1e3) / 1e3; };
+    return {pixelsFor(length(matrix.a, matrix.b) * extent.width),
+            pixelsFor(length(matrix.c, matrix.d) * extent.height)};
+}
+
+void stretch(QPainter& painter, const Matrix& matrix, const Rect& extent, const ImageSource::Raster& raster) {
+    const Point center = extent.center();
+    painter.setTransform(toQt(matrix), true);
+    painter.translate(center.x, center.y);
+    painter.scale(raster.signedSize.width() < 0 ? -1 : 1, raster.signedSize.height() < 0 ? -1 : 1);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(toQt(extent.moved({-center.x, -center.y})), raster.pixels);
+}
+
+class Recording : public ImageSource {
+public:
+    Recording(Size size, DrawList items) : ImageSource(size), _items(std::move(items)) {}
+
+    void paint(QPainter& painter) const override {
+        const QTransform t = painter.transform();
+        painter.save();
+        painter.resetTransform();
+        for (const DrawItem& item : _items)
+            item.paint(painter, {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()});
+        painter.restore();
+    }
+
+private:
+    DrawList _items;
+};
+
+} // namespace
+
+Rect DrawItem::bounds() const {
+    const Rect area = sourceMatrix(*this).map(image.source()->extent());
+    return clip ? area.intersected(*clip) : area;
+}
+
+bool DrawItem::isRasterised() const {
+    const ImageSource& source = *image.source();
+    return !source.worthCaching() || source.hasRaster(rasterSize(sourceMatrix(*this), source.extent()));
+}
+
+void DrawItem::paint(QPainter& painter, const Matrix& base) const {
+    const ImageSource& source = *image.source();
+    const Matrix map = base * sourceMatrix(*this);
+    const Rect area = map.map(source.extent());
+    if (area.isEmpty())
+        return;
+
+    painter.save();
+    if (clip)
+        painter.setClipRect(toQt(base.map(*clip)).toRect(), Qt::IntersectClip);
+    painter.setOpacity(alpha);
+    if (additive)
+        painter.setCompositionMode(QPainter::CompositionMode_Plus);
+
+    if (!source.worthCaching()) {
+        painter.setTransform(toQt(map), true);
+        source.paint(painter);
+    } else if (provisional && source.latestRaster()) {
+        stretch(painter, map, source.extent(), *source.latestRaster());
+    } else {
+        const QImage& pixels = source.raster(rasterSize(map, source.extent()));
+        if (isUpright(map) && std::max(area.width, area.height) <= MaxRasterSide)
+            painter.drawImage(QPoint(cut(std::round(area.x)), cut(std::round(area.y))), pixels);
+        else
+            stretch(painter, map, source.extent(), *source.latestRaster());
+    }
+    painter.restore();
+}
+
+Image record(Size size, DrawList items) {
+    return Image(std::make_shared<Recording>(size, std::move(items)));
+}
+
+} // namespace kestu

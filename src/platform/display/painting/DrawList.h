@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/display/Image.h"
+
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace kestu {
+
+class Node;
+
+/// One picture as it is drawn. Everything that the display tree shows comes down to a list of these.
+struct DrawItem {
+    const Node* node = nullptr;
+    Image image;
+    Matrix matrix;
+    std::optional<Rect> clip;
+    double alpha = 1;
+    bool additive = false;
+
+    /// Its scale is changing, so an older raster is stretched rather than a new one made for each frame.
+    bool provisional = false;
+
+    /// The area that painting may touch, in the space that `matrix` leads to.
+    Rect bounds() const;
+
+    /// Whether a raster of just the right size is at hand.
+    bool isRasterised() const;
+
+    /// Paints on a device whose pixels are the space that `matrix` leads to, once the painter is given `base`.
+    void paint(QPainter& painter, const Matrix& base = {}) const;
+
+    bool operator==(const DrawItem&) const = default;
+};
+
+using DrawList = std::vector<DrawItem>;
+
+/// A picture of what the list draws between the origin and `size`. It stays sharp at any scale.
+Image record(Size size, DrawList items);
+
+} // namespace kestu

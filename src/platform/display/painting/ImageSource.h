@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/display/Geometry.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <vector>
+
+namespace kestu {
+
+inline QRectF toQt(const Rect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+inline QColor toQt(Color color, double alpha) {
+    QColor result = QColor::fromRgb(color);
+    result.setAlphaF(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
+    return result;
+}
+
+/// What an `Image` is made of: pixels, vector art, text or other images. It is rasterised once for each scale at
+/// which it is shown, so that a frame only copies pixels.
+class ImageSource {
+public:
+    /// A source's pixels at one size, which is negative along a flipped axis.
+    struct Raster {
+        QSize signedSize;
+        QImage pixels;
+    };
+
+    /// `extent` is the area that `paint` may touch.
+    ImageSource(Size size, const Rect& extent) : _size(size), _extent(extent) {}
+    explicit ImageSource(Size size) : ImageSource(size, {0, 0, size.width, size.height}) {}
+    virtual ~ImageSource() = default;
+
+    Size size() const { return _size; }
+    const Rect& extent() const { return _extent; }
+
+    /// Paints in logical coordinates.
+    virtual void paint(QPainter& painter) const = 0;
+
+    /// False if painting is as cheap as copying a raster would be.
+    virtual bool worthCaching() const { return true; }
+
+    /// Whether it is known to hide all that lies under its extent.
+    virtual bool opaque() const { return _rasterIsOpaque; }
+
+    /// The pixels at the given size, made if need be.
+    const QImage& raster(QSize signedSize) const;
+    bool hasRaster(QSize signedSize) const;
+
+    /// The raster used last, or none.
+    const Raster* latestRaster() const { return _rasters.empty() ? nullptr : &_rasters.back(); }
+    qsizetype rasterBytes() const;
+
+protected:
+    virtual QImage rasterise(QSize size) const;
+
+private:
+    Size _size;
+    Rect _extent;
+    mutable std::vector<Raster> _rasters;
+    mutable bool _rasterIsOpaque = false;
+};
+
+} // namespace kestu

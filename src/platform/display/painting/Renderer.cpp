@@ -1,0 +1,128 @@
+#include "platform/display/painting/Renderer.h"
+
+#include "platform/display/Stage.h"
+#include "platform/display/painting/ImageSource.h"
+
+#include <unordered_map>
+
+namespace kestu {
+namespace {
+
+/// Beyond this many rectangles, clipping to a region costs more than painting its bounds.
+constexpr int MaxDirtyRects = 96;
+
+/// Smaller opaque pictures are not worth looking behind.
+constexpr double MinCoverArea = 30'000;
+
+/// One pixel wider, since rasters are rounded to whole pixels.
+QRect pixelsOf(const Rect& area) {
+    return toQt(area.grown(1).intersected({-1, -1, 1e5, 1e5})).toAlignedRect();
+}
+
+bool hidesWhatIsBehind(const DrawItem& item) {
+    return item.alpha == 1 && !item.additive && item.matrix.b == 0 && item.matrix.c == 0 &&
+           item.image.source()->opaque();
+}
+
+bool sameScale(const Matrix& one, const Matrix& other) {
+    return one.a == other.a && one.b == other.b && one.c == other.c && one.d == other.d;
+}
+
+} // namespace
+
+QRegion Renderer::update(QSize device) {
+    const Size logical = stage().size();
+    const double scale = std::min(device.width() / logical.width, device.height() / logical.height);
+    const Matrix viewport{.a = scale,
+                          .d = scale,
+                          .tx = std::round((device.width() - logical.width * scale) / 2),
+                          .ty = std::round((device.height() - logical.height * scale) / 2)};
+    const bool resized = std::exchange(_device, device) != device || _viewport != viewport;
+    _viewport = viewport;
+    if (!stage().takeChanged() && !resized && !_unsettled)
+        return {};
+
+    const QRegion dirty = replaceItems(visibleItems());
+    const QRect all({}, device);
+    return resized ? all : dirty & all;
+}
+
+void Renderer::paint(QPainter& painter, const QRegion& region) const {
+    painter.save();
+    painter.setClipRegion(region);
+
+    QRegion bare = region;
+    for (const DrawItem& item : _items) {
+        if (hidesWhatIsBehind(item) && item.bounds().width * item.bounds().height >= MinCoverArea)
+            bare -= toQt(item.bounds().grown(-1)).toRect();
+    }
+    for (const QRect& rect : bare)
+        painter.fillRect(rect, Qt::black);
+
+    for (const DrawItem& item : _items) {
+        if (region.intersects(pixelsOf(item.bounds())))
+            item.paint(painter);
+    }
+    painter.restore();
+}
+
+DrawList Renderer::visibleItems() const {
+    const Size logical = stage().size();
+    const Rect screen = _viewport.map(Rect{0, 0, logical.width, logical.height});
+    DrawList items;
+    items.reserve(_items.size());
+    stage().collect(items, {.matrix = _viewport, .clip = screen}, _viewport);
+
+    // What lies wholly behind opaque pictures is left out, so that a covered screen's motion costs nothing.
+    QRegion covered;
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        const Rect area = item->bounds();
+        const QRect pixels = toQt(area).toRect();
+        if (area.isEmpty() || std::ranges::any_of(covered, [&](const QRect& cover) { return cover.contains(pixels); }))
+            item->image = {};
+        else if (area.width * area.height >= MinCoverArea && hidesWhatIsBehind(*item))
+            covered += pixels;
+    }
+    std::erase_if(items, [](const DrawItem& item) { return !item.image; });
+    return items;
+}
+
+QRegion Renderer::replaceItems(DrawList items) {
+    std::unordered_map<const Node*, std::size_t> oldPlaces;
+    oldPlaces.reserve(_items.size());
+    for (std::size_t i = 0; i < _items.size(); ++i)
+        oldPlaces[_items[i].node] = i;
+
+    std::vector<QRect> changes;
+    std::size_t highestKept = 0;
+    _unsettled = false;
+    for (DrawItem& item : items) {
+        if (const auto place = oldPlaces.find(item.node); place != oldPlaces.end()) {
+            DrawItem& old = _items[place->second];
+            item.provisional = !sameScale(item.matrix, old.matrix) && !item.isRasterised();
+            _unsettled |= item.provisional;
+            // An item that has risen above others is changed even if it looks the same.
+            if (item == old && place->second >= highestKept) {
+                highestKept = place->second;
+                old.image = {};
+                continue;
+            }
+        }
+        changes.push_back(pixelsOf(item.bounds()));
+    }
+    for (const DrawItem& old : _items) {
+        if (old.image)
+            changes.push_back(pixelsOf(old.bounds()));
+    }
+    _items = std::move(items);
+
+    QRegion dirty;
+    for (const QRect& change : changes) {
+        dirty += change;
+        if (dirty.rectCount() > MaxDirtyRects)
+            dirty = dirty.boundingRect();
+    }
+    return dirty;
+}
+
+} // namespace kestu

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/display/painting/DrawList.h"
+
+#include <QRegion>
+
+namespace kestu {
+
+/// Paints the stage on a device, scaled to fit between black bars. A frame costs what changed: the tree is flattened
+/// into a draw list, which is compared with the last one, and only where the two differ is anything painted.
+class Renderer {
+public:
+    /// Brings the draw list up to date, and returns the device pixels that now look different.
+    QRegion update(QSize device);
+
+    /// Paints a region of device pixels.
+    void paint(QPainter& painter, const QRegion& region) const;
+
+    /// From the stage's coordinates to device pixels.
+    const Matrix& viewport() const { return _viewport; }
+
+private:
+    DrawList visibleItems() const;
+    QRegion replaceItems(DrawList items);
+
+    DrawList _items;
+    Matrix _viewport;
+    QSize _device;
+
+    /// Some item was drawn provisionally, and needs one more look even if nothing moves.
+    bool _unsettled = false;
+};
+
+} // namespace kestu

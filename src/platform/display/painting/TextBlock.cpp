@@ -1,0 +1,126 @@
+#include "platform/display/painting/TextBlock.h"
+
+#include "platform/display/painting/ImageSource.h"
+
+#include <QGlyphRun>
+
+#include <numbers>
+
+namespace kestu {
+namespace {
+
+constexpr double Unbounded = 1e6;
+constexpr double SmallestShrink = 0.55;
+
+QFont fontOf(int size, bool bold) {
+    QFont font(QStringList{"LXGW WenKai"});
+    font.setPixelSize(std::max(size, 1));
+    font.setBold(bold);
+    // Unhinted text has the same measures at every device scale.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+} // namespace
+
+TextBlock::TextBlock(const std::vector<TextRun>& runs, const TextStyle& style, double width, bool shrink)
+    : _style(style) {
+    QString text;
+    QList<QTextLayout::FormatRange> formats;
+    for (const TextRun& run : runs) {
+        if (run.color || run.size || run.bold || run.underline) {
+            QTextCharFormat format;
+            format.setFont(fontOf(run.size.value_or(style.size), style.bold || run.bold));
+            format.setFontUnderline(run.underline);
+            format.setForeground(toQt(run.color.value_or(style.color), 1));
+            formats.append({static_cast<int>(text.size()), static_cast<int>(run.text.size()), format});
+        }
+        text += run.text;
+    }
+    text.replace(u'\n', QChar::LineSeparator).replace(u'\r', QChar::LineSeparator);
+
+    QTextOption option;
+    option.setWrapMode(style.wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
+    option.setUseDesignMetrics(true);
+    _layout.setTextOption(option);
+    _layout.setFont(fontOf(style.size, style.bold));
+    _layout.setText(text);
+    _layout.setFormats(formats);
+    _layout.setCacheEnabled(true);
+
+    breakLines(style.wrap && width > 0 ? width : Unbounded);
+    if (shrink && _size.width > width)
+        _scale = std::max(width / _size.width, SmallestShrink);
+    alignLines(std::max(width / _scale, _size.width));
+}
+
+void TextBlock::breakLines(double width) {
+    double y = 0;
+    _layout.beginLayout();
+    for (QTextLine line; (line = _layout.createLine()).isValid();) {
+        line.setLineWidth(width);
+        line.setPosition({0, y});
+        _size = {std::max(_size.width, line.naturalTextWidth()), y + line.height()};
+        y += line.height() + _style.leading;
+    }
+    _layout.endLayout();
+}
+
+void TextBlock::alignLines(double width) {
+    const double share = _style.align == Align::Left ? 0 : _style.align == Align::Center ? 0.5 : 1;
+    for (int i = 0; i < lineCount(); ++i) {
+        QTextLine line = _layout.lineAt(i);
+        line.setPosition({(width - line.naturalTextWidth()) * share, line.y()});
+    }
+}
+
+double TextBlock::lineTop(int line) const {
+    return _layout.lineAt(std::clamp(line, 0, lineCount() - 1)).y() * _scale;
+}
+
+QTextLine TextBlock::lineAt(double y) const {
+    int line = 0;
+    while (line + 1 < lineCount() && lineTop(line + 1) <= y)
+        ++line;
+    return _layout.lineAt(line);
+}
+
+int TextBlock::caretAt(Point point) const {
+    return lineAt(point.y).xToCursor(point.x / _scale);
+}
+
+int TextBlock::characterAt(Point point) const {
+    const QTextLine line = lineAt(point.y);
+    if (!line.naturalTextRect().contains(point.x / _scale, point.y / _scale))
+        return -1;
+    return line.xToCursor(point.x / _scale, QTextLine::CursorOnCharacter);
+}
+
+Rect TextBlock::caretBounds(int position) const {
+    position = std::clamp<int>(position, 0, static_cast<int>(_layout.text().size()));
+    const QTextLine found = _layout.lineForTextPosition(position);
+    const QTextLine line = found.isValid() ? found : _layout.lineAt(lineCount() - 1);
+    return {line.cursorToX(position) * _scale, line.y() * _scale, 1.5, line.height() * _scale};
+}
+
+void TextBlock::paint(QPainter& painter) const {
+    painter.save();
+    painter.scale(_scale, _scale);
+    if (_style.outline) {
+        constexpr int Copies = 10;
+        const double reach = outlineWidth(_style);
+        painter.setPen(toQt(*_style.outline, 1));
+        for (const QGlyphRun& glyphs : _layout.glyphRuns()) {
+            for (int i = 0; i < Copies; ++i) {
+                const double angle = 2 * std::numbers::pi * i / Copies;
+                painter.drawGlyphRun({reach * std::cos(angle), reach * std::sin(angle)}, glyphs);
+            }
+        }
+    }
+    painter.setPen(toQt(_style.color, 1));
+    _layout.draw(&painter, {});
+    painter.restore();
+}
+
+} // namespace kestu

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/display/TextField.h"
+
+#include <QTextLayout>
+
+namespace kestu {
+
+/// Text broken into lines, with its top left corner at the origin.
+class TextBlock {
+public:
+    /// Lines are aligned within `width`, and broken at it if the style wraps. With a width of 0 they are aligned to
+    /// the longest. With `shrink`, lines longer than the width make the whole block smaller.
+    TextBlock(const std::vector<TextRun>& runs, const TextStyle& style, double width, bool shrink);
+
+    Size size() const { return {_size.width * _scale, _size.height * _scale}; }
+    int lineCount() const { return _layout.lineCount(); }
+    double lineTop(int line) const;
+
+    /// The gap between characters that is nearest to a point.
+    int caretAt(Point point) const;
+
+    /// The character under a point, or -1.
+    int characterAt(Point point) const;
+
+    /// The thin box of the gap before a character.
+    Rect caretBounds(int position) const;
+
+    void paint(QPainter& painter) const;
+
+    /// How far the glow reaches beyond the letters.
+    static double outlineWidth(const TextStyle& style) { return style.outline ? std::max(style.size / 16.0, 1.2) : 0; }
+
+private:
+    void breakLines(double width);
+    void alignLines(double width);
+    QTextLine lineAt(double y) const;
+
+    TextStyle _style;
+    QTextLayout _layout;
+    Size _size;
+    double _scale = 1;
+};
+
+} // namespace kestu

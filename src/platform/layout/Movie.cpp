@@ -1,0 +1,326 @@
+#include "platform/layout/Movie.h"
+
+#include "platform/Numbers.h"
+#include "platform/XmlElement.h"
+#include "platform/display/Shape.h"
+#include "platform/display/TextField.h"
+
+#include <QHash>
+
+namespace kestu {
+namespace {
+
+using Factory = std::function<Ref<Node>()>;
+
+constexpr int MaxFrames = 1000;
+
+/// Reads an element's attributes by type, and finds those that nobody read.
+class Attributes {
+public:
+    explicit Attributes(const XmlElement& element) : _element(element), _read(element.attributes.size()) {
+        _origin = text(u"at");
+    }
+
+    [[noreturn]] void fail(const QString& fault) const {
+        throw Error(_origin.isEmpty() ? concat("line ", _element.line) : _origin, ": ", _element.tag, " ", fault);
+    }
+
+    std::optional<QString> find(QStringView name) {
+        for (std::size_t i = 0; i < _read.size(); ++i) {
+            if (_element.attributes[i].first == name) {
+                _read[i] = true;
+                if (!_element.attributes[i].second.isEmpty())
+                    return _element.attributes[i].second;
+            }
+        }
+        return {};
+    }
+
+    QString text(QStringView name) { return find(name).value_or(QString()); }
+
+    double number(QStringView name, double fallback = 0) {
+        const auto value = find(name);
+        return value ? toNumber(*value) : fallback;
+    }
+
+    bool flag(QStringView name, bool fallback = false) {
+        const auto value = find(name);
+        if (value && *value != "true" && *value != "false")
+            fail(concat("needs true or false, not '", *value, "'"));
+        return value ? *value == "true" : fallback;
+    }
+
+    std::optional<Color> color(QStringView name) {
+        const auto value = find(name);
+        if (!value)
+            return {};
+        bool ok = false;
+        const Color color = value->sliced(1).toUInt(&ok, 16);
+        if (!ok || value->size() != 7)
+            fail(concat("needs a colour as #rrggbb, not '", *value, "'"));
+        return color;
+    }
+
+    std::optional<Align> alignment(QStringView name) {
+        const auto value = find(name);
+        if (!value)
+            return {};
+        const qsizetype index = QStringList{"left", "center", "right"}.indexOf(*value);
+        if (index < 0)
+            fail(concat("needs left, center or right, not '", *value, "'"));
+        return static_cast<Align>(index);
+    }
+
+    std::optional<Rect> rect(QStringView name) {
+        const auto value = find(name);
+        if (!value)
+            return {};
+        const QStringList sides = value->split(u' ', Qt::SkipEmptyParts);
+        if (sides.size() != 4)
+            fail(concat("needs four numbers, not '", *value, "'"));
+        return Rect{toNumber(sides[0]), toNumber(sides[1]), toNumber(sides[2]), toNumber(sides[3])};
+    }
+
+    /// Reads a list such as "1 4-6".
+    std::vector<int> frames(QStringView name) {
+        std::vector<int> list;
+        for (const QString& range : text(name).split(u' ', Qt::SkipEmptyParts)) {
+            const int first = cut(toNumber(range.section(u'-', 0, 0)));
+            const int last = cut(toNumber(range.section(u'-', -1)));
+            if (first < 1 || last < first || last > MaxFrames)
+                fail(concat("has no such frames as '", range, "'"));
+            for (int frame = first; frame <= last; ++frame)
+                list.push_back(frame);
+        }
+        return list;
+    }
+
+    void finish() const {
+        for (std::size_t i = 0; i < _read.size(); ++i) {
+            if (!_read[i])
+                fail(concat("has no attribute '", _element.attributes[i].first, "'"));
+        }
+    }
+
+private:
+    double toNumber(const QString& value) const {
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        if (!ok || !std::isfinite(number))
+            fail(concat("needs a number, not '", value, "'"));
+        return number;
+    }
+
+    const XmlElement& _element;
+    std::vector<bool> _read;
+    QString _origin;
+};
+
+/// The attributes that every node has.
+struct Placing {
+    explicit Placing(Attributes& a)
+        : name(a.text(u"name")), position{a.number(u"x"), a.number(u"y")},
+          scaleX(a.number(u"scale", 1) * a.number(u"scaleX", 1)),
+          scaleY(a.number(u"scale", 1) * a.number(u"scaleY", 1)), rotation(a.number(u"rotation")),
+          alpha(a.number(u"alpha", 1)), visible(a.flag(u"visible", true)), additive(a.flag(u"additive")),
+          clipArea(a.rect(u"clip")) {
+        if (a.find(u"pointer"))
+            pointer = a.flag(u"pointer");
+    }
+
+    void apply(Node& node) const {
+        node.setName(name);
+        node.setPosition(node.position() + position);
+        node.setScaleX(scaleX);
+        node.setScaleY(scaleY);
+        node.setRotation(rotation);
+        node.setAlpha(alpha);
+        node.setVisible(visible);
+        node.setAdditive(additive);
+        node.setClipArea(clipArea);
+        if (auto* container = pointer ? dynamic_cast<Container*>(&node) : nullptr)
+            container->setInputEnabled(*pointer);
+        else if (pointer)
+            node.setMouseEnabled(*pointer);
+    }
+
+    QString name;
+    Point position;
+    double scaleX, scaleY, rotation, alpha;
+    bool visible, additive;
+    std::optional<Rect> clipArea;
+    std::optional<bool> pointer;
+};
+
+class MovieReader {
+public:
+    Factory read(const XmlElement& root) {
+        if (root.tag != "movie")
+            Attributes(root).fail("is no movie");
+        for (const XmlElement& child : root.children) {
+            if (child.tag == "picture")
+                readPicture(child);
+        }
+        return readNode(root);
+    }
+
+private:
+    struct Child {
+        Factory create;
+
+        /// None for a child that spans the frames.
+        std::vector<int> frames;
+
+        /// The name of the sibling that masks it.
+        QString mask;
+    };
+
+    void readPicture(const XmlElement& element) {
+        Attributes a(element);
+        const Size size{a.number(u"w"), a.number(u"h")};
+        const double density = a.number(u"density");
+        const Image image = element.text.startsWith(u'<')
+                                ? Image::fromSvg(element.text.toUtf8(), size)
+                                : Image::decode(QByteArray::fromBase64(element.text.toLatin1()), density);
+        if (!image)
+            a.fail("is damaged");
+        _pictures[a.text(u"id")] = image;
+        a.finish();
+    }
+
+    Factory readNode(const XmlElement& element) {
+        Attributes a(element);
+        a.find(u"mask");
+        Factory create = element.tag == "clip" || element.tag == "movie" ? readClip(element, a)
+                         : element.tag == "bitmap"                       ? readBitmap(a)
+                         : element.tag == "text"                         ? readText(element, a)
+                         : element.tag == "rect"                         ? readRect(a)
+                                                                         : nullptr;
+        if (!create)
+            a.fail("is no kind of node");
+        const Placing placing(a);
+        a.finish();
+        return [create = std::move(create), placing] {
+            Ref<Node> node = create();
+            placing.apply(*node);
+            return node;
+        };
+    }
+
+    Factory readClip(const XmlElement& element, Attributes& a) {
+        auto children = std::make_shared<std::vector<Child>>();
+        int frames = std::clamp(cut(a.number(u"frames", 1)), 1, MaxFrames);
+        for (const XmlElement& child : element.children) {
+            if (child.tag == "frame") {
+                Attributes frame(child);
+                const std::vector<int> numbers = frame.frames(u"n");
+                if (numbers.empty())
+                    frame.fail("needs n");
+                frame.finish();
+                frames = std::max(frames, std::ranges::max(numbers));
+                for (const XmlElement& member : child.children)
+                    children->push_back({readNode(member), numbers});
+            } else if (child.tag != "picture") {
+                children->push_back({readNode(child), {}, child.attribute(u"mask")});
+            }
+        }
+        return [children, frames, plays = a.flag(u"play"), solid = a.flag(u"solid")] {
+            const auto clip = make<Clip>(frames);
+            clip->setMouseChildren(!solid);
+            populate(*clip, children);
+            if (plays)
+                clip->play();
+            return clip;
+        };
+    }
+
+    static void populate(Clip& clip, const std::shared_ptr<const std::vector<Child>>& children) {
+        std::vector<std::pair<Ref<Node>, QString>> masked;
+        for (const Child& child : *children) {
+            if (!child.frames.empty()) {
+                clip.place(child.frames, [children, &child] { return child.create(); });
+                continue;
+            }
+            const Ref<Node> node = child.create();
+            clip.place(node);
+            if (!child.mask.isEmpty())
+                masked.emplace_back(node, child.mask);
+        }
+        for (const auto& [node, mask] : masked)
+            node->setMask(clip.node(mask));
+    }
+
+    Factory readBitmap(Attributes& a) const {
+        const Image image = _pictures.value(a.text(u"picture"));
+        if (!image)
+            a.fail("names no picture");
+        return [image] { return make<Bitmap>(image); };
+    }
+
+    static Factory readRect(Attributes& a) {
+        const Rect rect{0, 0, a.number(u"w"), a.number(u"h")};
+        return [rect, fill = a.color(u"fill"), stroke = a.color(u"stroke"), thickness = a.number(u"thickness", 1),
+                radius = a.number(u"radius")] {
+            const auto shape = make<Shape>();
+            if (fill || !stroke)
+                shape->fillRect(rect, fill.value_or(0), fill ? 1 : 0, radius);
+            if (stroke)
+                shape->strokeRect(rect.grown(-thickness / 2), *stroke, thickness, 1, radius);
+            return shape;
+        };
+    }
+
+    static Factory readText(const XmlElement& element, Attributes& a) {
+        constexpr double LineHeight = 1.4;
+        const TextStyle style{.size = cut(a.number(u"size", 20)),
+                              .color = a.color(u"color").value_or(0),
+                              .align = a.alignment(u"align").value_or(Align::Left),
+                              .bold = a.flag(u"bold"),
+                              .outline = a.color(u"outline"),
+                              .wrap = a.flag(u"wrap"),
+                              .middle = a.flag(u"middle", !a.flag(u"wrap")),
+                              .leading = a.number(u"leading")};
+        const InputRules rules{.maxChars = cut(a.number(u"maxChars")),
+                               .restrict = a.text(u"restrict"),
+                               .password = a.flag(u"password"),
+                               .multiline = a.flag(u"multiline"),
+                               .hint = a.text(u"hint")};
+        const Size box{a.number(u"w"), a.number(u"h", std::round(style.size * LineHeight))};
+        const QString content = QString(element.text).replace("\\n", "\n");
+        const auto autoSize = a.alignment(u"auto");
+        return [=, input = a.flag(u"input"), html = a.flag(u"html")] {
+            const auto field = make<TextField>(style, box.width > 0 ? std::optional(box) : std::nullopt);
+            field->inputRules() = rules;
+            field->setEditable(input);
+            html ? field->setHtml(content) : field->setText(content);
+            if (autoSize)
+                field->setAutoSize(autoSize);
+            return field;
+        };
+    }
+
+    QHash<QString, Image> _pictures;
+};
+
+} // namespace
+
+Movie Movie::parse(const QByteArray& bytes, const QString& name) {
+    try {
+        Movie movie;
+        movie._create = std::make_shared<Factory>(MovieReader().read(XmlElement::parse(bytes)));
+        movie._name = name;
+        return movie;
+    } catch (const Error& error) {
+        throw Error("layout ", name, ", ", error.what());
+    }
+}
+
+Ref<Clip> Movie::instantiate() const {
+    if (!_create)
+        throw Error("there is no movie to build");
+    const auto root = std::static_pointer_cast<Clip>((*_create)());
+    root->setLayoutName(_name);
+    return root;
+}
+
+} // namespace kestu
