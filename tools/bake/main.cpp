@@ -1,5 +1,6 @@
 #include "bake/Bakery.h"
 #include "bake/places/Places.h"
+#include "bake/tables/TableFiles.h"
 
 #include <QGuiApplication>
 
@@ -10,6 +11,8 @@ using namespace kestu::bake;
 namespace {
 
 void bake(Bakery& bakery) {
+    const Tables tables(bakery);
+    bakeTables(bakery, tables);
     bakePlaces(bakery);
     bakery.run();
 }
