@@ -1,0 +1,30 @@
+#pragma once
+
+#include "gameModule/models/PartnerVO.h"
+#include "gameModule/signals/TeamSignalBuses.h"
+#include "platform/Object.h"
+#include "platform/mvc/Injector.h"
+
+namespace kestu {
+
+/// The roster. Screens address partners by their place in it, so it is reordered only at the login, when a partner's
+/// formation position changes, and when a screen asks.
+class PartnerModel {
+public:
+    PartnerMap& self() { return _self; }
+    const PartnerMap& self() const { return _self; }
+
+    /// Adds without a signal; the login sorts once, after the last.
+    void setPartner(const Ref<PartnerVO>& pVO) { _self.add(pVO->id, pVO); }
+    void sort() { sortRoster(_self); }
+
+    void recive(const Ref<PartnerVO>& pVO);
+    void remove(const std::vector<int>& list);
+    void clear() { _self.clear(); }
+
+private:
+    PartnerSignalBus& _bus = inject<PartnerSignalBus>();
+    PartnerMap _self;
+};
+
+} // namespace kestu
