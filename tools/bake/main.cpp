@@ -1,4 +1,5 @@
 #include "bake/Bakery.h"
+#include "bake/icons/Icons.h"
 #include "bake/places/Places.h"
 #include "bake/tables/TableFiles.h"
 
@@ -13,6 +14,8 @@ namespace {
 void bake(Bakery& bakery) {
     const Tables tables(bakery);
     bakeTables(bakery, tables);
+    bakeIcons(bakery, tables);
+    bakeGlyphSheets(bakery, tables);
     bakePlaces(bakery);
     bakery.run();
 }
