@@ -1,0 +1,235 @@
+#include "libs/services/ZDAssetsLoaders.h"
+
+#include "core/AppSettings.h"
+#include "libs/helpers/ZDURLHelper.h"
+#include "libs/services/ZDAssetsCacheService.h"
+#include "libs/services/ZDSaveToDiskService.h"
+#include "libs/utils/ZDLogger.h"
+#include "platform/files/FileTree.h"
+
+#include <array>
+#include <map>
+
+namespace kestu {
+namespace {
+
+/// One walk through the three places, which lives for as long as one of its reads is pending.
+class Search : public Object {
+public:
+    explicit Search(QString path) : _path(std::move(path)) {}
+
+    /// A screen asks for the same icon many times at once, and it should be read and decoded only once.
+    static Ref<Search> shared(const QString& path) {
+        if (Ref<Search> search = underWay()[path].lock())
+            return search;
+        Ref<Search> search = make<Search>(path);
+        underWay()[path] = search;
+        return search;
+    }
+
+    Signal<Asset> found;
+    Signal<> failed;
+    Signal<Progress> progressed;
+
+private:
+    static std::map<QString, std::weak_ptr<Search>>& underWay() {
+        static std::map<QString, std::weak_ptr<Search>> searches;
+        return searches;
+    }
+
+    void init() override { tryNextPlace(); }
+
+    void tryNextPlace() {
+        static constexpr std::array places{ZDURLHelper::toLocalURL, ZDURLHelper::toCacheURL, ZDURLHelper::toRemoteURL};
+        if (_place == places.size()) {
+            end();
+            failed.dispatch();
+            return;
+        }
+        make<ZDAssetsUrlLoader>()
+            ->loadFrom(places[_place++](_path))
+            .withComplete({this, &Search::succeed})
+            .withError({this, [self = refTo(*this)] { self->tryNextPlace(); }})
+            .withProgress({this, [this](const QString&, const Progress& progress) { progressed.dispatch(progress); }})
+            .start();
+    }
+
+    void succeed(const QString&, const Asset& asset) {
+        end();
+        found.dispatch(asset);
+    }
+
+    void end() {
+        std::erase_if(underWay(), [this](const auto& entry) { return entry.second.lock().get() == this; });
+    }
+
+    QString _path;
+    std::size_t _place = 0;
+};
+
+Asset decodeDisplayObject(const QByteArray& bytes, const QString& name) {
+    if (!bytes.left(64).trimmed().startsWith('<')) {
+        Image picture = Image::decode(bytes);
+        return picture.isNull() ? Asset() : Asset(std::move(picture));
+    }
+    try {
+        return Asset(Movie::parse(bytes, name));
+    } catch (const Error& fault) {
+        ZDLogger::warn(fault.what());
+        return {};
+    }
+}
+
+} // namespace
+
+IZDAssetsLoader& ZDAssetsBaseLoader::loadFrom(const QString& path) {
+    _url = path;
+    return *this;
+}
+
+IZDAssetsLoader& ZDAssetsBaseLoader::withComplete(Complete callback) {
+    _complete = std::move(callback);
+    return *this;
+}
+
+IZDAssetsLoader& ZDAssetsBaseLoader::withError(Failure callback) {
+    _error = std::move(callback);
+    return *this;
+}
+
+IZDAssetsLoader& ZDAssetsBaseLoader::withProgress(Progressed callback) {
+    _progress = std::move(callback);
+    return *this;
+}
+
+IZDAssetsLoader& ZDAssetsBaseLoader::withCache(bool flag) {
+    _needCache = flag;
+    return *this;
+}
+
+void ZDAssetsBaseLoader::start() {
+    destory();
+    if (const Asset cached = ZDAssetsCacheService::getInstance().getAsset(_url); cached.isPicture())
+        complete(cached);
+    else
+        load();
+}
+
+void ZDAssetsBaseLoader::destory() {
+    if (!disposed())
+        renew();
+}
+
+bool ZDAssetsBaseLoader::cachesResult() const {
+    return _needCache && !_url.isEmpty() && !_url.contains(AppSettings::LAYOUT_SUFFIX);
+}
+
+// The callbacks get a copy of the path, since they may give this loader its next one.
+
+void ZDAssetsBaseLoader::complete(const Asset& asset) {
+    if (cachesResult())
+        ZDAssetsCacheService::getInstance().setAsset(_url, asset);
+    _complete(QString(_url), asset);
+}
+
+void ZDAssetsBaseLoader::fail(const QString& reason) {
+    _error(QString(_url), reason);
+}
+
+void ZDAssetsBaseLoader::advance(const Progress& progress) {
+    _progress(QString(_url), progress);
+}
+
+void ZDAssetsAnywayLoader::load() {
+    const Ref<Search> search = cachesResult() ? Search::shared(url()) : make<Search>(url());
+    search->found.add(step(&ZDAssetsAnywayLoader::complete));
+    search->failed.add(step(&ZDAssetsAnywayLoader::notFound));
+    search->progressed.add(step(&ZDAssetsAnywayLoader::advance));
+}
+
+void ZDAssetsAnywayLoader::notFound() {
+    fail("文件不存在:" + url());
+}
+
+void ZDAssetsUrlLoader::load() {
+    if (!FileTree::staysInside(url())) {
+        EventLoop::getInstance().post(step(&ZDAssetsUrlLoader::refused));
+    } else if (ZDURLHelper::isRemoteURL(url())) {
+        Http::get(url(), {.complete = step(&ZDAssetsUrlLoader::received),
+                          .error = step(&ZDAssetsUrlLoader::missing),
+                          .progress = step(&ZDAssetsUrlLoader::advance)});
+    } else {
+        EventLoop::getInstance().post(step(&ZDAssetsUrlLoader::readFile));
+    }
+}
+
+void ZDAssetsUrlLoader::readFile() {
+    const FileTree& tree = ZDURLHelper::isCacheURL(url()) ? storageFiles() : packageFiles();
+    const std::optional<QByteArray> bytes = tree.read(ZDURLHelper::toLocalURL(url()));
+    if (!bytes) {
+        missing();
+        return;
+    }
+    // The listener of the progress may end this load.
+    const auto next = step(&ZDAssetsUrlLoader::received);
+    advance({bytes->size(), bytes->size()});
+    next(*bytes);
+}
+
+void ZDAssetsUrlLoader::received(const QByteArray& bytes) {
+    _bytes = bytes;
+    if (!ZDURLHelper::isDisplayObjectURL(url())) {
+        deliver(Asset(bytes));
+        return;
+    }
+    make<ZDAssetsByteLoader>()
+        ->loadFrom(bytes, ZDURLHelper::toLocalURL(url()))
+        .withComplete(step(&ZDAssetsUrlLoader::decoded))
+        .withError(step(&ZDAssetsUrlLoader::damaged))
+        .start();
+}
+
+void ZDAssetsUrlLoader::decoded(const QString&, const Asset& asset) {
+    deliver(asset);
+}
+
+void ZDAssetsUrlLoader::deliver(const Asset& asset) {
+    if (ZDURLHelper::isRemoteURL(url()))
+        ZDSaveToDiskService::getInstance().writeBinary(ZDURLHelper::toCacheURL(url()), _bytes);
+    complete(asset);
+}
+
+void ZDAssetsUrlLoader::damaged() {
+    ZDLogger::warn("二进制还原错误,可能是因为加载的文件已经损坏或者HTTP加载不完整,或者该对象本身传输不完整", url());
+    if (ZDURLHelper::isCacheURL(url()))
+        ZDSaveToDiskService::getInstance().discard(url());
+    fail("文件损坏");
+}
+
+void ZDAssetsUrlLoader::missing() {
+    fail("目标不存在");
+}
+
+void ZDAssetsUrlLoader::refused() {
+    fail("权限不允许加载该对象");
+}
+
+IZDAssetsLoader& ZDAssetsByteLoader::loadFrom(const QByteArray& bytes, const QString& name) {
+    _target = bytes;
+    _name = name;
+    return loadFrom(QString());
+}
+
+void ZDAssetsByteLoader::load() {
+    if (_target)
+        EventLoop::getInstance().post(step(&ZDAssetsByteLoader::decode));
+}
+
+void ZDAssetsByteLoader::decode() {
+    if (const Asset asset = decodeDisplayObject(*_target, _name); asset.isNull())
+        fail("目标不存在");
+    else
+        complete(asset);
+}
+
+} // namespace kestu

@@ -1,0 +1,38 @@
+#include "libs/services/ZDSaveToDiskService.h"
+
+#include "libs/helpers/ZDURLHelper.h"
+#include "libs/utils/ZDLogger.h"
+#include "platform/files/FileTree.h"
+
+namespace kestu {
+namespace {
+
+bool write(const QString& wurl, const QByteArray& content) {
+    ZDLogger::debug("执行写入磁盘缓存目录:", wurl);
+    const bool written = storageFiles().write(ZDURLHelper::toLocalURL(wurl), content);
+    if (written)
+        ZDLogger::debug("写入成功");
+    else
+        ZDLogger::warn("写入失败,文件创建失败");
+    return written;
+}
+
+} // namespace
+
+bool ZDSaveToDiskService::writeBinary(const QString& wurl, const QByteArray& content) {
+    return !storageFiles().exists(ZDURLHelper::toLocalURL(wurl)) && write(wurl, content);
+}
+
+bool ZDSaveToDiskService::writeString(const QString& wurl, const QString& content) {
+    return write(wurl, content.toUtf8());
+}
+
+void ZDSaveToDiskService::discard(const QString& wurl) {
+    storageFiles().remove(ZDURLHelper::toLocalURL(wurl));
+}
+
+void ZDSaveToDiskService::cleanAll() {
+    storageFiles().removeFolderInBackground("assets");
+}
+
+} // namespace kestu

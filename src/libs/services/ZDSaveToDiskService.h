@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Singleton.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace kestu {
+
+/// Writes the storage mirror. A file is named by any of its locations, and is written whole or not at all.
+class ZDSaveToDiskService : public Singleton<ZDSaveToDiskService> {
+public:
+    /// Never replaces a file. Returns whether it was written.
+    bool writeBinary(const QString& wurl, const QByteArray& content);
+
+    /// Creates or replaces a UTF-8 file. Returns whether it was written.
+    [[nodiscard]] bool writeString(const QString& wurl, const QString& content);
+
+    /// Drops a copy that turned out to be damaged, so that the next load asks the content server again.
+    void discard(const QString& wurl);
+
+    /// Deletes the whole mirror, in the background.
+    void cleanAll();
+
+private:
+    friend Singleton;
+    ZDSaveToDiskService() = default;
+};
+
+} // namespace kestu

@@ -1,0 +1,62 @@
+#include "platform/files/FileTree.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QThreadPool>
+
+namespace kestu {
+
+void FileTree::setRoot(const QString& folder) {
+    _root = folder.isEmpty() ? folder : QDir(folder).absolutePath();
+}
+
+bool FileTree::staysInside(const QString& path) {
+    return !path.contains(u'\0') && !path.contains(u'\\') && !path.split(u'/').contains("..");
+}
+
+QString FileTree::locate(const QString& path) const {
+    return _root.isEmpty() || !staysInside(path) ? QString() : QDir::cleanPath(_root + u'/' + path);
+}
+
+bool FileTree::exists(const QString& path) const {
+    return QFileInfo(locate(path)).isFile();
+}
+
+std::optional<QByteArray> FileTree::read(const QString& path) const {
+    QFile file(locate(path));
+    if (!exists(path) || !file.open(QFile::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+bool FileTree::write(const QString& path, const QByteArray& bytes) const {
+    const QString name = locate(path);
+    if (name.isEmpty() || !QFileInfo(name).dir().mkpath("."))
+        return false;
+    QSaveFile file(name);
+    return file.open(QFile::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+void FileTree::remove(const QString& path) const {
+    if (exists(path))
+        QFile::remove(locate(path));
+}
+
+void FileTree::removeFolderInBackground(const QString& path) const {
+    // To QDir, no name means the working directory.
+    if (const QString name = locate(path); !name.isEmpty())
+        QThreadPool::globalInstance()->start([name] { QDir(name).removeRecursively(); });
+}
+
+FileTree& packageFiles() {
+    static FileTree tree;
+    return tree;
+}
+
+FileTree& storageFiles() {
+    static FileTree tree;
+    return tree;
+}
+
+} // namespace kestu

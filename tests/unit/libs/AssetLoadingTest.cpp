@@ -1,0 +1,148 @@
+#include "libs/helpers/ZDURLHelper.h"
+#include "libs/services/ZDAssetsCacheService.h"
+#include "libs/services/ZDAssetsLoadService.h"
+#include "libs/services/ZDSaveToDiskService.h"
+#include "platform/EventLoop.h"
+#include "platform/files/FileTree.h"
+#include "support/FakeWebServer.h"
+#include "support/Testing.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace kestu {
+namespace {
+
+QByteArray png(int width) {
+    QImage image(width, 2, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QBuffer buffer;
+    image.save(&buffer, "png");
+    return buffer.data();
+}
+
+class AssetLoading : public testing::Test, public Owner {
+protected:
+    AssetLoading() {
+        packageFiles().setRoot(folder.filePath("package"));
+        storageFiles().setRoot(folder.filePath("storage"));
+        ZDAssetsLoadService::getInstance().init(server.root() + "kestu/");
+    }
+
+    void start(const QString& path) {
+        loadAsset(path, {this, [this, path](const QString& reported, const Asset& asset) {
+                             EXPECT_EQ(reported, path);
+                             assets.push_back(asset);
+                         }},
+                  {this, [this](const QString&, const QString& reason) { errors << reason; }});
+    }
+
+    static void settle() {
+        EXPECT_TRUE(pumpUntil([] { return EventLoop::getInstance().transfers() == 0; }));
+    }
+
+    Asset load(const QString& path) {
+        assets.clear();
+        start(path);
+        settle();
+        return elementAt(assets, 0);
+    }
+
+    QTemporaryDir folder;
+    FakeWebServer server;
+    std::vector<Asset> assets;
+    QStringList errors;
+};
+
+TEST_F(AssetLoading, ThePackageWinsOverTheMirrorAndTheMirrorOverTheServer) {
+    server.serve("/kestu/assets/a.json", "first");
+    EXPECT_EQ(load("/assets/a.json").bytes(), "first");
+    EXPECT_EQ(storageFiles().read("assets/a.json"), "first");
+
+    server.serve("/kestu/assets/a.json", "second");
+    EXPECT_EQ(load("/assets/a.json").bytes(), "first");
+
+    ASSERT_TRUE(packageFiles().write("assets/a.json", "shipped"));
+    EXPECT_EQ(load("/assets/a.json").bytes(), "shipped");
+    EXPECT_EQ(server.requests.size(), 1U);
+}
+
+TEST_F(AssetLoading, APictureIsFetchedOnceAndThenCompletesAtOnce) {
+    server.serve("/kestu/assets/a.png", png(5));
+    start("/assets/a.png");
+    start("/assets/a.png");
+    EXPECT_TRUE(assets.empty());
+    settle();
+    start("/assets/a.png");
+
+    ASSERT_EQ(assets.size(), 3U);
+    EXPECT_EQ(assets.back().picture().width(), 5);
+    EXPECT_EQ(server.requests.size(), 1U);
+}
+
+TEST_F(AssetLoading, DamagedCopiesFallThroughAndTheMirrorHeals) {
+    ASSERT_TRUE(packageFiles().write("assets/a.png", "junk"));
+    ASSERT_TRUE(storageFiles().write("assets/a.png", png(5).left(30)));
+    server.serve("/kestu/assets/a.png", png(7));
+
+    EXPECT_EQ(load("/assets/a.png").picture().width(), 7);
+    EXPECT_EQ(storageFiles().read("assets/a.png"), png(7));
+}
+
+TEST_F(AssetLoading, WhatCannotBeHadIsNotFoundAndLeavesNoCopy) {
+    server.serve("/kestu/assets/cut.json", "{\"a\":", 10);
+    server.serve("/kestu/assets/junk.png", "junk");
+    server.serve("/kestu/assets/faulty.movie", "<movie><oops");
+    for (const QString path : {"/assets/absent.png", "/assets/cut.json", "/assets/junk.png", "/assets/faulty.movie"}) {
+        EXPECT_TRUE(load(path).isNull());
+        EXPECT_EQ(std::exchange(errors, {}), QStringList{"文件不存在:" + path});
+        EXPECT_FALSE(storageFiles().exists(path));
+    }
+    EXPECT_THAT(consoleLines(), testing::Contains(HasText("WARN /assets/faulty.movie")));
+}
+
+TEST_F(AssetLoading, NoPathLeavesThePackageOrTheMirror) {
+    ASSERT_TRUE(storageFiles().write("cache.db", "private"));
+    for (const QString path : {"/assets/../cache.db", "/../storage/cache.db", "/assets/http://" + folder.path()})
+        EXPECT_TRUE(load(path).isNull()) << path.toStdString();
+    EXPECT_EQ(errors.size(), 3);
+    EXPECT_THAT(server.requests, testing::SizeIs(testing::Le(1U)));
+
+    EXPECT_FALSE(ZDSaveToDiskService::getInstance().writeString("storage:/assets/configs/../../cache.db", "lost"));
+    EXPECT_EQ(storageFiles().read("cache.db"), "private");
+}
+
+TEST_F(AssetLoading, ALoaderCanBeSilencedAndUsedAgain) {
+    ASSERT_TRUE(packageFiles().write("assets/a.txt", "a") && packageFiles().write("assets/b.txt", "bb"));
+    QStringList reports;
+    const Ref<IZDAssetsLoader> loader = ZDAssetsLoadService::getInstance().getLoader();
+    loader->withCache(false)
+        .withComplete({this, [&](const QString& path, const Asset&) { reports << path; }})
+        .withProgress({this, [&](const QString&, const Progress& progress) { reports << toText(progress.bytesTotal); }});
+
+    loader->loadFrom("/assets/a.txt").start();
+    loader->destory();
+    settle();
+    loader->loadFrom("/assets/b.txt").start();
+    settle();
+
+    EXPECT_EQ(reports, (QStringList{"2", "/assets/b.txt"}));
+    EXPECT_EQ(ZDAssetsCacheService::getInstance().getCacheSize(), 0);
+}
+
+TEST_F(AssetLoading, OnlyTextsReplaceAMirrorCopy) {
+    ZDSaveToDiskService& disk = ZDSaveToDiskService::getInstance();
+    const QString location = ZDURLHelper::toCacheURL("/assets/configs/version.txt");
+    EXPECT_TRUE(disk.writeBinary(location, "1"));
+    EXPECT_FALSE(disk.writeBinary(location, "2"));
+    EXPECT_EQ(load("/assets/configs/version.txt").bytes(), "1");
+    EXPECT_TRUE(disk.writeString(location, "三"));
+    EXPECT_EQ(load("/assets/configs/version.txt").bytes(), "三");
+
+    disk.cleanAll();
+    EXPECT_TRUE(pumpUntil([] { return !storageFiles().exists("/assets/configs/version.txt"); }));
+}
+
+} // namespace
+} // namespace kestu
