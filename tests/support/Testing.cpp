@@ -3,10 +3,12 @@
 #include "platform/EventLoop.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/device/Vault.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <iostream>
@@ -101,10 +103,12 @@ extern "C" const char* __ubsan_default_options() {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("SDL_AUDIODRIVER", "dummy");
+    qputenv("SDL_AUDIODRIVER", "none");
     qputenv("TZ", "CST-8");
     testing::InitGoogleMock(&argc, argv);
     const QGuiApplication application(argc, argv);
+    const QTemporaryDir home;
+    kestu::Vault::getInstance().useKeyFile(home.filePath("account.key"));
     testing::UnitTest::GetInstance()->listeners().Append(new kestu::Supervisor);
     return RUN_ALL_TESTS();
 }
