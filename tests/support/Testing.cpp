@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/device/Vault.h"
+#include "platform/media/Video.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -34,6 +35,7 @@ public:
         constexpr Millis WednesdayMorning = 1'750'212'000'000; // 2025-06-18 10:00 in Beijing
         EventLoop::getInstance().useVirtualTime(WednesdayMorning);
         EventLoop::getInstance().exceptionCaught.add({this, &Supervisor::report});
+        Video::simulate(VideoLength);
         Log::setConsole([](const QString& line) { console << line; });
     }
 
@@ -90,7 +92,7 @@ ExpectedExceptions::~ExpectedExceptions() {
 
 // Fontconfig and the media libraries keep what they allocate until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libdbus\nleak:libglib\nleak:libpulse\n";
+    return "leak:libfontconfig\nleak:libdbus\nleak:libglib\nleak:libpulse\nleak:libavutil\n";
 }
 
 extern "C" const char* __lsan_default_options() {

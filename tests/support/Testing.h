@@ -16,6 +16,9 @@ QT_END_NAMESPACE
 
 namespace kestu {
 
+/// The milliseconds of virtual time that a video takes. It is not decoded.
+constexpr int VideoLength = 10'000;
+
 /// Bytes written out by hand; blanks are ignored.
 inline QByteArray hex(const char* digits) {
     return QByteArray::fromHex(digits);

@@ -70,7 +70,7 @@ private:
 Asset decodeDisplayObject(const QByteArray& bytes, const QString& name) {
     if (!bytes.left(64).trimmed().startsWith('<')) {
         Image picture = Image::decode(bytes);
-        return picture.isNull() ? Asset() : Asset(std::move(picture));
+        return picture ? Asset(std::move(picture)) : Asset();
     }
     try {
         return Asset(Movie::parse(bytes, name));
@@ -199,7 +199,7 @@ void ZDAssetsUrlLoader::deliver(const Asset& asset) {
     complete(asset);
 }
 
-void ZDAssetsUrlLoader::damaged() {
+void ZDAssetsUrlLoader::damaged(const QString&, const QString&) {
     ZDLogger::warn("二进制还原错误,可能是因为加载的文件已经损坏或者HTTP加载不完整,或者该对象本身传输不完整", url());
     if (ZDURLHelper::isCacheURL(url()))
         ZDSaveToDiskService::getInstance().discard(url());

@@ -21,9 +21,8 @@ protected:
     /// A step of the present load, which keeps the loader alive for as long as it is pending.
     template <class Loader, class... Args>
     Callback<std::decay_t<Args>...> step(void (Loader::*method)(Args...)) {
-        return {this, [loader = refTo(static_cast<Loader&>(*this)), method](Args... args) {
-                    ((*loader).*method)(args...);
-                }};
+        return {this,
+                [loader = refTo(static_cast<Loader&>(*this)), method](Args... args) { ((*loader).*method)(args...); }};
     }
 
     const QString& url() const { return _url; }
@@ -61,7 +60,7 @@ private:
     void received(const QByteArray& bytes);
     void decoded(const QString&, const Asset& asset);
     void deliver(const Asset& asset);
-    void damaged();
+    void damaged(const QString&, const QString&);
     void missing();
     void refused();
 

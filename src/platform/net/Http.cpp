@@ -37,7 +37,11 @@ public:
 
 private:
     friend Singleton;
-    Client() = default;
+
+    /// The manager's thread must end while the application still exists.
+    Client() {
+        qAddPostRoutine([] { getInstance()._manager.reset(); });
+    }
 
     void finish(QNetworkReply& reply, const Callbacks& callbacks) {
         if (reply.error() == QNetworkReply::NoError) {
@@ -55,7 +59,7 @@ private:
             EventLoop::getInstance().post({this, [callback, value] { callback(value); }});
     }
 
-    QNetworkAccessManager* _manager = new QNetworkAccessManager(QCoreApplication::instance());
+    std::unique_ptr<QNetworkAccessManager> _manager = std::make_unique<QNetworkAccessManager>();
 };
 
 QByteArray encode(const Form& form) {

@@ -13,7 +13,7 @@
 namespace kestu {
 namespace {
 
-/// A minute of one steady level, so that a mix is the sum of its levels. The mixer goes by content, not by suffix.
+/// A minute of one steady level, so that a mix is the sum of its levels. A clip is read by its content, not its suffix.
 QByteArray steadyWave(qint16 level) {
     constexpr int Rate = 44'100;
     const QList<qint16> samples(Rate * 60, level);
@@ -90,7 +90,7 @@ TEST_F(Sounds, TheDeviceGetsTheMixOfTrackSoundsAndOneVoice) {
             return std::abs(last - level) < 8;
         });
     };
-    ship("track.mp3", steadyWave(8000));
+    ship("track.wav", steadyWave(8000));
     ship("/assets/music/operate/putongdianji.mp3", steadyWave(1000));
     ship("/assets/music/guide/1.mp3", steadyWave(400));
     ship("/assets/music/guide/2.mp3", steadyWave(200));
@@ -98,7 +98,7 @@ TEST_F(Sounds, TheDeviceGetsTheMixOfTrackSoundsAndOneVoice) {
     ASSERT_TRUE(recording.open(QFile::ReadOnly | QFile::Unbuffered));
 
     BGMusicService music;
-    music.play("track.mp3");
+    music.play("track.wav");
     for (const char* name : {Sound::Click, Sound::Click, Sound::Close, "misspelt"})
         playSound(name);
     GuideSound::getInstance().play("1");

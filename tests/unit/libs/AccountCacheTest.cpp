@@ -1,4 +1,5 @@
 #include "libs/services/database/DBProxy.h"
+#include "platform/Strings.h"
 #include "platform/device/Vault.h"
 #include "platform/files/FileTree.h"
 #include "support/Testing.h"

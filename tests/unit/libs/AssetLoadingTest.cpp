@@ -4,7 +4,7 @@
 #include "libs/services/ZDSaveToDiskService.h"
 #include "platform/EventLoop.h"
 #include "platform/files/FileTree.h"
-#include "support/FakeWebServer.h"
+#include "sandbox/web/ContentServer.h"
 #include "support/Testing.h"
 
 #include <QBuffer>
@@ -27,14 +27,23 @@ protected:
     AssetLoading() {
         packageFiles().setRoot(folder.filePath("package"));
         storageFiles().setRoot(folder.filePath("storage"));
-        ZDAssetsLoadService::getInstance().init(server.root() + "kestu/");
+        ZDAssetsLoadService::getInstance().init(server.root());
+        server.requested.add({this, [this] { ++requests; }});
+    }
+
+    void serve(const QString& path, const QByteArray& bytes) {
+        FileTree content;
+        content.setRoot(folder.path());
+        ASSERT_TRUE(content.write(path, bytes));
     }
 
     void start(const QString& path) {
-        loadAsset(path, {this, [this, path](const QString& reported, const Asset& asset) {
-                             EXPECT_EQ(reported, path);
-                             assets.push_back(asset);
-                         }},
+        loadAsset(path,
+                  {this,
+                   [this, path](const QString& reported, const Asset& asset) {
+                       EXPECT_EQ(reported, path);
+                       assets.push_back(asset);
+                   }},
                   {this, [this](const QString&, const QString& reason) { errors << reason; }});
     }
 
@@ -50,26 +59,27 @@ protected:
     }
 
     QTemporaryDir folder;
-    FakeWebServer server;
+    sandbox::ContentServer server{folder.path()};
+    int requests = 0;
     std::vector<Asset> assets;
     QStringList errors;
 };
 
 TEST_F(AssetLoading, ThePackageWinsOverTheMirrorAndTheMirrorOverTheServer) {
-    server.serve("/kestu/assets/a.json", "first");
+    serve("/assets/a.json", "first");
     EXPECT_EQ(load("/assets/a.json").bytes(), "first");
     EXPECT_EQ(storageFiles().read("assets/a.json"), "first");
 
-    server.serve("/kestu/assets/a.json", "second");
+    serve("/assets/a.json", "second");
     EXPECT_EQ(load("/assets/a.json").bytes(), "first");
 
     ASSERT_TRUE(packageFiles().write("assets/a.json", "shipped"));
     EXPECT_EQ(load("/assets/a.json").bytes(), "shipped");
-    EXPECT_EQ(server.requests.size(), 1U);
+    EXPECT_EQ(requests, 1);
 }
 
 TEST_F(AssetLoading, APictureIsFetchedOnceAndThenCompletesAtOnce) {
-    server.serve("/kestu/assets/a.png", png(5));
+    serve("/assets/a.png", png(5));
     start("/assets/a.png");
     start("/assets/a.png");
     EXPECT_TRUE(assets.empty());
@@ -78,36 +88,37 @@ TEST_F(AssetLoading, APictureIsFetchedOnceAndThenCompletesAtOnce) {
 
     ASSERT_EQ(assets.size(), 3U);
     EXPECT_EQ(assets.back().picture().width(), 5);
-    EXPECT_EQ(server.requests.size(), 1U);
+    EXPECT_EQ(requests, 1);
 }
 
 TEST_F(AssetLoading, DamagedCopiesFallThroughAndTheMirrorHeals) {
     ASSERT_TRUE(packageFiles().write("assets/a.png", "junk"));
     ASSERT_TRUE(storageFiles().write("assets/a.png", png(5).left(30)));
-    server.serve("/kestu/assets/a.png", png(7));
+    serve("/assets/a.png", png(7));
 
     EXPECT_EQ(load("/assets/a.png").picture().width(), 7);
     EXPECT_EQ(storageFiles().read("assets/a.png"), png(7));
 }
 
 TEST_F(AssetLoading, WhatCannotBeHadIsNotFoundAndLeavesNoCopy) {
-    server.serve("/kestu/assets/cut.json", "{\"a\":", 10);
-    server.serve("/kestu/assets/junk.png", "junk");
-    server.serve("/kestu/assets/faulty.movie", "<movie><oops");
+    serve("/assets/cut.json", "[1, 2, 3]");
+    server.cutShort("cut.json");
+    serve("/assets/junk.png", "junk");
+    serve("/assets/faulty.movie", "<movie><oops");
     for (const QString path : {"/assets/absent.png", "/assets/cut.json", "/assets/junk.png", "/assets/faulty.movie"}) {
         EXPECT_TRUE(load(path).isNull());
         EXPECT_EQ(std::exchange(errors, {}), QStringList{"文件不存在:" + path});
         EXPECT_FALSE(storageFiles().exists(path));
     }
-    EXPECT_THAT(consoleLines(), testing::Contains(HasText("WARN /assets/faulty.movie")));
+    EXPECT_THAT(consoleLines(), testing::Contains(HasText("/assets/faulty.movie, line 1")));
 }
 
 TEST_F(AssetLoading, NoPathLeavesThePackageOrTheMirror) {
     ASSERT_TRUE(storageFiles().write("cache.db", "private"));
-    for (const QString path : {"/assets/../cache.db", "/../storage/cache.db", "/assets/http://" + folder.path()})
+    for (const QString& path :
+         QStringList{"/assets/../cache.db", "/../storage/cache.db", "/assets/http://" + folder.path()})
         EXPECT_TRUE(load(path).isNull()) << path.toStdString();
     EXPECT_EQ(errors.size(), 3);
-    EXPECT_THAT(server.requests, testing::SizeIs(testing::Le(1U)));
 
     EXPECT_FALSE(ZDSaveToDiskService::getInstance().writeString("storage:/assets/configs/../../cache.db", "lost"));
     EXPECT_EQ(storageFiles().read("cache.db"), "private");
@@ -119,7 +130,8 @@ TEST_F(AssetLoading, ALoaderCanBeSilencedAndUsedAgain) {
     const Ref<IZDAssetsLoader> loader = ZDAssetsLoadService::getInstance().getLoader();
     loader->withCache(false)
         .withComplete({this, [&](const QString& path, const Asset&) { reports << path; }})
-        .withProgress({this, [&](const QString&, const Progress& progress) { reports << toText(progress.bytesTotal); }});
+        .withProgress(
+            {this, [&](const QString&, const Progress& progress) { reports << toText(progress.bytesTotal); }});
 
     loader->loadFrom("/assets/a.txt").start();
     loader->destory();

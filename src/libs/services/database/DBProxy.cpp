@@ -11,18 +11,16 @@ namespace {
 SqlRow toRow(DBAccount account) {
     account.password = Vault::getInstance().seal(account.password);
     SqlRow row;
-    DBAccount::forEachField(account, [&row](const char* column, const auto& value) {
-        row[column] = QVariant::fromValue(value);
-    });
+    DBAccount::forEachField(
+        account, [&row](const char* column, const auto& value) { row[column] = QVariant::fromValue(value); });
     row.erase("id");
     return row;
 }
 
 DBAccount toAccount(const SqlRow& row) {
     DBAccount account;
-    DBAccount::forEachField(account, [&row]<class T>(const char* column, T& value) {
-        value = row.at(column).value<T>();
-    });
+    DBAccount::forEachField(account,
+                            [&row]<class T>(const char* column, T& value) { value = row.at(column).value<T>(); });
     account.password = Vault::getInstance().unseal(account.password);
     return account;
 }
