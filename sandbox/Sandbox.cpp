@@ -1,6 +1,8 @@
 #include "sandbox/Sandbox.h"
 
 #include "platform/Strings.h"
+#include "sandbox/game/Feature.h"
+#include "sandbox/game/Seeding.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,7 +15,16 @@ QString Sandbox::defaultContentFolder() {
 
 Sandbox::Sandbox(const Options& options)
     : _accounts(options.stateFolder), _content(options.contentFolder),
+      _game({options.contentFolder, options.stateFolder, _salt, options.seed}, _accounts),
       _portal(_identity, _accounts, _content, _game.port()) {}
+
+Player& Sandbox::addPlayer(const QString& account, const QString& name, int level) {
+    Player& added = player(account);
+    world().rename(added, name);
+    seedTeam(added, level);
+    world().tellFeatures(&Feature::welcome, added);
+    return added;
+}
 
 QString Sandbox::writeClientConfig(const QString& folder) const {
     const QString certificateFile = QDir(folder).absoluteFilePath("portal.pem");

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "sandbox/game/GameServer.h"
 #include "sandbox/web/Accounts.h"
 #include "sandbox/web/ContentServer.h"
 #include "sandbox/web/Portal.h"
 #include "sandbox/web/Secrets.h"
-
-#include <QTcpServer>
 
 namespace kestu::sandbox {
 
@@ -18,6 +17,9 @@ public:
 
         /// Where progress is kept. Without it the world starts afresh and nothing is saved.
         QString stateFolder;
+
+        /// The same seed gives the same luck in the game.
+        std::uint32_t seed = 1;
     };
 
     static QString defaultContentFolder();
@@ -34,14 +36,21 @@ public:
     Accounts& accounts() { return _accounts; }
     ContentServer& content() { return _content; }
     Portal& portal() { return _portal; }
+    GameServer& game() { return _game; }
+    World& world() { return _game.world(); }
+
+    /// The player of a channel account, who may not have chosen a starter or a name yet.
+    Player& player(const QString& account) { return world().account(_accounts.channelUser(account)); }
+
+    /// Gives a new channel account a team of that level and name, past the tutorial and in no guild.
+    Player& addPlayer(const QString& account, const QString& name, int level);
 
 private:
     Identity _identity = Identity::generate();
     QString _salt = randomDigits(6);
     Accounts _accounts;
     ContentServer _content;
-    QTcpServer _gameSockets;
-    Listener _game{_gameSockets};
+    GameServer _game;
     Portal _portal;
 };
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QSocketNotifier>
 
 #include <sys/signalfd.h>
@@ -38,7 +39,9 @@ Sandbox::Options readOptions(const QCoreApplication& application) {
     parser.process(application);
     if (parser.value(state).isEmpty())
         throw Error("--state DIR is required");
-    return {.contentFolder = parser.value(content), .stateFolder = parser.value(state)};
+    return {.contentFolder = parser.value(content),
+            .stateFolder = parser.value(state),
+            .seed = QRandomGenerator::global()->generate()};
 }
 
 int serve(const Sandbox::Options& options) {
@@ -50,9 +53,12 @@ int serve(const Sandbox::Options& options) {
         throw Error("cannot lock ", options.stateFolder, "; is another sandbox using it?");
 
     Sandbox sandbox(options);
+    sandbox.world(); // a damaged save should stop the start, not the first login
     std::printf("ready: %s\n", qUtf8Printable(sandbox.writeClientConfig(options.stateFolder)));
     std::fflush(stdout);
-    return QCoreApplication::exec();
+    const int status = QCoreApplication::exec();
+    sandbox.game().save();
+    return status;
 }
 
 } // namespace

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "core/Wire.h"
 #include "platform/Numbers.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
 
+#include <any>
 #include <concepts>
-#include <ranges>
+#include <map>
 #include <tuple>
+#include <utility>
 
-/// Lists, inside a struct, the fields that are saved. A field may be a number, an enumeration, a text, bytes, another
-/// such struct, or a vector, array, set or map (by number or text) of these.
+/// Lists, inside a struct, the fields that are saved. A field may be a number, an enumeration, a text, bytes, a wire
+/// record, another such struct, or a vector, array, set or map of these.
 #define SAVED_FIELDS(...)                                                                                              \
     static constexpr const char* SavedNames = #__VA_ARGS__;                                                            \
     auto savedFields() {                                                                                               \
@@ -21,7 +24,17 @@
         return std::tie(__VA_ARGS__);                                                                                  \
     }
 
+/// As `SAVED_FIELDS`, for a struct that is kept in `States` under a key of its own.
+#define SAVED_STATE(key, ...)                                                                                          \
+    static constexpr const char* SavedKey = key;                                                                       \
+    SAVED_FIELDS(__VA_ARGS__)
+
 namespace kestu::sandbox {
+
+template <class T>
+concept WireRecord = requires(T record, Wire wire) {
+    record.parser(wire);
+};
 
 template <class T>
 concept SavedStruct = requires {
@@ -46,6 +59,10 @@ QJsonValue toJson(const T& value) {
         QJsonObject object;
         forEachSaved<T>(value.savedFields(), [&](const QString& name, auto& field) { object[name] = toJson(field); });
         return object;
+    } else if constexpr (WireRecord<T>) {
+        Wire wire = Wire::writer();
+        T(value).parser(wire);
+        return toJson(wire.bytes());
     } else if constexpr (std::same_as<T, bool> || std::same_as<T, double> || std::same_as<T, QString>) {
         return value;
     } else if constexpr (std::same_as<T, QByteArray>) {
@@ -72,6 +89,10 @@ void fromJson(const QJsonValue& json, T& value) {
         return;
     if constexpr (SavedStruct<T>) {
         forEachSaved<T>(value.savedFields(), [&](const QString& name, auto& field) { fromJson(json[name], field); });
+    } else if constexpr (WireRecord<T>) {
+        Wire wire = Wire::reader(QByteArray::fromBase64(json.toString().toLatin1()));
+        value = {};
+        value.parser(wire);
     } else if constexpr (std::same_as<T, bool>) {
         value = json.toBool();
     } else if constexpr (std::same_as<T, double>) {
@@ -101,5 +122,37 @@ void fromJson(const QJsonValue& json, T& value) {
             fromJson(json[index], value[index]);
     }
 }
+
+/// The features' own structs, one of each `SAVED_STATE` type, made or loaded when first asked for.
+class States {
+public:
+    template <class T>
+    T& get() {
+        Entry& entry = _live[T::SavedKey];
+        if (!entry.save) {
+            entry.save = [](const std::any& value) { return toJson(std::any_cast<const T&>(value)); };
+            fromJson(std::as_const(_loaded)[T::SavedKey], entry.value.emplace<T>());
+        }
+        return std::any_cast<T&>(entry.value);
+    }
+
+    void load(const QJsonObject& saved) { _loaded = saved; }
+
+    QJsonObject save() const {
+        QJsonObject saved = _loaded;
+        for (const auto& [key, entry] : _live)
+            saved[key] = entry.save(entry.value);
+        return saved;
+    }
+
+private:
+    struct Entry {
+        std::any value;
+        QJsonValue (*save)(const std::any&) = nullptr;
+    };
+
+    QJsonObject _loaded;
+    std::map<QString, Entry> _live;
+};
 
 } // namespace kestu::sandbox

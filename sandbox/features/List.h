@@ -1,0 +1,5 @@
+// Every feature, in the order in which their hooks are called. `FEATURE(X)` names the function `makeX` of X.cpp.
+
+FEATURE(Session)
+FEATURE(Trade)
+FEATURE(Tutorial)
