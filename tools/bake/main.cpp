@@ -1,4 +1,5 @@
 #include "bake/Bakery.h"
+#include "bake/figures/Figures.h"
 #include "bake/icons/Icons.h"
 #include "bake/places/Places.h"
 #include "bake/tables/TableFiles.h"
@@ -16,6 +17,7 @@ void bake(Bakery& bakery) {
     bakeTables(bakery, tables);
     bakeIcons(bakery, tables);
     bakeGlyphSheets(bakery, tables);
+    bakeFigures(bakery);
     bakePlaces(bakery);
     bakery.run();
 }
