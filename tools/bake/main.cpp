@@ -1,6 +1,7 @@
 #include "bake/Bakery.h"
 #include "bake/figures/Figures.h"
 #include "bake/icons/Icons.h"
+#include "bake/layouts/Layouts.h"
 #include "bake/places/Places.h"
 #include "bake/tables/TableFiles.h"
 
@@ -19,6 +20,7 @@ void bake(Bakery& bakery) {
     bakeGlyphSheets(bakery, tables);
     bakeFigures(bakery);
     bakePlaces(bakery);
+    bakeLayouts(bakery);
     bakery.run();
 }
 

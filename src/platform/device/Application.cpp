@@ -8,6 +8,9 @@
 #include <QUrl>
 
 #include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include <utility>
 
@@ -37,6 +40,13 @@ void Application::openUrl(const QString& url) {
     }
     QDesktopServices::openUrl(address);
     urlOpened.dispatch(url);
+}
+
+std::int64_t Application::memoryInUse() {
+    std::int64_t reserved = 0;
+    std::int64_t resident = 0;
+    std::ifstream("/proc/self/statm") >> reserved >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
 }
 
 void Application::trimMemory() {

@@ -24,6 +24,9 @@ public:
     /// Opens an http or https address in the browser. Any other could start a program, and is refused.
     void openUrl(const QString& url);
 
+    /// The bytes of memory that the process occupies.
+    static std::int64_t memoryInUse();
+
     /// Gives memory that has been freed back to the system.
     static void trimMemory();
 

@@ -1,0 +1,81 @@
+#include "commonModule/views/PopupCreater.h"
+
+#include "commonModule/models/ConfigModel.h"
+#include "commonModule/views/popups/Dialogs.h"
+#include "commonModule/views/popups/Toasts.h"
+
+namespace kestu {
+
+void PopupCreater::setOwner(Container& owner) {
+    _owner = refTo(owner);
+    _infoMan = owner.own<PopupInfoManager>(owner);
+}
+
+void PopupCreater::showInfo(const QString& content) {
+    if (!_owner)
+        return;
+    if (!_infoView)
+        _infoView = _owner->add<PopupInfoView>();
+    _infoView->show(content);
+}
+
+void PopupCreater::item_get(const QString& content) {
+    if (_owner)
+        _infoMan->newGet(content);
+}
+
+void PopupCreater::pic_window(const QString& content) {
+    if (!_owner)
+        return;
+    if (!_picView)
+        _picView = _owner->add<PopupPictureView>();
+    _picView->show(content);
+}
+
+void PopupCreater::alert(const QString& title, const QString& content, Callback<> callback, const QString& btn_name) {
+    if (_owner)
+        _owner->add<PopupAlertView>(title, content, callback, btn_name.isEmpty() ? config().getLang("POPUP_OK") : btn_name);
+}
+
+bool PopupCreater::confirm(const QString& title, const QString& content, Callback<int> callback,
+                           const QStringList& btn_names, const QString& actType) {
+    if (!_owner)
+        return false;
+    if (const auto earlier = _popUp.lock())
+        earlier->dispose();
+    if (actType == DeclineAtOnce) {
+        callback(Cancel);
+        return true;
+    }
+    const QStringList captions =
+        btn_names.isEmpty() ? QStringList{config().getLang("POPUP_OK"), config().getLang("POPUP_CANCEL")} : btn_names;
+    const auto answered = [this, callback](int button) {
+        if (button == Ok)
+            confirming.dispatch();
+        callback(button);
+    };
+    _popUp = _owner->add<PopupConfirmView>(title, content, Callback<int>{&_forever, answered}, captions);
+    return true;
+}
+
+bool PopupCreater::ask(const QString& title, const QString& content, Callback<> onOk, const QStringList& btn_names) {
+    const auto answered = [onOk](int button) {
+        if (button == Ok)
+            onOk();
+    };
+    return confirm(title, content, {&_forever, answered}, btn_names);
+}
+
+void PopupCreater::buy(const Purchase& purchase, Callback<int, int> callback) {
+    if (_owner)
+        _owner->add<PopupBuyView>(purchase, std::move(callback));
+}
+
+std::optional<PopupCreater::FirstButton> PopupCreater::firstButton() const {
+    const Ref<PopupConfirmView> open = _popUp.lock();
+    if (!open || open->disposed())
+        return {};
+    return FirstButton{open->firstButton(), {open.get(), [view = open.get()] { view->answer(Ok); }}};
+}
+
+} // namespace kestu

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/display/Clip.h"
+#include "platform/display/TextField.h"
+
+namespace kestu {
+
+/// The base of every screen: it loads its layout, adds it as a child and then builds itself in `prepare`. The view
+/// takes the layout's name. Its mediator exists before `prepare` runs, since a layout never arrives at once.
+class ZDBaseView : public Container {
+public:
+    bool isPrepared() const { return _prepared; }
+
+    /// Dispatched once, after `prepare`.
+    Signal<> view_prepared;
+
+protected:
+    /// Without a path there is no layout, and `prepare` runs before `make` returns.
+    explicit ZDBaseView(QString path = {}) : _path(std::move(path)) {}
+
+    virtual void prepare() {}
+
+    /// The layout; none until it has arrived.
+    Ref<Clip> _ui;
+
+private:
+    void init() final;
+    void load(const QString& path);
+    void becomePrepared();
+
+    QString _path;
+    bool _prepared = false;
+};
+
+} // namespace kestu

@@ -1,0 +1,140 @@
+#include "libs/services/ZDSpriteManager.h"
+
+#include "core/AppSettings.h"
+#include "libs/helpers/ZDOtherHelper.h"
+#include "libs/services/ZDAssetsLoadService.h"
+#include "libs/services/ZDSaveToDiskService.h"
+#include "libs/utils/ZDLogger.h"
+#include "platform/XmlElement.h"
+
+namespace kestu {
+namespace {
+
+constexpr int MaxLoads = 10;
+constexpr int MinCacheCount = 30;
+
+Image firstPictureOf(const Asset& movie) {
+    const auto bitmap = std::dynamic_pointer_cast<Bitmap>(movie.movie().instantiate()->getChildAt(0));
+    return bitmap ? bitmap->image() : Image();
+}
+
+} // namespace
+
+Image ZDSpriteFrameAsset::untrimmed() const {
+    return Image::compose({width(), height()}, {{bitmapData, {-1.0 * offsetX, -1.0 * offsetY}}});
+}
+
+/// One sheet's two files on their way.
+struct ZDSpriteManager::SALoader {
+    QString path;
+    Image picture;
+    QByteArray entryList;
+    int loadedNum = 0;
+};
+
+ZDSpriteManager::ZDSpriteManager()
+    : _dft_role{Image::filled({10, 10}, 0, 0), -315, -310, 630, 620, ZDSpriteFrameAsset::DEFAULT_NAME} {}
+
+ZDSpriteFrameAsset ZDSpriteManager::getSpriteAsset(const QString& skinURL, int frame) {
+    const auto held = sheet(skinURL);
+    return held && frame >= 0 && frame < sizeOf(held->bitmapAssets) ? held->bitmapAssets[frame] : _dft_role;
+}
+
+ZDSpriteFrameAsset ZDSpriteManager::getSpriteAssetByName(const QString& skinURL, const QString& frameName) {
+    const auto held = sheet(skinURL);
+    return held ? getSpriteAsset(skinURL, static_cast<int>(held->names.indexOf(frameName))) : _dft_role;
+}
+
+int ZDSpriteManager::getSpriteActionFrameNum(const QString& skinURL) {
+    const auto held = sheet(skinURL);
+    return held ? sizeOf(held->bitmapAssets) : 0;
+}
+
+void ZDSpriteManager::cleanCache(const QStringList& exclude) {
+    if (_assets.size() < MinCacheCount)
+        return;
+    for (const QString& path : std::vector(_assets.keys())) {
+        if (std::ranges::none_of(exclude, [&](const QString& kept) { return path.contains(kept); }))
+            _assets.remove(path);
+    }
+    ZDOtherHelper::GCNow();
+}
+
+void ZDSpriteManager::init(const Image& dft_role) {
+    _dft_role = {dft_role, -284, -190, 568, 380, ZDSpriteFrameAsset::DEFAULT_NAME};
+}
+
+std::shared_ptr<const ZDSpriteManager::ZDSpriteAsset> ZDSpriteManager::sheet(const QString& path) {
+    auto held = _assets.get(path);
+    if (!held && !hasFailed(path) && !_loading.contains(path) && !_waiting.contains(path)) {
+        _waiting << path;
+        pump();
+    }
+    return held;
+}
+
+void ZDSpriteManager::pump() {
+    while (!_waiting.isEmpty() && _loading.size() < MaxLoads) {
+        _loading << _waiting.takeFirst();
+        load(_loading.last());
+    }
+}
+
+void ZDSpriteManager::load(const QString& path) {
+    const auto loader = std::make_shared<SALoader>(SALoader{path});
+    const auto fileEnded = [this, loader] {
+        if (++loader->loadedNum == 2)
+            finish(*loader);
+    };
+    const auto fetch = [&](const QString& file, const char* complaint, auto keep) {
+        const auto arrived = [=](const QString&, const Asset& asset) {
+            keep(asset);
+            fileEnded();
+        };
+        const auto failed = [=](const QString&, const QString& reason) {
+            ZDLogger::warn(complaint, ",url:", file, " reason:", reason);
+            fileEnded();
+        };
+        const Ref<IZDAssetsLoader> reader = ZDAssetsLoadService::getInstance().getLoader();
+        reader->loadFrom(file).withCache(false).withComplete({this, arrived}).withError({this, failed}).start();
+    };
+    fetch(concat(path, ".", AppSettings::LAYOUT_SUFFIX), "动画资源加载出错",
+          [loader](const Asset& asset) { loader->picture = firstPictureOf(asset); });
+    fetch(path + ".xml", "动画配置文件加载出错", [loader](const Asset& asset) { loader->entryList = asset.bytes(); });
+}
+
+void ZDSpriteManager::finish(const SALoader& loader) {
+    _loading.removeOne(loader.path);
+    if (const auto built = loader.picture ? cutFrames(loader.picture, loader.entryList) : nullptr) {
+        ZDLogger::debug("动画加载完成 url:", loader.path);
+        _assets.add(loader.path, built);
+    } else {
+        ZDLogger::warn("加载到的动画资源空值 url:", loader.path);
+        ZDSaveToDiskService::getInstance().discard(loader.path + ".xml");
+        _error << loader.path;
+    }
+    pump();
+}
+
+std::shared_ptr<const ZDSpriteManager::ZDSpriteAsset> ZDSpriteManager::cutFrames(const Image& picture,
+                                                                                 const QByteArray& entryList) {
+    XmlElement entries;
+    try {
+        entries = XmlElement::parse(entryList);
+    } catch (const Error&) {
+        return nullptr;
+    }
+    const auto built = std::make_shared<ZDSpriteAsset>();
+    for (const XmlElement& entry : entries.children) {
+        if (entry.tag != "SubTexture")
+            continue;
+        const auto read = [&](QStringView attribute) { return cut(entry.attribute(attribute).toDouble()); };
+        const Rect area{1.0 * read(u"x"), 1.0 * read(u"y"), 1.0 * read(u"width"), 1.0 * read(u"height")};
+        built->bitmapAssets.push_back(
+            {picture.copy(area), read(u"frameX"), read(u"frameY"), read(u"frameWidth"), read(u"frameHeight")});
+        built->names << entry.attribute(u"name");
+    }
+    return built;
+}
+
+} // namespace kestu
