@@ -34,7 +34,8 @@ void PopupCreater::pic_window(const QString& content) {
 
 void PopupCreater::alert(const QString& title, const QString& content, Callback<> callback, const QString& btn_name) {
     if (_owner)
-        _owner->add<PopupAlertView>(title, content, callback, btn_name.isEmpty() ? config().getLang("POPUP_OK") : btn_name);
+        _owner->add<PopupAlertView>(title, content, callback,
+                                    btn_name.isEmpty() ? config().getLang("POPUP_OK") : btn_name);
 }
 
 bool PopupCreater::confirm(const QString& title, const QString& content, Callback<int> callback,

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "libs/utils/HashMap.h"
-#include "platform/Singleton.h"
 #include "platform/Lifetime.h"
+#include "platform/Singleton.h"
 #include "platform/display/Image.h"
 
 #include <QStringList>

@@ -32,7 +32,8 @@ ZDLoggerTargetView::ZDLoggerTargetView(Container& container)
 void ZDLoggerTargetView::output(Millis time, const QString& level, const QString& text) {
     static const std::map<QString, const char*> colors{
         {"ERROR", "#b82e21"}, {"WARN", "#fbde2d"}, {"INFO", "#61ce3c"}, {"DEBUG", "#f8f8f8"}};
-    _cache.push_back(concat("<font color='", colors.at(level), "'>", time, " ", level, " ", escapeMarkup(text), "</font>"));
+    _cache.push_back(
+        concat("<font color='", colors.at(level), "'>", time, " ", level, " ", escapeMarkup(text), "</font>"));
     if (_cache.size() > LinesKept)
         _cache.pop_front();
     redraw();

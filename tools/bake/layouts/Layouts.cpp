@@ -97,7 +97,8 @@ void bakeLayouts(Bakery& bakery) {
     Template theme(bakery);
     theme.load(Theme);
     for (const QString& source : bakery.listSources("assets/layouts", "*.xml")) {
-        const QString place = concat(Package, "/assets/ui/", KESTU_VERSION, "/", QFileInfo(source).baseName(), ".movie");
+        const QString place =
+            concat(Package, "/assets/ui/", KESTU_VERSION, "/", QFileInfo(source).baseName(), ".movie");
         addLayout(bakery, theme, source, [place](const QByteArray& movie) { return Files{{place, movie}}; });
     }
     addLayout(bakery, theme, "assets/theme-sampler.xml", [](const QByteArray& movie) {

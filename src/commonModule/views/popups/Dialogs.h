@@ -23,7 +23,8 @@ public:
 
 class PopupConfirmView : public PopupBaseView {
 public:
-    PopupConfirmView(const QString& title, const QString& content, Callback<int> callback, const QStringList& btn_names);
+    PopupConfirmView(const QString& title, const QString& content, Callback<int> callback,
+                     const QStringList& btn_names);
 
     Ref<Node> firstButton() const { return _ui->node("b_1"); }
     void answer(int button);
