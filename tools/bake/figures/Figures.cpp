@@ -57,4 +57,14 @@ void bakeFigures(Bakery& bakery) {
     }
 }
 
+Likeness likenessOf(const Bakery& bakery, const QString& skin, const QString& origin) {
+    const QStringList found = bakery.listSources(CastFolder, skin + "-*.xml");
+    if (found.isEmpty())
+        throw Error(origin, ": no figure ", skin);
+    return {.sources = Workshop + found, .paint = [&bakery, source = found.front()] {
+                const Puppet puppet(bakery, source);
+                return puppet.paintPortrait(puppet.portraits().at(0));
+            }};
+}
+
 } // namespace kestu::bake

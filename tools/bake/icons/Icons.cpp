@@ -1,6 +1,7 @@
 #include "bake/icons/Icons.h"
 
 #include "bake/Pictures.h"
+#include "bake/figures/Figures.h"
 #include "bake/icons/IconArt.h"
 
 #include <QPainter>
@@ -44,11 +45,16 @@ QString commonPlace(const QString& name) {
 struct Icon {
     IconDesign design;
     QString mount;
+    Likeness likeness;
     QStringList places;
+
+    QImage paint(const IconArt& art) const {
+        return art.paint(design, mount, likeness.paint ? likeness.paint() : QImage());
+    }
 };
 
 /// The icons that the rows ask for, by mount and `_icon` cell.
-std::map<QString, Icon> collectIcons(const IconArt& art, const Tables& tables) {
+std::map<QString, Icon> collectIcons(const Bakery& bakery, const IconArt& art, const Tables& tables) {
     std::map<QString, Icon> icons;
     QHash<QString, QString> cellByPlace;
     for (const IconSource& source : IconSources) {
@@ -63,7 +69,9 @@ std::map<QString, Icon> collectIcons(const IconArt& art, const Tables& tables) {
                 continue;
             }
             cellByPlace[place] = cell;
-            const Icon icon{art.design(cell, row.origin), source.mount};
+            Icon icon{.design = art.design(cell, row.origin), .mount = source.mount};
+            if (!icon.design.figure.isEmpty())
+                icon.likeness = likenessOf(bakery, icon.design.figure, row.origin);
             icons.try_emplace(concat(source.mount, " ", cell), icon).first->second.places << place;
         }
     }
@@ -110,7 +118,7 @@ Files contactSheetOf(const IconArt& art, const std::map<QString, Icon>& samples)
     Captioned pictures;
     for (const auto& [name, icon] : samples) {
         QImage cell = back;
-        const QImage picture = art.paint(icon.design, icon.mount);
+        const QImage picture = icon.paint(art);
         const QSizeF margin = (back.deviceIndependentSize() - picture.deviceIndependentSize()) / 2;
         QPainter(&cell).drawImage(QPointF(margin.width(), margin.height()), picture);
         pictures.emplace_back(icon.design.shape, cell);
@@ -126,14 +134,17 @@ void bakeIcons(Bakery& bakery, const Tables& tables) {
 
     std::map<QString, Icon> samples;
     QStringList sampleNames;
-    for (const auto& [name, icon] : collectIcons(*art, tables)) {
-        if (samples.try_emplace(icon.mount + icon.design.shape, icon).second)
+    QStringList sampleSources = art->sources();
+    for (const auto& [name, icon] : collectIcons(bakery, *art, tables)) {
+        if (samples.try_emplace(icon.mount + icon.design.shape, icon).second) {
             sampleNames << name;
+            sampleSources << icon.likeness.sources;
+        }
         bakery.add({.name = "icon " + name,
-                    .sources = art->sources(),
+                    .sources = art->sources() + icon.likeness.sources,
                     .recipe = name + icon.places.join(' '),
                     .make = [art, icon] {
-                        const QByteArray png = toPng(art->paint(icon.design, icon.mount));
+                        const QByteArray png = toPng(icon.paint(*art));
                         Files files;
                         for (const QString& place : icon.places)
                             files[place] = png;
@@ -141,7 +152,7 @@ void bakeIcons(Bakery& bakery, const Tables& tables) {
                     }});
     }
     bakery.add({.name = "contact sheet of icons",
-                .sources = art->sources(),
+                .sources = sampleSources,
                 .recipe = sampleNames.join(','),
                 .make = [art, samples] { return contactSheetOf(*art, samples); }});
 }
