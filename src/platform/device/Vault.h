@@ -12,7 +12,7 @@ namespace kestu {
 /// Seals small secrets for storage, with AES-256-GCM under the user's key, which is fetched when first needed.
 class Vault : public Singleton<Vault> {
 public:
-    /// Takes the key from this file instead of from the system.
+    /// Takes the key from this file, or from the system again if there is no path.
     void useKeyFile(const QString& path);
 
     /// Empty if the secret is, or if no key can be had.

@@ -64,6 +64,17 @@ TEST_F(AccountCache, PasswordsAreSealedUnderAKeyThatOnlyTheUserCanRead) {
     EXPECT_EQ(cache().getAccount(1).value().password, "");
 }
 
+TEST_F(AccountCache, WithoutAKeyStoreTheKeyGoesToTheConfigurationFolder) {
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + folder.filePath("no-bus").toUtf8());
+    qputenv("XDG_CONFIG_HOME", folder.filePath("config").toUtf8());
+    Vault& vault = Vault::getInstance();
+    vault.useKeyFile({});
+    const QString sealed = vault.seal("secret");
+
+    vault.useKeyFile(folder.filePath("config/kestu/account.key"));
+    EXPECT_EQ(vault.unseal(sealed), "secret");
+}
+
 TEST_F(AccountCache, WithoutAKeyNoPasswordIsStored) {
     Vault::getInstance().useKeyFile("/dev/null/key");
     cache().updateAccount({.uid = 1, .name = "a", .password = "secret"});
