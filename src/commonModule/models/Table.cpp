@@ -16,10 +16,25 @@ using Columns = std::unordered_map<QString, int>;
 
 constexpr auto DefineRow = "define";
 
+Cell cellOf(const QJsonValue& value) {
+    if (value.isDouble())
+        return Cell(value.toDouble());
+    if (value.isString())
+        return Cell(value.toString());
+    if (!value.isArray())
+        return {};
+
+    // The leaderboards nest their lists of field kinds, which then read like any other list.
+    QStringList items;
+    for (const QJsonValue item : value.toArray())
+        items << cellOf(item).text();
+    return Cell(items.join(u','));
+}
+
 Cells cellsOf(const QJsonValue& row) {
     std::vector<Cell> cells;
     for (const QJsonValue value : row.toArray())
-        cells.push_back(value.isDouble() ? Cell(value.toDouble()) : value.isString() ? Cell(value.toString()) : Cell());
+        cells.push_back(cellOf(value));
     return Cells(std::move(cells));
 }
 
