@@ -2,7 +2,10 @@
 #include "bake/figures/Figures.h"
 #include "bake/icons/Icons.h"
 #include "bake/layouts/Layouts.h"
+#include "bake/effects/Effects.h"
 #include "bake/places/Places.h"
+#include "bake/places/TitleVideo.h"
+#include "bake/sound/Sounds.h"
 #include "bake/tables/TableFiles.h"
 
 #include <QGuiApplication>
@@ -21,6 +24,9 @@ void bake(Bakery& bakery) {
     bakeFigures(bakery);
     bakePlaces(bakery);
     bakeLayouts(bakery);
+    bakeEffects(bakery);
+    bakeSounds(bakery);
+    bakeTitleVideo(bakery);
     bakery.run();
 }
 
