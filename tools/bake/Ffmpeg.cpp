@@ -19,7 +19,8 @@ Ffmpeg::Ffmpeg(const QString& input, const QString& output, const QString& endin
 
 void Ffmpeg::write(QByteArrayView bytes) {
     _process.write(bytes.data(), bytes.size());
-    while (_process.bytesToWrite() > 0 && _process.waitForBytesWritten(NoTimeLimit)) {}
+    while (_process.bytesToWrite() > 0 && _process.waitForBytesWritten(NoTimeLimit)) {
+    }
 }
 
 QByteArray Ffmpeg::finish() {

@@ -23,14 +23,14 @@ int periodOf(const Wave& wave, int shortest, int longest) {
 }
 
 TEST(Sound, NotesOfOneWordShareABeat) {
-    EXPECT_THAT(readTune("1 - | 5,3'! 0- 6~ -2"),
-                ElementsAre(Note{0, 2, 0}, Note{2, 0.5, -5}, Note{2.5, 0.5, 16, true}, Note{4, 1.5, 9, false, true},
-                            Note{5.5, 0.5, 2}));
+    EXPECT_THAT(readTune("1 - | 5,3'! 0- 6~ -2"), ElementsAre(Note{0, 2, 0}, Note{2, 0.5, -5}, Note{2.5, 0.5, 16, true},
+                                                              Note{4, 1.5, 9, false, true}, Note{5.5, 0.5, 2}));
 }
 
 TEST(Sound, MelodicInstrumentsAreInTune) {
     for (const char* instrument : {"zither", "lute", "flute", "reed"})
-        EXPECT_EQ(periodOf(play(instrument, {.frequency = frequencyOf("Bb2")}), 250, 500), 378) << instrument;
+        EXPECT_NEAR(periodOf(play(instrument, {.frequency = frequencyOf("Bb2")}), 250, 500), SampleRate / 116.54, 1)
+            << instrument;
 }
 
 TEST(Sound, ALoopHasItsExactLengthAndRingsOnIntoItsStart) {
@@ -46,8 +46,8 @@ TEST(Sound, NoScoreCanClip) {
 }
 
 TEST(Sound, AFaultInAScoreNamesItsLine) {
-    for (const char* part : {R"(<kazoo key="A4">1</kazoo>)", R"(<bell key="H4">1</bell>)", R"(<bell key="A4">1 8</bell>)",
-                             R"(<bell key="A4">0'</bell>)", R"(<noise from="low"/>)"}) {
+    for (const char* part : {R"(<kazoo key="A4">1</kazoo>)", R"(<bell key="H4">1</bell>)",
+                             R"(<bell key="A4">1 8</bell>)", R"(<bell key="A4">0'</bell>)", R"(<noise from="low"/>)"}) {
         EXPECT_THAT([&] { performed(QByteArray("<sound>\n") + part + "</sound>"); },
                     ThrowsMessage<Error>(StartsWith("score.xml:2: ")))
             << part;

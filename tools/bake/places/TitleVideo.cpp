@@ -31,7 +31,9 @@ void bakeTitleVideo(Bakery& bakery) {
     art.load("assets/art/places/title.xml");
     bakery.add({.name = "title video",
                 .sources = art.sources() + QStringList{"tools/bake/places/TitleVideo.cpp", "tools/bake/Ffmpeg.cpp"},
-                .make = [art] { return Files{{Package + "/assets/flv/kestu.mp4", film(art)}}; }});
+                .make = [art] {
+                    return Files{{Package + "/assets/flv/kestu.mp4", film(art)}};
+                }});
 }
 
 } // namespace kestu::bake

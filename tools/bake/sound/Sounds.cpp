@@ -90,7 +90,8 @@ void bakeSounds(Bakery& bakery) {
         Template scores(bakery);
         const Element sounds = scores.expand(scores.load(file));
         for (const Element& sound : sounds.children) {
-            const QString path = concat("/assets/music/", sounds.attributes["folder"], "/", sound.attributes["id"], ".mp3");
+            const QString path =
+                concat("/assets/music/", sounds.attributes["folder"], "/", sound.attributes["id"], ".mp3");
             const auto record = [=] { return Files{{Package + path, toMp3(perform(sound))}}; };
             bakery.add({.name = path,
                         .sources = {"tools/bake/sound", "tools/bake/Ffmpeg.cpp"},

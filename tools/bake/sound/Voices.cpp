@@ -145,7 +145,7 @@ Wave drum(const Tone& tone) {
 }
 
 const std::vector<Mode> Bell{{1, 0.4, 2.4}, {1.003, 0.12, 2}, {2, 0.1, 1.3}, {2.76, 0.12, 0.7}, {5.4, 0.05, 0.25}};
-const std::vector<Mode> Gong{{1, 0.3, 4},       {1.012, 0.15, 3.6}, {1.51, 0.16, 3},  {2.03, 0.16, 2.8},
+const std::vector<Mode> Gong{{1, 0.3, 4},       {1.012, 0.15, 3.6}, {1.51, 0.16, 3},   {2.03, 0.16, 2.8},
                              {2.47, 0.12, 2.4}, {3.11, 0.1, 2},     {3.87, 0.08, 1.7}, {4.59, 0.07, 1.4},
                              {5.73, 0.05, 1.1}, {7.19, 0.04, 0.9},  {9.31, 0.03, 0.6}};
 const std::vector<Mode> Block{{1, 0.6, 0.12}, {1.58, 0.25, 0.07}, {2.9, 0.15, 0.03}};
@@ -172,8 +172,14 @@ Wave play(const QString& instrument, const Tone& tone) {
     static const std::map<QString, std::function<Wave(const Tone&)>> instruments{
         {"zither", [](const Tone& each) { return pluck(each, 3.2, 0.22, 0.3); }},
         {"lute", [](const Tone& each) { return pluck(each, 1.1, 0.14, 0.2); }},
-        {"flute", [](const Tone& each) { return blow(each, {0.3, 0.08, 0.045, 0.012}, 0.05, 0.007); }},
-        {"reed", [](const Tone& each) { return blow(each, {0.2, 0.15, 0.1, 0.05, 0.035, 0.015}, 0.02, 0.002); }},
+        {"flute",
+         [](const Tone& each) {
+             return blow(each, {0.3, 0.08, 0.045, 0.012}, 0.05, 0.007);
+         }},
+        {"reed",
+         [](const Tone& each) {
+             return blow(each, {0.2, 0.15, 0.1, 0.05, 0.035, 0.015}, 0.02, 0.002);
+         }},
         {"bell", [](const Tone& each) { return strike(each, Bell); }},
         {"gong", [](const Tone& each) { return strike(each, Gong); }},
         {"block", [](const Tone& each) { return strike(each, Block); }},
