@@ -1,5 +1,7 @@
 #include "bake/Pictures.h"
 
+#include "bake/Quantise.h"
+
 #include <QBuffer>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -83,7 +85,7 @@ QByteArray toPictureMovie(const QImage& image) {
     return Element{.tag = "movie", .children = {picture, bitmap}}.toXml();
 }
 
-Files packSheet(const QString& place, const std::vector<SheetFrame>& frames) {
+Files packSheet(const QString& place, const std::vector<SheetFrame>& frames, Colours colours) {
     constexpr int ShelfWidth = 1400;
     constexpr int Gap = 2;
     if (frames.empty())
@@ -127,6 +129,8 @@ Files packSheet(const QString& place, const std::vector<SheetFrame>& frames) {
         painter.drawImage(inSheet, frames[i].image.copy({trimmed.topLeft() * density, trimmed.size() * density}));
     }
     painter.end();
+    if (colours == Colours::Palette)
+        sheet = quantise(sheet);
     return {{place + ".movie", toPictureMovie(sheet)}, {place + ".xml", entries.toXml()}};
 }
 

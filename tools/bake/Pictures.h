@@ -32,8 +32,11 @@ struct SheetFrame {
     QSize cell;
 };
 
+/// Whether a sheet keeps all its colours, or only a palette of them, which suits outlined art and is far smaller.
+enum class Colours { All, Palette };
+
 /// Trims and packs the frames, and returns the two files of the sheet at `place` (given without an ending).
-Files packSheet(const QString& place, const std::vector<SheetFrame>& frames);
+Files packSheet(const QString& place, const std::vector<SheetFrame>& frames, Colours colours = Colours::All);
 
 /// Captioned pictures in a grid, for a person to look over.
 QImage contactSheet(const std::vector<std::pair<QString, QImage>>& pictures, QSize cell, int columns);

@@ -10,8 +10,7 @@ namespace {
 const QString CastFolder = "assets/art/figures/cast";
 
 /// What every figure is made from, beside its own file.
-const QStringList Workshop{"assets/art/figures/rig", "assets/art/palette.xml", "tools/bake/figures",
-                           "tools/bake/Pictures.cpp"};
+const QStringList Workshop{"assets/art/figures/rig", "assets/art/palette.xml", "tools/bake/figures"};
 
 /// The number by which the tables know a figure; its file's name begins with it.
 QString skinOf(const QString& source) {
@@ -26,7 +25,7 @@ Files bakeFigure(const Bakery& bakery, const QString& source) {
         std::vector<SheetFrame> frames;
         for (int frame = 0; frame < action.frames(); ++frame)
             frames.push_back(puppet.paintFrame(action, frame));
-        files.merge(packSheet(concat(Content, "/assets/textures/", skin, "/", name), frames));
+        files.merge(packSheet(concat(Content, "/assets/textures/", skin, "/", name), frames, Colours::Palette));
     }
     for (const Element& portrait : puppet.portraits())
         files[Content + portrait.attributes["path"].arg(skin)] = toPng(puppet.paintPortrait(portrait));
