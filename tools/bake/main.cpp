@@ -6,6 +6,7 @@
 #include "bake/places/Places.h"
 #include "bake/places/TitleVideo.h"
 #include "bake/sound/Sounds.h"
+#include "bake/tables/CrossChecks.h"
 #include "bake/tables/TableFiles.h"
 
 #include <QGuiApplication>
@@ -28,6 +29,7 @@ void bake(Bakery& bakery) {
     bakeSounds(bakery);
     bakeTitleVideo(bakery);
     bakery.run();
+    checkReferences(bakery, tables);
 }
 
 } // namespace
