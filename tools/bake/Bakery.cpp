@@ -73,7 +73,8 @@ void Bakery::run() {
 
     QStringList failures;
     QMutex mutex;
-    QThreadPool pool;
+    // A painter on any other thread would hand every few lines over to this pool, which is several times slower.
+    QThreadPool& pool = *QThreadPool::globalInstance();
     for (std::size_t i = 0; i < _jobs.size(); ++i) {
         pool.start([&, i] {
             try {
