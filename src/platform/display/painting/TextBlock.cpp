@@ -119,7 +119,9 @@ void TextBlock::paint(QPainter& painter) const {
         }
     }
     painter.setPen(toQt(_style.color, 1));
-    _layout.draw(&painter, {});
+    // The face's strokes are fine; against a dark glow they need a second coat.
+    for (int coats = _style.outline ? 2 : 1; coats > 0; --coats)
+        _layout.draw(&painter, {});
     painter.restore();
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace kestu {
+
+struct Context;
+
+// Each feature's file in this folder maps its views to their mediators and its signals to their commands.
+
+void wireLinks(Context& context);
+
+} // namespace kestu
