@@ -1,5 +1,6 @@
 #include "app/GameConfig.h"
 
+#include "gameModule/controllers/Wiring.h"
 #include "gameModule/models/ActivityModel.h"
 #include "gameModule/models/ArenaModel.h"
 #include "gameModule/models/CampModel.h"
@@ -31,6 +32,8 @@ namespace kestu::GameConfig {
 
 void configure(Context& context) {
     dependencies(context.injector);
+
+    wireLinks(context);
 }
 
 void dependencies(Injector& injector) {

@@ -53,6 +53,7 @@ public:
     Ref<TextField> text(const QString& path) const;
 
     /// Without it the container is itself the target wherever any of its content is hit.
+    bool mouseChildren() const { return _mouseChildren; }
     void setMouseChildren(bool enabled) { _mouseChildren = enabled; }
 
     /// Switches input on or off for the container and everything in it.

@@ -70,6 +70,7 @@ public:
 
     /// Shows, and takes input, only within the bounds of `mask`, which itself is no longer shown. None lifts it.
     void setMask(const Ref<Node>& mask);
+    Ref<Node> mask() const { return _look.mask.lock(); }
 
     /// The same for an area in the node's own coordinates, which also limits its bounds.
     void setClipArea(std::optional<Rect> area);

@@ -1,0 +1,18 @@
+#include "enterModule/controllers/LoginResultParserCommand.h"
+
+#include "commonModule/services/BackgroundService.h"
+#include "enterModule/signals/EnterSignalBus.h"
+#include "gameModule/models/LoginState.h"
+#include "platform/mvc/Injector.h"
+
+namespace kestu {
+
+void LoginResultParserCommand::execute(const SocketRecive1& result) {
+    if (result.flag == 2) {
+        inject<BackgroundService>().pingServer();
+        fillModels(result);
+        inject<EnterSignalBus>().enterGame.dispatch();
+    }
+}
+
+} // namespace kestu
