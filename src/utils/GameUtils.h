@@ -2,6 +2,10 @@
 
 #include "commonModule/models/ConfigModel.h"
 
+namespace kestu {
+class Container;
+}
+
 /// The player's level and VIP curves, and the small texts that many screens show.
 namespace kestu::GameUtils {
 
@@ -33,5 +37,9 @@ QString addHtmlHref(const QString& str, const QString& typetext);
 QString addHtmlfont(const QString& str, std::uint32_t color = 0x33D8FF, bool u = false, int size = 20);
 
 QString trim(const QString& str);
+
+/// Centres a screen by its layout's child "size", or by its width, and fills the margins of a wide display.
+void centerIt(Container& item);
+void remove_center_background(Container& item);
 
 } // namespace kestu::GameUtils
