@@ -1,4 +1,5 @@
 #include "app/Main.h"
+
 #include "platform/Strings.h"
 #include "platform/display/Window.h"
 

@@ -25,10 +25,11 @@ namespace {
 QStringList preloadList() {
     using namespace AssetPathHelper;
     QStringList files{langPath()};
-    for (const char* table : {"items", "skills", "instances", "scenes", "characters", "map", "formations",
-                              "reinforcement", "specifications", "suit", "attain", "help", "notice", "vip", "shop",
-                              "camp", "activity", "combat_effect", "combat_guide", "Arena", "leaderboard", "guaji",
-                              "heaven_reward", "ycdf", "huashen", "czhd"})
+    for (const char* table :
+         {"items",         "skills",         "instances", "scenes",        "characters",   "map",    "formations",
+          "reinforcement", "specifications", "suit",      "attain",        "help",         "notice", "vip",
+          "shop",          "camp",           "activity",  "combat_effect", "combat_guide", "Arena",  "leaderboard",
+          "guaji",         "heaven_reward",  "ycdf",      "huashen",       "czhd"})
         files << configPath(table);
     for (const char* picture : {"shadow", "popup_info", "popup_get", "petal1", "petal2", "cloud1", "cloud2", "cloud3"})
         files << commonPath(picture);

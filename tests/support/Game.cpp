@@ -114,7 +114,8 @@ Game::Game(const Options& options, const std::function<void(Game&)>& then) {
         options.arrange(state.sandbox);
 
     ZDSocketService::getInstance().sent.add({&state, [&state](const QByteArray& payload) { state.sent << payload; }});
-    Audio::getInstance().started.add({&state, [&state](const QString& path) { state.sounds << QFileInfo(path).baseName(); }});
+    Audio::getInstance().started.add(
+        {&state, [&state](const QString& path) { state.sounds << QFileInfo(path).baseName(); }});
 
     AppSettings::read(state.sandbox.writeClientConfig(state.folder.path()));
     Main::launch({.package = buildRoot() + "/pack/package",

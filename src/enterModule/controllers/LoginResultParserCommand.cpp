@@ -8,7 +8,7 @@
 namespace kestu {
 
 void LoginResultParserCommand::execute(const SocketRecive1& result) {
-    if (result.flag == 2) {
+    if (result.login_flag == SocketRecive1::LoggedIn) {
         inject<BackgroundService>().pingServer();
         fillModels(result);
         inject<EnterSignalBus>().enterGame.dispatch();

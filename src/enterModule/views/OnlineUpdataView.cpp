@@ -55,9 +55,9 @@ std::optional<PortalReply> OnlineUpdataView::accept(const QString& text, const c
 
 void OnlineUpdataView::checkClientVersion() {
     showStatus("正在验证客户端版本...");
-    PlatformService::getInstance().get_latest_version(
-        AppSettings::CLIENT_TYPE,
-        {.complete = {this, &OnlineUpdataView::onClientVersion}, .error = {this, [this] { showStatus(ClientCheckFailed); }}});
+    PlatformService::getInstance().get_latest_version(AppSettings::CLIENT_TYPE,
+                                                      {.complete = {this, &OnlineUpdataView::onClientVersion},
+                                                       .error = {this, [this] { showStatus(ClientCheckFailed); }}});
 }
 
 void OnlineUpdataView::onClientVersion(const QString& text) {
@@ -77,8 +77,8 @@ void OnlineUpdataView::onClientVersion(const QString& text) {
 void OnlineUpdataView::checkTableVersions() {
     showStatus("正在验证游戏数据...");
     PlatformService::getInstance().get_configs_latest_version(
-        AppSettings::CLIENT_TYPE,
-        {.complete = {this, &OnlineUpdataView::onTableVersions}, .error = {this, [this] { showStatus(TableCheckFailed); }}});
+        AppSettings::CLIENT_TYPE, {.complete = {this, &OnlineUpdataView::onTableVersions},
+                                   .error = {this, [this] { showStatus(TableCheckFailed); }}});
 }
 
 void OnlineUpdataView::onTableVersions(const QString& text) {

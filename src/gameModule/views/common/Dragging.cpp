@@ -71,7 +71,8 @@ double DragGesture::distanceTo(Point position) const {
 PagedStrip::PagedStrip(const Ref<Node>& grip, Ref<Node> strip, Options options)
     : _strip(std::move(strip)), _options(options), _gesture(own<DragGesture>(grip, options.axis, options.slop)),
       _origin(along(options.axis, _strip->position())) {
-    _gesture->moved.add({this, [this](double distance) { moveAlong(_options.axis, *_strip, restOf(_page) + distance); }});
+    _gesture->moved.add(
+        {this, [this](double distance) { moveAlong(_options.axis, *_strip, restOf(_page) + distance); }});
     _gesture->released.add({this, [this](double distance) {
                                 slideTo(_page + (std::abs(distance) <= _options.threshold ? 0 : distance < 0 ? 1 : -1));
                             }});

@@ -30,7 +30,8 @@ void ItemIcon::build(const Image& strip) {
     addCell(BorderCell);
 
     if (_showName) {
-        const auto label = add<TextField>(TextStyle{.size = 18, .color = GameUtils::getNameColor(_iVO->pz()), .outline = 0});
+        const auto label =
+            add<TextField>(TextStyle{.size = 18, .color = GameUtils::getNameColor(_iVO->pz()), .outline = 0});
         label->setText(_iVO->name());
         label->setPosition(-(cut(label->width()) >> 1), WIDTH / 2);
     }

@@ -26,7 +26,8 @@ int ObjectPool::inUse() const {
 Pooled& ObjectPool::take(std::type_index kind, Ref<Pooled> (*makeNew)(), Container& parent) {
     // One that was given back in this very turn is still held, since its code may be running further up the stack.
     std::vector<Ref<Pooled>>& list = _lists[kind];
-    const auto free = std::ranges::find_if(list, [](const auto& each) { return each->disposed() && each.use_count() == 1; });
+    const auto free =
+        std::ranges::find_if(list, [](const auto& each) { return each->disposed() && each.use_count() == 1; });
     const Ref<Pooled> object = free == list.end() ? list.emplace_back(makeNew()) : *free;
     if (object->disposed())
         object->renew();

@@ -68,7 +68,8 @@ public:
     /// The first free object of the kind, or a new one, added on top of `parent`.
     template <std::derived_from<Pooled> T>
     [[nodiscard]] Lease<T> create(Container& parent) {
-        return Lease<T>(take(typeid(T), [] { return Ref<Pooled>(make<T>()); }, parent));
+        return Lease<T>(take(
+            typeid(T), [] { return Ref<Pooled>(make<T>()); }, parent));
     }
 
     [[nodiscard]] Lease<UIRole> create_ui_role(Container& parent);
