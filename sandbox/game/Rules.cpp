@@ -1,6 +1,7 @@
 #include "sandbox/game/Rules.h"
 
 #include "platform/Numbers.h"
+#include "utils/EquipmentRules.h"
 
 namespace kestu::sandbox {
 
@@ -43,19 +44,11 @@ bool stacks(const Row& item) {
 }
 
 bool fits(const Row& item, const Row& character, int level) {
-    constexpr int AnyFighter = 6;
-    constexpr int AnyCaster = 7;
-    const int admitted = item["sszy"].wholeNumber();
-    const int profession = character["hbzylx"].number();
-    const bool casts = profession == Profession::Fairy || profession == Profession::Sage;
-    const bool open = admitted < Profession::Berserker || admitted > AnyCaster;
-    return item["sydj"].number() <= level &&
-           (open || admitted == profession || admitted == (casts ? AnyCaster : AnyFighter));
+    return EquipmentRules::fits(item, level, character["hbzylx"].number());
 }
 
 int strengtheningLimit(const Row& item) {
-    const int quality = item["pz"].number();
-    return quality == 2 ? 1 : std::max((quality - 2) * 2, 0);
+    return EquipmentRules::maxRows(item["pz"].number());
 }
 
 int soulsNeeded(const Row& soul) {
