@@ -153,11 +153,21 @@ void Container::setOnStage(bool onStage) {
 
 void Container::afterDispose() {
     Node::afterDispose();
+    std::vector<Ref<Node>> remains = _children;
     disposeChildren();
+
+    // Code that has just disposed its own screen may go on to look up a child, so they can be found until the turn
+    // ends.
+    if (const Ref<Object> self = weak_from_this().lock(); self && !remains.empty()) {
+        _children = std::move(remains);
+        const auto forget = [self](Container* container) { container->_children.clear(); };
+        EventLoop::getInstance().keepUntilTurnEnds(std::shared_ptr<Container>(this, forget));
+    }
 }
 
 void Container::renew() {
     Node::renew();
+    _children.clear();
     _mouseChildren = true;
 }
 

@@ -1,0 +1,199 @@
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Tween.h"
+#include "platform/display/Window.h"
+#include "platform/layout/Movie.h"
+#include "platform/mvc/Mediator.h"
+#include "support/Scene.h"
+
+namespace kestu {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Display, BoundsAreLiveAndIncludeHiddenChildren) {
+    const auto ui = showLayout(R"(<clip name="a" x="100" y="50" scale="2">
+        <rect w="10" h="10"/><rect name="far" x="30" w="10" h="20" visible="false"/></clip>)");
+    const auto a = ui->clip("a");
+
+    EXPECT_EQ(a->boundsInParent(), (Rect{100, 50, 80, 40}));
+    EXPECT_EQ(ui->node("a/far")->getBounds(stage()), (Rect{160, 50, 20, 40}));
+    a->setWidth(20);
+    EXPECT_EQ(a->scaleX(), 0.5);
+    ui->node("a/far")->dispose();
+    EXPECT_EQ(a->width(), 5);
+}
+
+TEST(Display, ThePointerFindsTheInnermostInteractiveNodeThatIsDrawnThere) {
+    const auto ui = showLayout(R"(
+        <clip name="floor"><rect w="900" h="100"/></clip>
+        <clip name="clear" alpha="0"><rect w="50" h="50"/></clip>
+        <clip name="hidden" x="100" visible="false"><rect w="50" h="50"/></clip>
+        <clip name="masked" x="200" mask="window"><rect w="50" h="50"/></clip><rect name="window" x="200" w="20" h="50"/>
+        <clip name="off" x="300" pointer="false"><clip><rect w="50" h="50"/></clip></clip>
+        <clip name="solid" x="400" solid="true"><clip name="inner"><rect w="50" h="50"/></clip></clip>
+        <text name="caption" x="500" w="50" h="50">字</text>
+        <clip name="holed" x="600"/>)");
+    ui->clip("holed")->add<Shape>(Rect{0, 0, 100, 100}, 0)->cutHole({20, 0, 60, 60}, 30);
+
+    const std::pair<Point, QString> cases[] = {{{10, 10}, "clear"},  {{110, 10}, "floor"}, {{210, 10}, "masked"},
+                                               {{230, 10}, "floor"}, {{310, 10}, "floor"}, {{410, 10}, "solid"},
+                                               {{510, 10}, "floor"}, {{650, 30}, "floor"}, {{622, 2}, "holed"}};
+    for (const auto& [point, name] : cases)
+        EXPECT_EQ(stage().targetAt(point).name(), name) << point.x;
+}
+
+TEST(Display, EventsBubbleAlongThePathFixedAtDispatchAndALockLeavesOnlyTheStage) {
+    const auto ui = showLayout(R"(<clip name="outer"><clip name="inner"><rect w="50" h="50"/></clip></clip>)");
+    const auto outer = ui->clip("outer"), inner = ui->clip("outer/inner");
+    Scope scope;
+    QStringList heard;
+    inner->pointerUp.add({&scope, [&] { heard << "up"; }});
+    inner->click.add({&scope, [&] { outer->removeFromParent(); }});
+    outer->click.add({&scope, [&](const PointerEvent& event) { heard << "click " + event.target->name(); }});
+    stage().click.add({&scope, [&] { heard << "stage"; }});
+
+    Scope locker;
+    const InputLock lock = stage().lockInput(&locker);
+    tapStage({10, 10});
+    locker.reset();
+    tapStage({10, 10});
+
+    EXPECT_THAT(heard, ElementsAre("stage", "up", "click inner", "stage"));
+}
+
+TEST(Display, AFramesOwnChildrenComeAndGoInTheirPlaceWhileOthersKeepTheirState) {
+    const auto ui = showLayout(R"(<clip name="c" frames="4">
+        <text name="below"/>
+        <frame n="1"><text name="t">one</text></frame><frame n="2-3"><text name="t">two</text></frame>
+        <text name="above"/></clip>)");
+    const auto clip = ui->clip("c");
+    clip->text("above")->setText("kept");
+
+    clip->gotoAndStop(2);
+    EXPECT_EQ(clip->getChildAt(1), clip->text("t"));
+    EXPECT_EQ(clip->text("t")->text(), "two");
+    clip->gotoAndStop(99);
+    EXPECT_EQ(clip->currentFrame(), 4);
+    EXPECT_FALSE(clip->find("t"));
+    clip->play();
+    passTime(34);
+    EXPECT_EQ(clip->text("t")->text(), "one");
+    EXPECT_EQ(clip->text("above")->text(), "kept");
+}
+
+TEST(Display, AFaultInALayoutNamesTheLayoutAndThePlace) {
+    const auto faultOf = [](const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const Error& error) {
+            return QString(error.what());
+        }
+        return QString();
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"<movie>\n<text colour='#ffffff'/></movie>", "layout bag, line 2: text has no attribute 'colour'"},
+        {"<movie>\n\n<clip x='ten'/></movie>", "layout bag, line 3: clip needs a number, not 'ten'"},
+        {"<movie><script at='bag.xml:7'/></movie>", "layout bag, bag.xml:7: script is no kind of node"},
+        {"<movie><clip>", "layout bag, line 1: Premature end of document."}};
+    for (const auto& [xml, fault] : cases)
+        EXPECT_EQ(faultOf([&] { Movie::parse(xml, "bag"); }), fault);
+
+    const auto ui = Movie::parse("<movie><clip name='page'/></movie>", "bag").instantiate();
+    EXPECT_EQ(faultOf([&] { ui->clip("page")->text("cell/count"); }), "layout bag/page has no text 'cell/count'");
+}
+
+TEST(Display, AFrameCostsWhatChanged) {
+    OffscreenDisplay display({1920, 1280});
+    const auto ui = showLayout(R"(<rect w="960" h="640" fill="#0000ff"/><rect name="dot" w="10" h="10" fill="#ff0000"/>
+        <rect name="other" x="105" w="10" h="10" fill="#00ff00"/><text y="300">静</text>)");
+    EXPECT_EQ(display.refresh(), 1920 * 1280);
+    passTime(1000);
+    EXPECT_EQ(display.refresh(), 0);
+
+    ui->node("dot")->setX(100);
+    EXPECT_LT(display.refresh(), 1200);
+    EXPECT_EQ(display.pixel(5, 5), 0x0000ffu);
+    EXPECT_EQ(display.pixel(215, 5), 0x00ff00u);
+    ui->node("dot")->bringToFront();
+    EXPECT_EQ(display.pixel(215, 5), 0xff0000u);
+
+    ui->add<Shape>(Rect{0, 0, 960, 640}, 0xffffff);
+    display.refresh();
+    ui->node("dot")->setX(300);
+    EXPECT_EQ(display.refresh(), 0) << "what moves behind an opaque screen is not painted";
+}
+
+TEST(Display, PicturesAreCapturedCutMirroredAndBlended) {
+    OffscreenDisplay display({960, 640});
+    const auto ui = showLayout(R"(<clip name="art" x="500" visible="false">
+        <rect w="10" h="10" fill="#ff0000"/><rect x="10" w="10" h="10" fill="#00ff00"/></clip>)");
+    const Image art = ui->node("art")->capture();
+    ui->add<Bitmap>(art.mirrored());
+    const auto light = ui->add<Bitmap>(art.copy({10, 0, 10, 10}));
+    light->setX(15);
+    light->setAdditive(true);
+
+    EXPECT_EQ(art.size(), (Size{20, 10}));
+    EXPECT_EQ(display.pixel(2, 2), 0x00ff00u);
+    EXPECT_EQ(display.pixel(12, 2), 0xff0000u);
+    EXPECT_EQ(display.pixel(17, 2), 0xffff00u);
+}
+
+TEST(Tween, ANewTweenTakesThePropertyAndTheOldOneNeverCompletes) {
+    const auto node = stage().add<Container>();
+    QStringList completed;
+    tween(node, 1).x(100).onComplete({node.get(), [&] { completed << "old"; }});
+    passTime(500);
+    tween(node, 1).x(0).delay(0.1).onComplete({node.get(), [&] { completed << "new"; }});
+    tween(node, 0).y(7).onComplete({node.get(), [&] { completed << "instant"; }});
+    passTime(2000);
+
+    EXPECT_EQ(node->position(), (Point{0, 7}));
+    EXPECT_THAT(completed, ElementsAre("instant", "new"));
+}
+
+TEST(Tween, CurvesPausesAndGoesBackAndForth) {
+    const auto curved = stage().add<Container>(), swinging = stage().add<Container>();
+    swinging->setX(10);
+    Tween curve = tween(curved, 2).position({100, 0}).through({50, -40}).ease(Ease::Linear);
+    tween(swinging, 1).moveBy(30, 0).repeat(1, true);
+
+    passTime(1001);
+    EXPECT_NEAR(curved->y(), -40, 0.1);
+    EXPECT_NEAR(swinging->x(), 40, 0.1);
+    curve.pause();
+    passTime(3000);
+    curve.resume();
+    passTime(500);
+    EXPECT_NEAR(curved->x(), 75, 2);
+    EXPECT_EQ(swinging->x(), 10);
+}
+
+struct Inner : Container {};
+struct Outer : Container {
+    Outer() { add<Inner>(); }
+};
+
+int mediators = 0;
+
+struct Counting : Mediator<Container> {
+    void initialize() override { ++mediators; }
+    void destroy() override { --mediators; }
+};
+
+TEST(Mediators, FollowTheirViewsIntoAndOutOfTheTreeAtOnce) {
+    MediatorMap map;
+    map.map<Outer, Counting>();
+    map.map<Inner, Counting>();
+
+    const auto view = stage().add<Outer>();
+    EXPECT_EQ(mediators, 2);
+    view->bringToFront();
+    EXPECT_EQ(mediators, 2);
+    view->dispose();
+    EXPECT_EQ(mediators, 0);
+}
+
+} // namespace
+} // namespace kestu

@@ -1,0 +1,96 @@
+#include "platform/display/Window.h"
+#include "support/Scene.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QWindow>
+
+namespace kestu {
+namespace {
+
+TEST(Markup, IsLenientAndClosed) {
+    const std::pair<const char*, std::vector<TextRun>> cases[] = {
+        {"a  b\n<br/>", {{.text = "a  b\n"}, {.text = "\n"}}},
+        {"<font color = '# ff 0000' size=\"30\">红<B>粗", {{"红", 0xff0000, 30}, {"粗", 0xff0000, 30, true}}},
+        {"<font color=#00ff00><u>一</font>二</b>",
+         {{.text = "一", .color = 0x00ff00, .underline = true}, {.text = "二"}}},
+        {"<a href='event:x&gt;,7'>名</a>", {{.text = "名", .link = "x>,7"}}},
+        {"<a href='http://x'><img src='/etc/passwd'>图</a>", {{.text = "图"}}},
+        {"1 < 2 &amp; &#20013;&lt;b&gt; &x;", {{.text = "1 < 2 & 中<b> &x;"}}},
+    };
+    for (const auto& [markup, runs] : cases)
+        EXPECT_EQ(parseMarkup(markup), runs) << markup;
+
+    const QString typed = "<b>'x' & \"y\"";
+    EXPECT_EQ(parseMarkup(escapeMarkup(typed)), std::vector<TextRun>{{.text = typed}});
+}
+
+TEST(TextField, IsMeasuredAtOnce) {
+    const auto ui = showLayout(R"(<text name="log" w="104" h="60" wrap="true"/><text name="short" w="84"/>
+        <text name="centred" x="100" w="100" auto="center"/>)");
+    const auto log = ui->text("log");
+    log->setText("一二三四五六七八九十");
+    log->appendHtml("<br>末");
+    log->scrollToEnd();
+    EXPECT_EQ(log->numLines(), 3);
+    EXPECT_EQ(log->scrollV(), 2);
+
+    ui->text("short")->setText("一二三四五");
+    EXPECT_NEAR(ui->text("short")->textWidth(), 80, 0.1) << "it shrinks to fit";
+
+    ui->text("centred")->setText("一二三四五六七");
+    EXPECT_NEAR(ui->node("centred")->boundsInParent().center().x, 150, 0.01);
+    EXPECT_NEAR(ui->node("centred")->width(), 144, 1);
+}
+
+TEST(TextField, ReportsTheLinkThatWasClicked) {
+    const auto ui = showLayout(R"(<text name="t" w="300" pointer="true"/>)");
+    ui->text("t")->setHtml("一<a href='event:bob,7'>二</a>三");
+    Scope scope;
+    QStringList links;
+    ui->text("t")->link.add({&scope, [&](const QString& event) { links << event; }});
+
+    for (const double x : {10, 30, 50, 200})
+        tapStage({x, 14});
+
+    EXPECT_EQ(links, QStringList{"bob,7"});
+}
+
+TEST(TextField, KeepsToItsRules) {
+    const auto ui = showLayout(R"(<text name="t" w="300" input="true" maxChars="5" restrict="a-z0-9^x"/>)");
+    tapStage({10, 10});
+    QGuiApplication::clipboard()->setText("aXx1\n中cdefg");
+
+    stage().pressKey({Key::Letter, "V", true});
+    EXPECT_EQ(ui->text("t")->text(), "a1cde");
+    for (const KeyEvent& key : {KeyEvent{Key::Left}, {Key::Backspace}, {Key::Home}, {Key::Delete}, {Key::Letter, "z"}})
+        stage().pressKey(key);
+    EXPECT_EQ(ui->text("t")->text(), "z1ce");
+}
+
+TEST(Window, ScalesTheStageAndTakesChineseFromTheInputMethod) {
+    const auto ui = showLayout(R"(<text name="t" x="400" y="300" w="200" h="30" input="true"/>)");
+    const Window window("test", {480, 520});
+    QWindow* surface = QGuiApplication::allWindows().first();
+    ASSERT_TRUE(pumpUntil([&] { return surface->isExposed(); }));
+    passTime(40);
+
+    // At half size, between bars of 100.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(210, 257), QPointF(), Qt::LeftButton, Qt::LeftButton, {});
+    QInputMethodEvent composing("ni'hao", {}), committing;
+    committing.setCommitString("你好");
+    QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImCursorRectangle);
+    QCoreApplication::sendEvent(surface, &press);
+    QCoreApplication::sendEvent(surface, &composing);
+    EXPECT_EQ(ui->text("t")->text(), "");
+    QCoreApplication::sendEvent(surface, &committing);
+    QCoreApplication::sendEvent(surface, &query);
+
+    EXPECT_EQ(ui->text("t")->text(), "你好");
+    EXPECT_TRUE(query.value(Qt::ImEnabled).toBool());
+    EXPECT_NEAR(query.value(Qt::ImCursorRectangle).toRect().x(), 221, 1);
+}
+
+} // namespace
+} // namespace kestu
