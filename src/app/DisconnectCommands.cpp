@@ -20,6 +20,7 @@
 #include "gameModule/models/ShopModel.h"
 #include "gameModule/models/TaskModel.h"
 #include "gameModule/models/TreasuryModel.h"
+#include "gameModule/views/guide/GuideManage.h"
 
 namespace kestu {
 namespace {
@@ -43,6 +44,7 @@ void SocketWhenDisconnectCommand::execute() {
     inject<BGMusicService>().stop();
     CombatLoadingView::close.dispatch();
     popups().alert("系统提示", "与服务器连接中断...");
+    guide().clear();
     inject<EnterSignalBus>().open_login_view.dispatch();
 }
 

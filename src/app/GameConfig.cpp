@@ -33,6 +33,7 @@ namespace kestu::GameConfig {
 void configure(Context& context) {
     dependencies(context.injector);
 
+    wireGuide(context);
     wireLinks(context);
 }
 

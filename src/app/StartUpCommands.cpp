@@ -11,6 +11,7 @@
 #include "core/IZDGameContainer.h"
 #include "enterModule/signals/EnterSignalBus.h"
 #include "enterModule/views/OnlineUpdataView.h"
+#include "gameModule/views/guide/GuideManage.h"
 #include "libs/helpers/ZDStringHelper.h"
 #include "libs/services/ZDAssetsLoadService.h"
 #include "libs/services/ZDHeartBeatService.h"
@@ -54,6 +55,7 @@ void InitCommand::execute() {
     ZDLogger::info("==============init run=============");
     IZDGameContainer& layers = inject<IZDGameContainer>();
     popups().setOwner(layers.getPOPLayer());
+    guide().setOwner(layers.getTOPLayer());
 
     detain();
     inject<MainLoadingSignalBus>().prepared.add({this, &InitCommand::loading_prepared});

@@ -1,0 +1,86 @@
+#include "support/Tutorial.h"
+
+#include "core/AppSettings.h"
+#include "gameModule/views/guide/GuideManage.h"
+#include "gameModule/views/guide/GuideView.h"
+
+namespace kestu {
+namespace {
+
+constexpr Millis LongestBattle = 180'000;
+
+} // namespace
+
+void Tutorial::jumpTo(int step) {
+    _game.act([&] {
+        guide().clear();
+        _game.world().setTutorialStep(_game.player(), step);
+    });
+}
+
+std::vector<Rect> Tutorial::holes() const {
+    const auto overlay = std::static_pointer_cast<GuideView>(guide().getGuideViw());
+    std::vector<Rect> holes = overlay && overlay->visible() ? overlay->holes() : std::vector<Rect>();
+    for (Rect& hole : holes) {
+        const Point from = AppSettings::MAIN->localToGlobal(hole.topLeft());
+        const Point to = AppSettings::MAIN->localToGlobal({hole.right(), hole.bottom()});
+        hole = {from.x, from.y, to.x - from.x, to.y - from.y};
+    }
+    return holes;
+}
+
+bool Tutorial::pointsAt(const QString& path) const {
+    return !holes().empty() && _game.node(path)->getBounds(stage()).contains(holes().front().center());
+}
+
+QString Tutorial::text() const {
+    for (const char* path : {"guide/dialog/text", "guide/dialog_s/text"}) {
+        if (_game.has(path))
+            return _game.text(path);
+    }
+    return {};
+}
+
+void Tutorial::tapHole() {
+    _game.tapAt(holes().at(0).center());
+}
+
+void Tutorial::tapMask() {
+    _game.tap("guide_mask");
+}
+
+void Tutorial::dragBetweenHoles() {
+    _game.drag(holes().at(0).center(), holes().at(1).center());
+}
+
+void Tutorial::follow() {
+    _game.waitUntil([&] { return (showsDialog() || !holes().empty()) && !stage().inputLocked(); }, LongestBattle);
+    if (showsDialog())
+        tapMask();
+    else if (holes().size() == 2)
+        dragBetweenHoles();
+    else
+        tapHole();
+}
+
+void Tutorial::followUntil(int target) {
+    // A step may take several actions, and one that is a scene takes none.
+    constexpr int MostActionsOfAStep = 6;
+    for (int actions = 0; step() < target;) {
+        const int before = step();
+        _game.waitUntil([&] { return step() != before || showsDialog() || !holes().empty(); }, LongestBattle);
+        if (step() == before) {
+            follow();
+            _game.wait(600);
+        }
+        actions = step() == before ? actions + 1 : 0;
+        if (actions > MostActionsOfAStep)
+            throw Error("the tutorial is stuck at step ", before);
+    }
+}
+
+bool Tutorial::showsDialog() const {
+    return _game.has("guide/dialog") || _game.has("guide/dialog_s");
+}
+
+} // namespace kestu
