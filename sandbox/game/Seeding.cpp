@@ -1,5 +1,6 @@
 #include "sandbox/game/Seeding.h"
 
+#include "sandbox/game/FightSides.h"
 #include "sandbox/game/World.h"
 
 namespace kestu::sandbox {
@@ -285,6 +286,30 @@ private:
     std::map<int, std::vector<Ware>> _byType;
 };
 
+Match reportedMatch(SocketMailVO::Type type, const Player& attacker, const Player& defender) {
+    switch (type) {
+    case SocketMailVO::ArenaReport: return duel(SocketCombatRecordVO::Arena, Scene::Arena, attacker, defender);
+    case SocketMailVO::PlunderReport: return duel(SocketCombatRecordVO::Plunder, Scene::Plunder, attacker, defender);
+    default: return duel(SocketCombatRecordVO::FarmSeat, defender.farm.scene, attacker, defender);
+    }
+}
+
+/// Makes up a past attack that ended as a report says, and returns the id of its replay.
+int seedAttack(SocketMailVO::Type type, const Player& attacker, Player& defender, bool repelled) {
+    Match match = reportedMatch(type, attacker, defender);
+    match.mustWin = !repelled;
+    if (!repelled)
+        std::swap(match.challenger.header.rank, match.waves.front().header.rank);
+
+    Chance chance(attacker.id);
+    Fight fight(match, chance);
+    while (repelled && fight.won()) {
+        match.challenger.scale(0.8);
+        fight = Fight(match, chance);
+    }
+    return defender.world().keepFight(fight.record({.plunder = type == SocketMailVO::PlunderReport ? 20 : 0}));
+}
+
 void seedMails(Player& player) {
     const auto report = [&](SocketMailVO::Type type, int otherId, bool won, int hoursAgo, const QString& text) {
         const Player& other = player.world().player(otherId);
@@ -292,6 +317,7 @@ void seedMails(Player& player) {
                      .content = text.arg(other.name),
                      .target = other.id,
                      .name = other.name,
+                     .dynamic_value = seedAttack(type, other, player, won),
                      .time = World::now() - hoursAgo * Hour,
                      .result = won ? SocketMailVO::Won : SocketMailVO::Lost});
     };
@@ -328,13 +354,13 @@ void seedPlayers(World& world) {
     for (const Resident& resident : Residents)
         outfitter.seedResident(world.account(++id), resident);
     outfitter.seedVeteran(world.demo());
-    seedMails(world.demo());
 
     std::vector<Player*> ladder = world.players();
     std::ranges::stable_sort(ladder, std::greater(), &Player::combat);
     int rank = 0;
     for (Player* each : ladder)
         each->arenaRank = ++rank;
+    seedMails(world.demo());
 }
 
 } // namespace kestu::sandbox

@@ -35,6 +35,7 @@ void configure(Context& context) {
 
     wireGuide(context);
     wireLinks(context);
+    wireCombat(context);
 }
 
 void dependencies(Injector& injector) {

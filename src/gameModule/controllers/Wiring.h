@@ -8,5 +8,6 @@ struct Context;
 
 void wireGuide(Context& context);
 void wireLinks(Context& context);
+void wireCombat(Context& context);
 
 } // namespace kestu

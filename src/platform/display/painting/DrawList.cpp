@@ -37,6 +37,13 @@ QSize rasterSize(const Matrix& matrix, const Rect& extent) {
             pixelsFor(length(matrix.c, matrix.d) * extent.height)};
 }
 
+/// Whether a raster can stand in for one of another size. What grows out of a point would otherwise stay a blur.
+bool canStandIn(const ImageSource::Raster* raster, QSize wanted) {
+    constexpr int MaxEnlargement = 2;
+    return raster && std::abs(wanted.width()) <= MaxEnlargement * raster->pixels.width() &&
+           std::abs(wanted.height()) <= MaxEnlargement * raster->pixels.height();
+}
+
 void stretch(QPainter& painter, const Matrix& matrix, const Rect& extent, const ImageSource::Raster& raster) {
     const Point center = extent.center();
     painter.setTransform(toQt(matrix), true);
@@ -92,7 +99,7 @@ void DrawItem::paint(QPainter& painter, const Matrix& base) const {
     if (!source.worthCaching()) {
         painter.setTransform(toQt(map), true);
         source.paint(painter);
-    } else if (provisional && source.latestRaster()) {
+    } else if (provisional && canStandIn(source.latestRaster(), rasterSize(map, source.extent()))) {
         stretch(painter, map, source.extent(), *source.latestRaster());
     } else {
         const QImage& pixels = source.raster(rasterSize(map, source.extent()));

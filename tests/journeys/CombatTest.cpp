@@ -1,0 +1,391 @@
+#include "support/Combat.h"
+
+#include "commonModule/models/packets/ChallengePackets.h"
+#include "commonModule/models/packets/SessionPackets.h"
+#include "commonModule/services/AppSocketService.h"
+#include "commonModule/views/BusyVeils.h"
+#include "core/IZDGameContainer.h"
+#include "gameModule/views/combat/CombatRecordView.h"
+#include "platform/media/Audio.h"
+#include "sandbox/game/FightSides.h"
+
+#include <ranges>
+
+namespace kestu {
+namespace {
+
+using namespace sandbox;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
+using Record = SocketCombatRecordVO;
+using Steps = std::vector<SocketCombatStep>;
+
+constexpr int FirstStage = 701010100;
+constexpr int StageWithLesson = 701010200;
+constexpr int Skill = 301210101;
+constexpr int SuperSkill = 301300101;
+constexpr int Burning = 2;
+constexpr int Shielded = 5;
+constexpr int Hp = 1000;
+
+/// Characters by their number in the cast, 0 for an empty seat. The ids are 1 to 5 and 11 to 15, by seat.
+SocketRecive10 teams(const std::vector<int>& left, const std::vector<int>& right) {
+    const auto character = [](int number) { return 405000000 + number; };
+    SocketRecive10 step{.teams = {{{9, "齐天小队", character(left[0]), 2'000'000, 12'345, 101, "水帘洞天"},
+                                   {5, "混世魔王", character(right[0]), 900'000, 9'876, 102, "积雷山"}}}};
+    for (int side = 0; side < 2; ++side) {
+        for (int seat = 0; seat < 5; ++seat) {
+            if (const int number = elementAt(side == 0 ? left : right, seat))
+                step.partners[side][seat] = {
+                    .id = side * 10 + seat + 1, .tpl = character(number), .max_hp = Hp, .hp = Hp};
+        }
+    }
+    return step;
+}
+
+SocketRecive11 blow(int attacker, const std::vector<SocketCombatTargetVO>& targets, int skill = 0) {
+    return {{.attacker = attacker, .attack_type = skill, .targets = targets}};
+}
+
+SocketRecive43 state(int fighter, int code, bool enabled = true) {
+    return {{fighter, code, enabled}};
+}
+
+SocketCombatResultVO gains(int winner = SocketCombatResultVO::Left) {
+    return {winner, 120, 3400, 30, 15, {{901, 203000102, 1}, {902, 103100005, 3}, {903, 108000008, 2}}};
+}
+
+void start(Game& game, int kind, const Steps& steps, int scene = FirstStage) {
+    game.push(SocketRecive14{{kind, scene, steps}});
+}
+
+/// Notes each fighter's hp for as long as it is on the field.
+struct HpWatch {
+    void operator()(const Container& screen) {
+        for (const Ref<Node>& child : screen.children()) {
+            if (const auto* fighter = dynamic_cast<const CombatRole*>(child.get()))
+                last[fighter->id()] = fighter->current_hp();
+            else if (typeid(*child) == typeid(Container))
+                (*this)(static_cast<const Container&>(*child));
+        }
+    }
+
+    QString watch(Game& game) {
+        const auto screen =
+            std::static_pointer_cast<Container>(inject<IZDGameContainer>().getUILayer().children().back());
+        return watchFight(game, [&] { (*this)(*screen); });
+    }
+
+    std::map<int, int> last;
+};
+
+std::map<int, int> finalHp(const Record& record) {
+    std::map<int, int> hp;
+    for (const SocketCombatStep& step : record.record) {
+        if (const auto* sides = std::get_if<SocketRecive10>(&step)) {
+            for (const SocketPartnerVO& seat : sides->partners | std::views::join)
+                hp[seat.id] = seat.hp;
+        } else if (const auto* attack = std::get_if<SocketRecive11>(&step)) {
+            for (const SocketCombatTargetVO& target : attack->scaVO.targets)
+                hp[target.id] = target.c_hp;
+        } else if (const auto* change = std::get_if<SocketRecive54>(&step)) {
+            hp[change->schpVO.id] = change->schpVO.c_hp;
+        }
+    }
+    hp.erase(0);
+    return hp;
+}
+
+TEST(Combat, PlaysTwoWavesWithAllThatAFightCanShow) {
+    Game game = Game::loggedIn();
+    const int pooledBefore = pool().inUse();
+    const auto look = [&](const QString& path, Millis later, const QString& name) {
+        game.waitFor(path);
+        game.wait(later);
+        game.screenshot(name);
+    };
+    game.act([] { NormalLoadingView::open.dispatch(); });
+    start(game, Record::Stage,
+          {teams({1, 2, 3, 4, 5}, {19, 20, 0, 21}), blow(1, {{11, 420, false, true}}), blow(12, {{2, Hp, true}}),
+           state(3, SocketCombatRoleStateVO::FullRage), state(3, SocketCombatRoleStateVO::RisingRage),
+           state(2, Shielded), state(12, Burning), blow(3, {{11, 0}, {12, 310}, {14, 0, false, true}}, SuperSkill),
+           state(3, SocketCombatRoleStateVO::FullRage, false), SocketRecive13{}, blow(4, {{12, 0}}),
+           state(2, Shielded, false), teams({1, 2, 3, 4, 5}, {28, 27, 26, 23, 25}),
+           blow(11, {{1, 350}, {2, 720}, {3, 610}}, Skill), SocketRecive54{{1, 800}}, blow(5, {{12, 0}}),
+           blow(1, {{11, 500}}), blow(2, {{13, 500}}), SocketRecive12{gains()}});
+    EXPECT_THAT(Audio::getInstance().music(), HasText("ordinaryBGM"));
+
+    look("start_banner", 600, "combat-start");
+    EXPECT_EQ(game.text("ava_r/t_name"), "混世魔王");
+    EXPECT_EQ(game.text("ava_l/t_level"), "32");
+    EXPECT_FALSE(game.has("fighter_13"));
+    if (AppSettings::SCREEN_WIDTH == 960) {
+        EXPECT_EQ(game.node("fighter_2")->position(), (Point{277, 403}));
+        EXPECT_EQ(game.node("fighter_14")->position(), (Point{817, 432}));
+    }
+
+    const Point beforeTarget = game.node("fighter_11")->position() - Point{100, 0};
+    game.waitFor("number");
+    EXPECT_EQ(game.node("fighter_1")->position(), beforeTarget);
+    look("number", 170, "combat-critical");
+    game.waitUntil([&] { return game.node("fighter_2")->y() < 403; });
+    look("number", 130, "combat-miss");
+    look("state_name", 300, "combat-states");
+    EXPECT_TRUE(game.has("fighter_3/state_100000000"));
+    EXPECT_TRUE(game.has("fighter_12/state_120000002"));
+    look("cut_in", 550, "combat-cut_in");
+    look("skill_effect", 550, "combat-skill");
+    EXPECT_EQ(game.count("skill_effect"), 3);
+
+    game.waitFor("fighter_15");
+    EXPECT_FALSE(game.has("start_banner"));
+    EXPECT_EQ(game.count("box"), 2);
+    look("skill_effect", 550, "combat");
+    const Point box = game.spotOn(*game.node("box"));
+    stage().pressPointer(box);
+    look("r_drop", 100, "combat-drop");
+    stage().releasePointer({10, 300});
+    EXPECT_FALSE(game.has("r_drop"));
+    game.waitUntil([&] { return game.count("box") == 3; });
+
+    EXPECT_EQ(watchFight(game), "p_v_2");
+    EXPECT_EQ(game.text("p_v_2/t_left"), "齐天小队\n等级：32\n战力：12345");
+    EXPECT_THAT(game.text("p_v_2/t_tip"), HasText("的挂机功能开启"));
+    EXPECT_EQ(game.text("p_v_2/t_money"), "获得银两：3400");
+    EXPECT_EQ(game.node("reward_0")->x(), -131);
+    EXPECT_THAT(game.takeSounds(), IsSupersetOf({"10000", "12002", "14002"}));
+    game.clearSent();
+    game.tap("p_v_2/b_close");
+
+    EXPECT_FALSE(game.has("combat"));
+    EXPECT_GE(game.sent<SocketSend47>().size(), 2);
+    EXPECT_THAT(Audio::getInstance().music(), HasText("rootBGM"));
+    EXPECT_EQ(pool().inUse(), pooledBefore);
+}
+
+class CombatAtSpeed : public testing::TestWithParam<double> {};
+
+TEST_P(CombatAtSpeed, EveryKindWonOrLostEndsOnItsPanelWithTheHpOfTheRecord) {
+    constexpr std::array<std::array<const char*, 2>, 8> Panels{{{"p_v_2", "p_d_1"},
+                                                                {"p_v_3", "p_d_3"},
+                                                                {"p_v_5", "p_d_2"},
+                                                                {"p_v_0", "p_d_0"},
+                                                                {"p_v_4", "p_d_4"},
+                                                                {"p_v_5", "p_d_2"},
+                                                                {"p_v_1", "p_d_2"},
+                                                                {"p_v_1", "p_d_2"}}};
+    Game game = Game::loggedIn();
+    CombatRecordView::speed = GetParam();
+    Chance chance(cut(GetParam() * 10));
+    for (int kind = Record::Stage; kind <= Record::Inferno; ++kind) {
+        for (const bool won : {true, false}) {
+            SCOPED_TRACE(concat("kind ", kind, ", won ", won).toStdString());
+            Side enemy = enemySide(game.world().tables(), {405000020 + kind, 405000018}, 30, 405000020 + kind);
+            enemy.header.faction = "积雷山";
+            Match match{Record::Kind(kind), Scene::Arena, sideOf(game.player()), {enemy}};
+            std::fill(match.challenger.seats.begin() + 2, match.challenger.seats.end(), Fighter());
+            const double power =
+                match.challenger.seats[0].partner.capacity + match.challenger.seats[1].partner.capacity;
+            match.waves[0].scale(power / enemy.header.combat * (won ? 0.35 : 3));
+            const Record record = Fight(match, chance).record(gains());
+
+            game.push(SocketRecive14{record});
+            HpWatch hp;
+            const QString panel = hp.watch(game);
+
+            EXPECT_EQ(panel, Panels.at(kind - 1)[won ? 0 : 1]);
+            EXPECT_EQ(hp.last, finalHp(record));
+            if (GetParam() == 2 && kind != Record::Other)
+                game.screenshot("combat-" + panel);
+            game.tap(panel + "/b_close");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, CombatAtSpeed, testing::Values(1, 1.5, 2));
+
+TEST(Combat, NothingInARecordOrMissingFromThePackHoldsItUp) {
+    Game game = Game::loggedIn();
+    game.allowMissingAssets();
+    CombatRecordView::speed = 2;
+    for (const char* piece : {"/scene/", "/1002/attack", "/textures/11000"})
+        game.sandbox().content().lose(piece);
+    SocketRecive10 sides = teams({1, 2}, {19, 20, 21});
+    sides.partners[1][2].max_hp = 0;
+    SocketRecive11 costly = blow(1, {{11, 700}, {12, 900}});
+    costly.scaVO.attacker_hp = 640;
+    start(game, Record::Other,
+          {sides,
+           blow(1, {{11, 900}}),
+           blow(1, {{11, 800}}),
+           blow(1, {{11, 700}}, Skill),
+           costly,
+           blow(11, {{1, 640}}),
+           blow(2, {{12, 800}}),
+           blow(2, {{13, 700}, {12, 600}}, Skill),
+           blow(77, {{1, 1}}),
+           blow(1, {{77, 1}}),
+           blow(1, {}),
+           SocketRecive54{{77, 1}},
+           state(77, Burning),
+           state(1, 999),
+           SocketRecive54{{2, 500}},
+           SocketRecive54{{13, 90}},
+           SocketRecive54{{2, 400}},
+           blow(2, {{11, std::numeric_limits<int>::min()}}, 999),
+           blow(11, {{2, 1}}),
+           blow(1, {{11, 1}}),
+           state(1, Burning, false),
+           SocketRecive12{gains()}});
+    game.waitFor("fighter_13");
+    EXPECT_FALSE(game.has("backdrop"));
+    EXPECT_EQ(game.node("fighter_13/hp")->width(), 0);
+
+    HpWatch hp;
+    EXPECT_EQ(hp.watch(game), "p_v_5");
+    EXPECT_EQ(hp.last, (std::map<int, int>{{1, 640}, {2, 400}, {11, 0}, {12, 600}, {13, 90}}));
+    game.tap("p_v_5/b_close");
+
+    const auto closesByItself = [&](int kind, const Steps& steps) {
+        start(game, kind, steps);
+        game.waitUntil([&] { return !game.has("combat"); }, 5000);
+    };
+    closesByItself(Record::Stage, {teams({1}, {19}), blow(1, {{11, 0}})});
+    closesByItself(99, {teams({1}, {19}), SocketRecive12{gains()}});
+    closesByItself(Record::Stage, {});
+}
+
+TEST(Combat, CanBeSkippedReplayedAndContinued) {
+    Game game = Game::loggedIn();
+    const KeyEvent skipKey{.key = Key::Letter, .text = "E", .ctrl = true};
+    const auto fight = [](int winner) {
+        return Steps{teams({1}, {19}),     blow(1, {{11, 0}}), teams({1}, {20}),
+                     blow(11, {{1, 500}}), blow(11, {{1, 0}}), SocketRecive12{gains(winner)}};
+    };
+    start(game, Record::Heaven, fight(SocketCombatResultVO::Right), Scene::Heaven);
+    EXPECT_THAT(Audio::getInstance().music(), HasText("eliteBGM"));
+    EXPECT_EQ(finishFight(game), "p_d_2");
+    EXPECT_THAT(game.takeSounds(), Not(Contains("12002")));
+
+    game.tap("p_d_2/b_replay");
+    game.waitFor("start_banner");
+    game.waitFor("loading_combat");
+    game.pressKey(skipKey);
+    game.act([] { NormalLoadingView::open.dispatch(); });
+    start(game, Record::Arena, fight(SocketCombatResultVO::Left));
+    HpWatch hp;
+    EXPECT_EQ(hp.watch(game), "p_d_2");
+    EXPECT_EQ(hp.last[1], 0);
+    game.tap("p_d_2/b_close");
+
+    game.sandbox().game().ignored = {55, 59};
+    for (const auto& [kind, request] : {std::pair(Record::Heaven, encode(SocketSend55{SocketSend55::Fight})),
+                                        std::pair(Record::Inferno, encode(SocketSend59{SocketSend59::Fight}))}) {
+        start(game, kind, fight(SocketCombatResultVO::Left), Scene::Heaven);
+        EXPECT_EQ(finishFight(game), "p_v_1");
+        game.clearSent();
+        game.tap("p_v_1/b_continue");
+        EXPECT_THAT(game.sent(), ElementsAre(request));
+        EXPECT_TRUE(game.has("loading_normal"));
+        EXPECT_THAT(Audio::getInstance().music(), HasText("eliteBGM"));
+    }
+}
+
+TEST(Combat, PanelsLeadToTheScreensOfRewardsAndOfGrowth) {
+    Game game = Game::loggedIn();
+    Scope listener;
+    std::vector<int> itemTypes;
+    std::vector<GrowScreen> screens;
+    CommonViewSignalBus& bus = inject<CommonViewSignalBus>();
+    bus.open_ui_with_item_type.add({&listener, [&](int type) { itemTypes.push_back(type); }});
+    bus.open_ui_with_name.add({&listener, [&](GrowScreen screen) { screens.push_back(screen); }});
+
+    start(game, Record::Plunder, {teams({1}, {19}), SocketRecive12{gains(SocketCombatResultVO::Right)}});
+    EXPECT_EQ(finishFight(game), "p_d_0");
+    EXPECT_EQ(game.text("t_plunder_l"), "掠夺值：-30点");
+    EXPECT_EQ(game.text("t_plunder_r"), "掠夺值：30点");
+    game.tap("reward_2");
+    EXPECT_THAT(itemTypes, ElementsAre(ItemType::Soul));
+
+    start(game, Record::Stage, {teams({1}, {19}), SocketRecive12{gains(SocketCombatResultVO::Right)}});
+    EXPECT_EQ(finishFight(game), "p_d_1");
+    game.tap("m_grow/m_formation");
+    EXPECT_THAT(screens, ElementsAre(GrowScreen::Formation));
+    EXPECT_FALSE(game.has("combat"));
+    EXPECT_TRUE(std::ranges::all_of(inject<IZDGameContainer>().getUILayer().children(), &Node::visible));
+}
+
+TEST(Combat, ALessonPointsAtItsProfessionAndWaitsToBeRead) {
+    Game game = Game::loggedIn();
+    start(game, Record::Stage, {teams({5}, {19, 20, 0, 0, 19}), blow(1, {{11, 0}}), SocketRecive12{gains()}},
+          StageWithLesson);
+    game.waitFor("r_guide");
+    game.tapAt({20, 300});
+    game.waitFor("m_continue");
+    game.screenshot("combat-lesson");
+    EXPECT_EQ(game.count("highlight"), 2);
+    EXPECT_THAT(game.takeSounds(), Contains("ss1"));
+    EXPECT_FALSE(game.has("number"));
+
+    game.tapAt({20, 300});
+    EXPECT_FALSE(game.has("r_guide"));
+    game.waitFor("number");
+}
+
+TEST(Combat, TheSpeedFollowsTheVipLevelAndLastsToTheNextFight) {
+    Game game = Game::loggedIn();
+    const auto speedsAt = [&](int vip, int presses) {
+        game.player().recharge = game.world().tables().getVip(vip)["czyb"].number();
+        game.player().pushRecord();
+        start(game, Record::Other, {teams({1}, {19}), state(1, Burning), SocketRecive12{gains()}});
+        game.waitFor("start_banner");
+        std::vector<double> speeds;
+        while (sizeOf(speeds) < presses) {
+            game.tap("c_speed");
+            game.wait(66);
+            speeds.push_back(CombatRecordView::speed);
+        }
+        const QString hint = game.toast();
+        leaveFight(game);
+        return std::pair(speeds, hint);
+    };
+    using testing::Pair;
+
+    EXPECT_THAT(speedsAt(6, 2), Pair(ElementsAre(1.5, 2), ""));
+    EXPECT_THAT(speedsAt(0, 1), Pair(ElementsAre(2), "升级到VIP1，即可加速战斗"));
+    EXPECT_THAT(speedsAt(5, 3), Pair(ElementsAre(1, 1.5, 1), "升级到VIP6，即可3倍加速"));
+}
+
+TEST(Combat, EndsQuietlyWhenTheConnectionIsLostInACutIn) {
+    Game game = Game::loggedIn();
+    start(game, Record::Stage,
+          {teams({1, 2}, {19}), state(2, Shielded), blow(1, {{11, 0}}, SuperSkill), SocketRecive12{gains()}});
+    game.waitFor("cut_in");
+    game.takeSounds();
+
+    game.cutConnection();
+    game.wait(20'000);
+
+    EXPECT_FALSE(game.has("combat"));
+    EXPECT_FALSE(game.has("loading_combat"));
+    EXPECT_FALSE(CombatRole::PLAY.hasListeners());
+    EXPECT_THAT(game.takeSounds(), Not(Contains("rootBGM")));
+}
+
+TEST(Combat, ReplaysTheReportsThatTheDemoAccountStartsWith) {
+    Game game = Game::loggedIn();
+    QStringList panels;
+    for (const SocketMailVO& mail : std::vector(game.player().mails)) {
+        if (mail.result == SocketMailVO::NoFight)
+            continue;
+        game.act([&] { inject<AppSocketService>().doSend(SocketSend25{mail.dynamic_value}); });
+        panels << leaveFight(game);
+    }
+    // A fight for a seat is always told from the attacker's side.
+    EXPECT_THAT(panels, ElementsAre("p_d_3", "p_d_0", "p_d_2", "p_v_3", "p_v_0"));
+}
+
+} // namespace
+} // namespace kestu
