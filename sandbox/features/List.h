@@ -3,3 +3,6 @@
 FEATURE(Session)
 FEATURE(Trade)
 FEATURE(Tutorial)
+FEATURE(Dungeon)
+FEATURE(HangUp)
+FEATURE(AvatarForms)

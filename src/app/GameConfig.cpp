@@ -34,6 +34,7 @@ void configure(Context& context) {
     dependencies(context.injector);
 
     wireGuide(context);
+    wireDungeons(context);
     wireLinks(context);
     wireCombat(context);
 }

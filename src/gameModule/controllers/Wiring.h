@@ -7,6 +7,7 @@ struct Context;
 // Each feature's file in this folder maps its views to their mediators and its signals to their commands.
 
 void wireGuide(Context& context);
+void wireDungeons(Context& context);
 void wireLinks(Context& context);
 void wireCombat(Context& context);
 

@@ -1,0 +1,128 @@
+#include "gameModule/views/instancing/InstancingViewFarming.h"
+
+#include "commonModule/helpers/AssetPathHelper.h"
+#include "gameModule/views/common/Countdown.h"
+#include "gameModule/views/common/Dragging.h"
+#include "gameModule/views/common/HangUpTexts.h"
+#include "gameModule/views/common/PictureSlot.h"
+#include "libs/helpers/ZDStringHelper.h"
+#include "libs/utils/MCButton.h"
+#include "platform/Numbers.h"
+#include "platform/display/TextField.h"
+#include "utils/GameUtils.h"
+
+namespace kestu {
+namespace {
+
+constexpr int Columns = 3;
+constexpr int SeatsToAPage = 9;
+constexpr double ColumnGap = 6;
+constexpr double RowGap = 20;
+constexpr double TextX = 93;
+
+} // namespace
+
+QString stageTitle(const QString& area, const Row& stage) {
+    return concat(area, " --- <font size='20'>", stage["fbmc"], "</font>");
+}
+
+InstancingFarmingPart::InstancingFarmingPart(int number, InstancingViewSignalBus& signals,
+                                             const InstancingDynamicResources& art)
+    : _art(art), _background(add<Bitmap>()), _holder(add<Container>()), _picture(_holder->add<PictureSlot>()),
+      _holderName(addLine(17, 20)), _level(addLine(43, 18)), _power(addLine(67, 18)) {
+    setName(concat("seat_", number));
+    setMouseChildren(false);
+    setHandCursor(true);
+    _picture->setPosition(9, 13);
+    _holderName->setColor(0xF8E3A0);
+    click.add({this, [this, &signals, number] { signals.farming_enter.dispatch(_stage, number); }});
+}
+
+Ref<TextField> InstancingFarmingPart::addLine(double y, int size) {
+    const auto line = _holder->add<TextField>(TextStyle{.size = size, .color = 0xFFFFFF, .outline = 0},
+                                              Size{_art.free.width() - TextX - 10, size + 8.0});
+    line->setPosition(TextX, y);
+    return line;
+}
+
+void InstancingFarmingPart::set_data(int stage, const SocketRecive27::Seat& holder) {
+    _stage = stage;
+    _background->setImage(holder ? _art.occupied : _art.free);
+    _holder->setVisible(holder.has_value());
+    if (!holder)
+        return;
+    _picture->load(AssetPathHelper::characterIconPath(holder->ava));
+    _holderName->setText(holder->name);
+    _level->setText("等级：", GameUtils::getLevel(holder->exp));
+    _power->setText("战力：", GameUtils::setNumberText(holder->combat));
+}
+
+InstancingFarmingLayer::InstancingFarmingLayer(Ref<Clip> clip, InstancingViewSignalBus& signals,
+                                               const InstancingDynamicResources& art)
+    : _ui(std::move(clip)), _signals(signals), _art(art), _grid(_ui->add<Container>()) {
+    const Ref<Node> mask = _ui->node("i_mask");
+    _grid->setMask(mask);
+    _pages = own<PagedStrip>(
+        _grid, _grid,
+        PagedStrip::Options{
+            .step = Columns * (art.free.width() + ColumnGap), .threshold = mask->width() / 4, .slop = 3, .seconds = 0});
+    _pages->showArrows(_ui->node("b_left"), _ui->node("b_right"));
+    _pages->turned.add({this, &InstancingFarmingLayer::showPage});
+}
+
+void InstancingFarmingLayer::set_data(int stage, const std::vector<SocketRecive27::Seat>& seats) {
+    _grid->disposeChildren(sizeOf(seats));
+    _seats.resize(seats.size());
+    for (int i = 0; i < sizeOf(seats); ++i) {
+        if (!_seats[i]) {
+            _seats[i] = _grid->add<InstancingFarmingPart>(i + 1, _signals, _art);
+            _seats[i]->setPosition(placeOf(i));
+        }
+        _seats[i]->set_data(stage, seats[i]);
+    }
+    _pages->setPageCount((sizeOf(seats) + SeatsToAPage - 1) / SeatsToAPage);
+    showPage();
+}
+
+Point InstancingFarmingLayer::placeOf(int index) const {
+    const int column = index % Columns + index / SeatsToAPage * Columns;
+    const int row = index % SeatsToAPage / Columns;
+    return {column * (_art.free.width() + ColumnGap) + ColumnGap / 2, row * (_art.free.height() + RowGap)};
+}
+
+void InstancingFarmingLayer::showPage() {
+    _ui->text("t_page")->setText(_pages->page() + 1, "/", _pages->pageCount());
+}
+
+InstancingViewFarming::InstancingViewFarming(Ref<Clip> clip, InstancingViewSignalBus& signals,
+                                             const InstancingDynamicResources& art)
+    : _ui(std::move(clip)), _signals(signals), _layer(own<InstancingFarmingLayer>(_ui->clip("m_layer"), signals, art)),
+      _cooldown(own<Countdown>(Callback<int>{this, &InstancingViewFarming::showCooldown})) {
+    own<MCButton>(_ui->clip("b_close"), signals.close.relay(this));
+    own<MCButton>(_ui->clip("b_help"), signals.help.relay(this));
+    addButton(this, _ui->clip("b_back"), [this] { _ui->hide(); });
+    addButton(this, _ui->clip("b_clear"), [this] { _signals.clear.dispatch(_stage); });
+    _ui->hide();
+}
+
+void InstancingViewFarming::show(int stage) {
+    _stage = stage;
+    const Row row = config().getInstances(stage);
+    _ui->text("t_name")->setHtml(stageTitle(areaNameOf(row), row));
+    _signals.query_farming.dispatch(stage);
+    _ui->show();
+}
+
+void InstancingViewFarming::recive_farming_data(const SocketRecive27& seats) {
+    _cooldown->start(seats.cd);
+    _layer->set_data(_stage, seats.data);
+    const auto held = std::ranges::count_if(seats.data, &SocketRecive27::Seat::has_value);
+    _ui->text("t_pos")->setText(held, "/", seats.data.size());
+}
+
+void InstancingViewFarming::showCooldown(int seconds) {
+    _ui->text("t_cd")->setText(ZDStringHelper::formatTime2(seconds));
+    _ui->node("b_clear")->setVisible(seconds > 0);
+}
+
+} // namespace kestu
