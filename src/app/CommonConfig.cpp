@@ -9,6 +9,7 @@
 #include "commonModule/signals/BGMusicSignalBus.h"
 #include "commonModule/signals/SocketSignalBus.h"
 #include "commonModule/views/MainLoadingView.h"
+#include "enterModule/channel/QKPlatForm.h"
 #include "libs/services/ZDHeartBeatService.h"
 #include "platform/mvc/Context.h"
 
@@ -26,6 +27,7 @@ void configure(Context& context) {
     commands.map<InitCommand>(inject<CommonSignalBus>().init);
     commands.map<LoadBaseAssetsCommand>(inject<CommonSignalBus>().needBaseAssets);
     commands.map<OnlineUpdataDoOpenCommand>(inject<CommonSignalBus>().check_for_updates);
+    commands.map<SocketDoDisconnectCommand>(QKPlatForm::socketDisconnect);
     commands.map<SocketWhenDisconnectCommand>(inject<SocketSignalBus>().whenDisconnected);
     commands.map<PlayBGMusicCommand>(inject<BGMusicSignalBus>().playBGMusic);
     commands.map<SetVolumeCommand>(inject<BGMusicSignalBus>().setVolume);

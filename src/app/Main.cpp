@@ -1,7 +1,9 @@
 #include "app/Main.h"
 
 #include "app/KestuApplication.h"
+#include "enterModule/channel/QKPlatForm.h"
 #include "libs/services/ZDAssetsLoadService.h"
+#include "libs/utils/ZDLogger.h"
 #include "platform/Numbers.h"
 #include "platform/device/Application.h"
 #include "platform/display/Shape.h"
@@ -9,6 +11,17 @@
 #include "platform/files/FileTree.h"
 
 namespace kestu {
+namespace {
+
+/// On Android the application ends only through the channel's exit dialog.
+void exitOnBackKey(const KeyEvent& event) {
+    if (event.key != Key::Back)
+        return;
+    ZDLogger::debug("exitSdkFun");
+    QKPlatForm::getInstance().exitSdkFun();
+}
+
+} // namespace
 
 LogicalScreen LogicalScreen::of(Size display) {
     LogicalScreen screen;
@@ -44,6 +57,7 @@ void Main::setClientMode() {
         AppSettings::CLIENT_MODE = ClientMode::Ios;
     } else if (system.contains("Linux")) {
         AppSettings::CLIENT_MODE = ClientMode::Android;
+        stage().keyDown.add({this, exitOnBackKey});
     }
 }
 

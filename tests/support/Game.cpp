@@ -1,9 +1,8 @@
 #include "support/Game.h"
 
 #include "commonModule/models/packets/SessionPackets.h"
-#include "commonModule/services/AppSocketService.h"
-#include "commonModule/services/BackgroundService.h"
 #include "enterModule/signals/EnterSignalBus.h"
+#include "enterModule/signals/EnterViewSignalBus.h"
 #include "gameModule/views/common/PictureSlot.h"
 #include "libs/services/ZDSocketService.h"
 #include "platform/display/Clip.h"
@@ -160,11 +159,9 @@ void Game::logIn(const QString& account) {
     _state->account = account;
     sandbox::Accounts& accounts = sandbox().accounts();
     const QString token = accounts.issueToken(accounts.channelUser(account));
-    act([&] { inject<AppSocketService>().doConnect("127.0.0.1", sandbox().game().port()); });
-    act([&] {
-        inject<BackgroundService>().pingServer();
-        inject<AppSocketService>().doSend(SocketSend1{token, 103});
-    });
+    const DBAccount server{
+        .last_id = sandbox::Portal::ServerId, .last_ip = "127.0.0.1", .last_port = sandbox().game().port()};
+    act([&] { startGameLogin(server, token); });
     wait(500);
     clearSent();
     takeSounds();
