@@ -1,5 +1,7 @@
 #include "app/GameConfig.h"
 
+#include "enterModule/signals/EnterSignalBus.h"
+#include "gameModule/controllers/EnterGameCommand.h"
 #include "gameModule/controllers/Wiring.h"
 #include "gameModule/models/ActivityModel.h"
 #include "gameModule/models/ArenaModel.h"
@@ -32,11 +34,13 @@ namespace kestu::GameConfig {
 
 void configure(Context& context) {
     dependencies(context.injector);
+    context.signalCmdMap.map<EnterGameCommand>(inject<EnterSignalBus>().enterGame);
 
     wireGuide(context);
     wireDungeons(context);
     wireLinks(context);
     wireCombat(context);
+    wireMain(context);
 }
 
 void dependencies(Injector& injector) {

@@ -10,5 +10,6 @@ void wireGuide(Context& context);
 void wireDungeons(Context& context);
 void wireLinks(Context& context);
 void wireCombat(Context& context);
+void wireMain(Context& context);
 
 } // namespace kestu

@@ -14,6 +14,7 @@ namespace kestu {
 
 void fillModels(const SocketRecive1& login) {
     inject<PlayerModel>().setSelfInfo(make<PlayerVO>(login.socketPlayerVO));
+    inject<FarmModel>().clear(); // Its log may be another account's.
     inject<FarmModel>().setFarmInfo(make<FarmVO>(login.socketFarmVO));
 
     // Partners come first, because a stack of souls asks whether its partner is owned.

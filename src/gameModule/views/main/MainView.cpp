@@ -1,0 +1,21 @@
+#include "gameModule/views/main/MainView.h"
+
+#include "gameModule/signals/ChallengeSignalBuses.h"
+#include "gameModule/views/main/AvatarView.h"
+#include "gameModule/views/main/MapView.h"
+#include "gameModule/views/main/MenuView.h"
+
+namespace kestu {
+
+MainView::MainView() {
+    setName("main");
+    add<MapView>();
+    add<AvatarView>();
+    add<MenuView>();
+}
+
+void MainViewMediator::viewPerpared() {
+    view().fight.add(inject<HeavenSignalBus>().doOpen.relay(this));
+}
+
+} // namespace kestu
