@@ -6,8 +6,11 @@
 #include "commonModule/views/BusyVeils.h"
 #include "core/IZDGameContainer.h"
 #include "gameModule/views/combat/CombatRecordView.h"
+#include "gameModule/views/guide/GuideManage.h"
 #include "platform/media/Audio.h"
 #include "sandbox/game/FightSides.h"
+#include "sandbox/game/Seeding.h"
+#include "support/Tutorial.h"
 
 #include <ranges>
 
@@ -100,6 +103,7 @@ std::map<int, int> finalHp(const Record& record) {
 
 TEST(Combat, PlaysTwoWavesWithAllThatAFightCanShow) {
     Game game = Game::loggedIn();
+    Tutorial{game}.jumpTo(TutorialOver);
     const int pooledBefore = pool().inUse();
     const auto look = [&](const QString& path, Millis later, const QString& name) {
         game.waitFor(path);
@@ -177,6 +181,7 @@ TEST_P(CombatAtSpeed, EveryKindWonOrLostEndsOnItsPanelWithTheHpOfTheRecord) {
                                                                 {"p_v_1", "p_d_2"},
                                                                 {"p_v_1", "p_d_2"}}};
     Game game = Game::loggedIn();
+    Tutorial{game}.jumpTo(TutorialOver);
     CombatRecordView::speed = GetParam();
     Chance chance(cut(GetParam() * 10));
     for (int kind = Record::Stage; kind <= Record::Inferno; ++kind) {
@@ -184,7 +189,9 @@ TEST_P(CombatAtSpeed, EveryKindWonOrLostEndsOnItsPanelWithTheHpOfTheRecord) {
             SCOPED_TRACE(concat("kind ", kind, ", won ", won).toStdString());
             Side enemy = enemySide(game.world().tables(), {405000020 + kind, 405000018}, 30, 405000020 + kind);
             enemy.header.faction = "积雷山";
-            Match match{Record::Kind(kind), Scene::Arena, sideOf(game.player()), {enemy}};
+            enemy.header.rank = 1;
+            Match match{
+                Record::Kind(kind), kind == Record::Stage ? FirstStage : Scene::Arena, sideOf(game.player()), {enemy}};
             std::fill(match.challenger.seats.begin() + 2, match.challenger.seats.end(), Fighter());
             const double power =
                 match.challenger.seats[0].partner.capacity + match.challenger.seats[1].partner.capacity;
@@ -212,6 +219,10 @@ TEST(Combat, NothingInARecordOrMissingFromThePackHoldsItUp) {
     CombatRecordView::speed = 2;
     for (const char* piece : {"/scene/", "/1002/attack", "/textures/11000"})
         game.sandbox().content().lose(piece);
+    // At this speed the step after its first frame is past its end.
+    game.sandbox().content().answerWith(
+        R"(<TextureAtlas><SubTexture width="9" height="9"/><SubTexture width="9" height="9"/></TextureAtlas>)",
+        "/1019/attack.xml");
     SocketRecive10 sides = teams({1, 2}, {19, 20, 21});
     sides.partners[1][2].max_hp = 0;
     SocketRecive11 costly = blow(1, {{11, 700}, {12, 900}});
@@ -332,6 +343,27 @@ TEST(Combat, ALessonPointsAtItsProfessionAndWaitsToBeRead) {
     game.tapAt({20, 300});
     EXPECT_FALSE(game.has("r_guide"));
     game.waitFor("number");
+}
+
+TEST(Combat, TheTutorialTakesUpAgainAtTheVictoryPanel) {
+    using namespace GuideConst;
+    Game game = Game::loggedIn();
+    Tutorial tutorial(game);
+    tutorial.jumpTo(GUIDE_BATTLE_TWO_1);
+    game.act([] {
+        guide().pointAt(GUIDE_BATTLE_TWO_1, UP, stage());
+        guide().removeGuide2();
+    });
+    start(game, Record::Stage, {teams({1}, {19}), SocketRecive12{{SocketCombatResultVO::Left}}}, StageWithLesson);
+
+    EXPECT_EQ(finishFight(game), "p_v_2");
+    EXPECT_EQ(guide().currType(), GUIDE_BATTLE_TWO_2);
+    EXPECT_TRUE(tutorial.pointsAt("p_v_2/b_close"));
+    game.screenshot("combat-tutorial");
+    tutorial.tapMask();
+
+    EXPECT_FALSE(game.has("combat"));
+    EXPECT_EQ(tutorial.step(), GUIDE_BATTLE_TWO_2);
 }
 
 TEST(Combat, TheSpeedFollowsTheVipLevelAndLastsToTheNextFight) {

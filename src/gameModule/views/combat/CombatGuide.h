@@ -7,7 +7,7 @@
 
 namespace kestu {
 
-/// A pulsing ring round an enemy's profession icon.
+/// A pulsing frame round an enemy's profession icon.
 class CombatGuideBorder : public Pooled, public IZDRenderObject {
 public:
     void commission(Point position);

@@ -1,6 +1,7 @@
 #include "gameModule/views/combat/CombatResultPanels.h"
 
 #include "gameModule/views/common/ItemIcon.h"
+#include "gameModule/views/guide/GuideManage.h"
 #include "libs/utils/MCButton.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Tween.h"
@@ -108,6 +109,7 @@ void Victory1::fill(const CombatOutcome& outcome, const CombatVerdict&) {
 }
 
 void Victory2::fill(const CombatOutcome& outcome, const CombatVerdict&) {
+    guide().showView();
     fillSides(outcome);
     setText("t_tip", concat(config().getInstances(outcome.scene)["fbmc"], "的挂机功能开启"));
     fillGains(outcome.crVO.exp, outcome.crVO.money);
@@ -115,11 +117,18 @@ void Victory2::fill(const CombatOutcome& outcome, const CombatVerdict&) {
 }
 
 void Victory2::zoomedIn() {
+    using namespace GuideConst;
     stamp();
+    if (guideStep() >= GUIDE_BATTLE_FOUR_3)
+        return;
+    // The steps that follow the tutorial's four fights. It takes the first that it has not passed.
+    for (const int step : {GUIDE_STATUS_0, GUIDE_BATTLE_TWO_2, GUIDE_JY_0, GUIDE_BATTLE_FOUR_2})
+        guide().pointAt(step, UP, *_ui->node("b_close"), {this, &Victory2::close});
 }
 
 void Victory2::close() {
     CombatResultPanel::close();
+    guide().removeGuide2(true);
 }
 
 void Victory4::fill(const CombatOutcome& outcome, const CombatVerdict& verdict) {
