@@ -28,9 +28,17 @@ private:
     void use(Player& player, const SocketSend7& request) {
         require(request.target == SocketSend7::OwnTeam, "该道具不能这样使用");
         require(request.count <= MostAtOnce, "数量不正确");
-        const int tpl = player.item(request.tpl).tpl;
-        player.take(request.tpl, request.count);
-        apply(player, tpl, request.count);
+        const SocketItemVO stack = player.item(request.tpl);
+        player.attempt([&] {
+            player.take(stack.id, request.count);
+            apply(player, stack.tpl, request.count);
+        });
+
+        // The bag drops a last unit before it asks, so it must hear outright whether the item is gone or still there.
+        if (stack.count == 1 && player.items.contains(stack.id))
+            player.update(stack);
+        else if (stack.count == 1)
+            player.push(SocketRecive200{SocketRecive200::Items, {stack.id}});
     }
 
     void apply(Player& player, int tpl, int count) {

@@ -38,6 +38,7 @@ void configure(Context& context) {
 
     wireGuide(context);
     wireDungeons(context);
+    wireItems(context);
     wireLinks(context);
     wireCombat(context);
     wireMain(context);

@@ -8,6 +8,7 @@ struct Context;
 
 void wireGuide(Context& context);
 void wireDungeons(Context& context);
+void wireItems(Context& context);
 void wireLinks(Context& context);
 void wireCombat(Context& context);
 void wireMain(Context& context);
