@@ -82,10 +82,11 @@ private:
         const SocketCombatResultVO gains = gainsOf(prizes);
 
         player.push(fight.packet(gains));
-        player.clearStage(stage.id());
         player.grant({{Currency::Experience, gains.exp}, {Currency::Silver, gains.money}});
         for (const SocketItemVO& item : gains.items)
             player.store(item);
+        // The client judges the next stage by the level it knows when this record arrives, so the rewards go first.
+        player.clearStage(stage.id());
         player.did(hasSeats(stage) ? Deed::WonEliteStage : Deed::WonStage, 1, stage.id());
         if (player.farm.scene == 0 && !hasSeats(stage))
             hangUp(player, stage.id());
