@@ -167,7 +167,6 @@ TEST(Dungeon, TheTutorialsFightsAreWonAndTheFirstStartsTheHangUp) {
     EXPECT_TRUE(tutorial.pointsAt(card(stageId(1, 1)) + "/btn"));
     tutorial.tapHole();
     EXPECT_EQ(leaveFight(game), "p_v_2");
-    tutorial.jumpTo(12);
     tutorial.followUntil(15);
     EXPECT_TRUE(game.has(card(stageId(1, 1)) + "/sign"));
     EXPECT_EQ(game.text(card(stageId(1, 2)) + "/btn"), "闯　关");

@@ -25,6 +25,37 @@ void giveNone(sandbox::Player& player, int tpl) {
     player.pay(tpl, player.count(tpl));
 }
 
+TEST(HangUp, TheDrawerShowsTheTotalsWhileAStageRunsAndTheChatIsClosed) {
+    Game game = Game::loggedIn();
+    game.tap("farm/b_show");
+    game.wait(300);
+    EXPECT_EQ(game.text("farm/t_scene"), "苍狼坡");
+    EXPECT_EQ(game.text("farm/t_percent"), "0");
+    game.wait(20'000);
+    EXPECT_EQ(game.text("farm/t_combat"), "1");
+    EXPECT_EQ(game.text("farm/t_money"), "50");
+
+    game.open(ChatViewSignalBus::showAndHideFram, false);
+    const int start = sandbox::World::now() - 3725;
+    game.push(SocketRecive26{{701020100, start, 2, 1, 1'234'567'890, 100'000, {0, 0, 7}}});
+    EXPECT_FALSE(game.has("farm"));
+    game.open(ChatViewSignalBus::showAndHideFram, true);
+    for (const auto& [field, text] : std::map<QString, QString>{{"t_map", "东海龙宫"},
+                                                                {"t_time", "1 : 02"},
+                                                                {"t_percent", "66"},
+                                                                {"t_money", "12亿"},
+                                                                {"t_exp", "10万"},
+                                                                {"t_item_2", "7"}})
+        EXPECT_EQ(game.text("farm/" + field), text);
+    game.screenshot("farm");
+
+    game.tap("farm/b_hide");
+    game.wait(300);
+    EXPECT_FALSE(game.has("farm/p_show"));
+    game.push(SocketRecive26{});
+    EXPECT_FALSE(game.has("farm"));
+}
+
 TEST(HangUp, AnAbsenceIsPaidForAtTheNextLogin) {
     Game game = Game::loggedIn("demo", [](sandbox::Player& player) {
         player.farm.time -= 3600;

@@ -1,6 +1,7 @@
 #include "gameModule/views/main/MainView.h"
 
 #include "gameModule/signals/ChallengeSignalBuses.h"
+#include "gameModule/views/farm/FarmView.h"
 #include "gameModule/views/main/AvatarView.h"
 #include "gameModule/views/main/MapView.h"
 #include "gameModule/views/main/MenuView.h"
@@ -12,6 +13,7 @@ MainView::MainView() {
     add<MapView>();
     add<AvatarView>();
     add<MenuView>();
+    add<FarmView>();
 }
 
 void MainViewMediator::viewPerpared() {
