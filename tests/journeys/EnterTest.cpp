@@ -1,6 +1,5 @@
 #include "commonModule/models/packets/SessionPackets.h"
 #include "enterModule/channel/QKPlatForm.h"
-#include "gameModule/models/PlayerModel.h"
 #include "gameModule/views/common/ObjectPool.h"
 #include "libs/services/database/DBProxy.h"
 #include "platform/device/Application.h"
@@ -36,8 +35,9 @@ void loseConnection(Game& game) {
     EXPECT_EQ(game.count("login"), 1);
 }
 
-bool isInGame() {
-    return inject<PlayerModel>().self()->id != 0;
+bool isInGame(Game& game) {
+    game.wait(500);
+    return game.has("menu");
 }
 
 TEST(Enter, AKnownNameEntersAtOnceAndAChannelLogoutLeadsBack) {
@@ -62,6 +62,7 @@ TEST(Enter, AKnownNameEntersAtOnceAndAChannelLogoutLeadsBack) {
     const auto login = decode<SocketSend1>(frames[1]);
     EXPECT_EQ(login.version, 103);
     EXPECT_THAT(consoleLines(), Not(Contains(HasText(login.token))));
+    EXPECT_TRUE(isInGame(game));
     EXPECT_FALSE(game.has("login"));
     EXPECT_EQ(DBProxy::getInstance().getAccount(1001).value().last_port, game.sandbox().game().port());
     EXPECT_TRUE(AppSettings::showOtherPlayer);
@@ -73,7 +74,7 @@ TEST(Enter, AKnownNameEntersAtOnceAndAChannelLogoutLeadsBack) {
 
     game.act([] { QKPlatForm::getInstance().loginOut(); });
     EXPECT_EQ(game.count("login"), 1);
-    EXPECT_FALSE(isInGame());
+    EXPECT_FALSE(isInGame(game));
 }
 
 TEST(Enter, ANewNameWatchesTheVideoPicksAStarterAndNamesTheTeam) {
@@ -129,6 +130,7 @@ TEST(Enter, ANewNameWatchesTheVideoPicksAStarterAndNamesTheTeam) {
         game.type("txt_team_name", name);
         game.tap("t_btn_enter");
     }
+    EXPECT_TRUE(isInGame(game));
     EXPECT_FALSE(game.has("teamname"));
     EXPECT_EQ(AppSettings::playerName, "一二三四五六");
 }
@@ -171,7 +173,7 @@ TEST(Enter, EachFailureOfThePortalOrTheChannelIsToldAndTheNextTryWorks) {
     logInAs(game, "demo");
     game.sandbox().game().setUp(true);
     logInAs(game, "demo");
-    EXPECT_TRUE(isInGame());
+    EXPECT_TRUE(isInGame(game));
 }
 
 TEST(Enter, AConnectionLostAtAnyStepLeavesOneLoginScreenAndNoScreenTwice) {
@@ -205,7 +207,7 @@ TEST(Enter, AConnectionLostAtAnyStepLeavesOneLoginScreenAndNoScreenTwice) {
     skipVideo(game);
     loseConnection(game);
     logInAs(game, "demo");
-    EXPECT_TRUE(isInGame());
+    EXPECT_TRUE(isInGame(game));
     EXPECT_EQ(game.count("login") + game.count("teamname") + game.count("p_btn_enter"), 0);
 }
 
