@@ -40,6 +40,7 @@ void configure(Context& context) {
     wireDungeons(context);
     wireItems(context);
     wireLinks(context);
+    wireChallenges(context);
     wireCombat(context);
     wireMain(context);
 }

@@ -10,6 +10,7 @@ void wireGuide(Context& context);
 void wireDungeons(Context& context);
 void wireItems(Context& context);
 void wireLinks(Context& context);
+void wireChallenges(Context& context);
 void wireCombat(Context& context);
 void wireMain(Context& context);
 
