@@ -141,9 +141,9 @@ TEST(Bag, ActsOnlyOnWhatWasChosenWhenItAsked) {
         player.grant(Item::TutorialLoot, 27);
     });
     openBag(game, BagTab::Warehouse);
-    const std::vector<int> worn = inject<ItemModel>().items().keys();
+    const std::vector<int> held = inject<ItemModel>().items().keys();
     std::vector<int> ids;
-    std::ranges::copy_if(worn, std::back_inserter(ids), [&](int id) { return game.player().item(id).stat == 0; });
+    std::ranges::copy_if(held, std::back_inserter(ids), [&](int id) { return game.player().item(id).stat == 0; });
 
     // The cell tapped last is no longer chosen, so it stays.
     game.tap("btn_duoxuan");
