@@ -6,7 +6,7 @@ namespace kestu::sandbox {
 namespace {
 
 /// From one stage's power to the next one's.
-constexpr double Growth = 1.15;
+constexpr double Growth = 1.2;
 constexpr int RowsShown = 10;
 
 int rankIn(const std::vector<SocketBoardRowVO>& rows, const Player& player) {

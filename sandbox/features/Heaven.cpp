@@ -20,7 +20,7 @@ struct HeavenState {
 
 constexpr DailyRace::Rules Race{
     .rewardTable = "heaven_reward",
-    .firstStagePower = 4000,
+    .firstStagePower = 2000,
     .teams = 1,
     .admits = [](const Player& player) { return player.level() >= OpeningLevel; },
     .standingOf = [](Player& player) -> Standing& { return player.state<HeavenState>().standing; }};

@@ -26,7 +26,7 @@ struct InfernoState {
 
 constexpr DailyRace::Rules Race{
     .rewardTable = "ycdf",
-    .firstStagePower = 8000,
+    .firstStagePower = 4000,
     .teams = PartySize,
     .admits = [](const Player& player) { return player.level() >= OpeningLevel && !player.faction.isEmpty(); },
     .standingOf = [](Player& player) -> Standing& { return player.state<InfernoState>().standing; }};

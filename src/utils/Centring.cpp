@@ -21,10 +21,10 @@ void addBackdrop(Container& item, const QString& name, const Image& picture, dou
 } // namespace
 
 void centerIt(Container& item) {
-    if (item.width() == AppSettings::SCREEN_WIDTH)
-        return;
     const Ref<Node> size = sizeChildOf(item);
     const int width = cut(size ? size->width() : item.width());
+    if (width == AppSettings::SCREEN_WIDTH)
+        return;
     item.setX((AppSettings::SCREEN_WIDTH - width) / 2.0);
 
     const Image left = cachedPicture("ui_left");

@@ -1,7 +1,6 @@
 #include "commonModule/models/packets/ChallengePackets.h"
 #include "commonModule/models/packets/ItemPackets.h"
 #include "commonModule/models/packets/PartnerPackets.h"
-#include "gameModule/signals/ChallengeSignalBuses.h"
 #include "gameModule/signals/CommonViewSignalBus.h"
 #include "gameModule/views/common/Figures.h"
 #include "support/Combat.h"
@@ -14,7 +13,7 @@ using sandbox::Player;
 using testing::ElementsAre;
 
 void openArena(Game& game) {
-    game.open(inject<ArenaSignalBus>().doOpen);
+    game.tap("menu/b_arena");
     game.wait(500);
 }
 
@@ -58,6 +57,7 @@ TEST(Arena, AWonChallengeTakesTheOpponentsRankAndLeavesReports) {
     EXPECT_EQ(game.text("small_cloud4/txt_small_name"), "齐天小队");
     EXPECT_EQ(game.text("txt_number"), "今日剩余挑战次数:9");
     EXPECT_EQ(game.text("txt_prestige"), toText(prestige + 20));
+    EXPECT_FALSE(game.has("status_panel"));
     EXPECT_EQ(rival.arenaRank, rank);
     EXPECT_NO_THROW(game.world().replayOf(rival.mails.back().dynamic_value));
 }

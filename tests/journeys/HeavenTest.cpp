@@ -1,6 +1,5 @@
 #include "commonModule/models/packets/ChallengePackets.h"
 #include "commonModule/models/packets/ItemPackets.h"
-#include "gameModule/signals/ChallengeSignalBuses.h"
 #include "gameModule/views/guide/GuideManage.h"
 #include "support/Combat.h"
 #include "support/Tutorial.h"
@@ -12,7 +11,7 @@ using sandbox::Player;
 using testing::ElementsAre;
 
 void openHeaven(Game& game) {
-    game.open(inject<HeavenSignalBus>().doOpen);
+    game.tap("menu/b_heaven");
     game.wait(500);
 }
 
@@ -94,6 +93,7 @@ TEST(Heaven, TheBoardPaysYesterdaysRankScrollsAndFillsItsEmptyRows) {
     openHeaven(game);
     game.tap("m_control/b_reward");
     game.screenshot("heaven-board");
+    EXPECT_TRUE(game.has("status_panel"));
     EXPECT_THAT(game.text("t_info"), HasText("今日排名：暂无（0关）"));
     EXPECT_FALSE(game.has("item_layer/up"));
     game.drag("item_layer", {0, -400});
@@ -112,6 +112,7 @@ TEST(Heaven, TheBoardPaysYesterdaysRankScrollsAndFillsItsEmptyRows) {
 
     game.tap("b_back");
     EXPECT_FALSE(game.has("m_control/b_reward"));
+    EXPECT_FALSE(game.has("status_panel"));
     game.tap("b_leaderboard");
     game.tap("m_leaderboard/b_close");
     EXPECT_FALSE(game.has("heaven"));

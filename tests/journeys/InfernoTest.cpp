@@ -1,6 +1,5 @@
 #include "commonModule/models/packets/ChallengePackets.h"
 #include "commonModule/models/packets/ItemPackets.h"
-#include "gameModule/signals/ChallengeSignalBuses.h"
 #include "gameModule/views/guide/GuideManage.h"
 #include "support/Combat.h"
 #include "support/Tutorial.h"
@@ -12,7 +11,7 @@ using sandbox::Player;
 using testing::ElementsAre;
 
 void openInferno(Game& game) {
-    game.open(inject<InfernoSignalBus>().doOpen);
+    game.tap("menu/b_infer");
     game.wait(300);
 }
 

@@ -1,6 +1,5 @@
 #include "commonModule/models/packets/ChallengePackets.h"
 #include "commonModule/models/packets/ItemPackets.h"
-#include "gameModule/signals/ChallengeSignalBuses.h"
 #include "gameModule/views/plunder/RoleEffect.h"
 #include "support/Combat.h"
 #include "support/Game.h"
@@ -16,7 +15,7 @@ const QByteArray Search = hex("1c 01 00000000");
 const QByteArray Attack = hex("1c 02 00000000");
 
 void openPlunder(Game& game) {
-    game.open(inject<PlunderSignalBus>().doOpen);
+    game.tap("menu/b_plunder");
     game.wait(300);
 }
 
@@ -115,6 +114,7 @@ TEST(Plunder, EveryTargetReplyIsShownWhateverWasAskedInBetween) {
     game.clearSent();
     game.wait(3000);
     EXPECT_THAT(game.sent(), testing::IsEmpty());
+    EXPECT_TRUE(game.has("status_panel"));
 }
 
 TEST(Plunder, AnAnimationWhoseSheetNeverComesKeepsItsCueAndEnds) {

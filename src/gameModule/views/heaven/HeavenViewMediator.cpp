@@ -14,6 +14,8 @@ constexpr KeyItem Token{Item::HeavenToken};
 } // namespace
 
 void HeavenViewMediator::viewPerpared() {
+    _common.status_panel_close.dispatch();
+
     const auto sending = [this](SocketSend55::Ope ope) {
         return Callback<>{this, [this, ope] { send(SocketSend55{ope}); }};
     };
