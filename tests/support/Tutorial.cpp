@@ -9,6 +9,9 @@ namespace {
 
 constexpr Millis LongestBattle = 180'000;
 
+/// The tutorial's battles stop for lessons of their own.
+constexpr auto LessonPrompt = "点击屏幕继续";
+
 } // namespace
 
 void Tutorial::jumpTo(int step) {
@@ -54,8 +57,10 @@ void Tutorial::dragBetweenHoles() {
 }
 
 void Tutorial::follow() {
-    _game.waitUntil([&] { return (showsDialog() || !holes().empty()) && !stage().inputLocked(); }, LongestBattle);
-    if (showsDialog())
+    _game.waitUntil([&] { return asks() && !stage().inputLocked(); }, LongestBattle);
+    if (_game.shows(LessonPrompt))
+        _game.tapText(LessonPrompt);
+    else if (showsDialog())
         tapMask();
     else if (holes().size() == 2)
         dragBetweenHoles();
@@ -65,10 +70,10 @@ void Tutorial::follow() {
 
 void Tutorial::followUntil(int target) {
     // A step may take several actions, and one that is a scene takes none.
-    constexpr int MostActionsOfAStep = 6;
+    constexpr int MostActionsOfAStep = 12;
     for (int actions = 0; step() < target;) {
         const int before = step();
-        _game.waitUntil([&] { return step() != before || showsDialog() || !holes().empty(); }, LongestBattle);
+        _game.waitUntil([&] { return step() != before || asks(); }, LongestBattle);
         if (step() == before) {
             follow();
             _game.wait(600);
@@ -77,6 +82,10 @@ void Tutorial::followUntil(int target) {
         if (actions > MostActionsOfAStep)
             throw Error("the tutorial is stuck at step ", before);
     }
+}
+
+bool Tutorial::asks() const {
+    return showsDialog() || !holes().empty() || _game.shows(LessonPrompt);
 }
 
 bool Tutorial::showsDialog() const {

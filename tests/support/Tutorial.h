@@ -33,6 +33,7 @@ public:
     void followUntil(int step);
 
 private:
+    bool asks() const;
     bool showsDialog() const;
 
     Game& _game;
