@@ -43,6 +43,7 @@ void configure(Context& context) {
     wireChallenges(context);
     wireCombat(context);
     wireMain(context);
+    wirePartners(context);
 }
 
 void dependencies(Injector& injector) {

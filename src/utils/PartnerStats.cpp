@@ -44,7 +44,7 @@ auto PartnerCalculator::calculateEquip(int partnerId, std::span<const SocketItem
         if (row["djlx"].wholeNumber() == ItemType::Pet)
             continue;
 
-        const double scale = 1 + std::reduce(item->rein_att.begin(), item->rein_att.end()) * 0.01;
+        const double scale = 1 + std::accumulate(item->rein_att.begin(), item->rein_att.end(), 0.0) * 0.01;
         for (const int word : item->base_att)
             bonuses.add(_tables.getspecifications(Attribute::of(word).id), Attribute::of(word).value * scale);
         for (const int word : item->extra_att)

@@ -13,5 +13,6 @@ void wireLinks(Context& context);
 void wireChallenges(Context& context);
 void wireCombat(Context& context);
 void wireMain(Context& context);
+void wirePartners(Context& context);
 
 } // namespace kestu

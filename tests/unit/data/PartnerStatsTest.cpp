@@ -62,5 +62,27 @@ TEST_F(PartnerStatistics, TakePassiveSkillsTheFormAndEachBeast) {
     EXPECT_EQ(stats.physicalDefence, 24);
 }
 
+TEST_F(PartnerStatistics, DeriveAttackAndDefenceByProfession) {
+    const struct {
+        int profession, physical, magic, physicalDefence, magicDefence;
+        double dodge;
+    } cases[] = {{1, 50, 41, 60, 51, 0},   {2, 80, 41, 90, 51, 0},  {3, 20, 143, 30, 127, 0},
+                 {4, 20, 133, 30, 153, 0}, {5, 80, 41, 90, 51, 35}, {6, 20, 41, 0, 0, 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.profession);
+        store("characters",
+              concat(R"({"define": ["hbjgwpz", "hbzylx", "csgg", "csll", "csmj", "cszl", "cswx"], "1": [3, )",
+                     each.profession, ", 10, 20, 30, 41, 51]}")
+                  .toUtf8());
+        const PartnerStats stats = with({{.tpl = 404, .stat = 9, .base_att = {990'000'100}}});
+        EXPECT_EQ(stats.physicalAttack.max, each.physical);
+        EXPECT_EQ(stats.magicAttack.min, each.magic);
+        EXPECT_EQ(stats.physicalDefence, each.physicalDefence);
+        EXPECT_EQ(stats.magicDefence, each.magicDefence);
+        EXPECT_EQ(stats.dodge, each.dodge);
+        EXPECT_EQ(stats.crit, 10 + each.dodge);
+    }
+}
+
 } // namespace
 } // namespace kestu

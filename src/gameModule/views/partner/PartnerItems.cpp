@@ -1,0 +1,76 @@
+#include "gameModule/views/partner/PartnerItems.h"
+
+#include "gameModule/models/PartnerVO.h"
+#include "gameModule/views/common/Figures.h"
+#include "platform/display/Clip.h"
+#include "utils/FormulaHelper.h"
+
+namespace kestu {
+namespace {
+
+constexpr Color TextColour = 0x33D8FF;
+constexpr Color OutlineColour = 0x0D1B1A;
+
+} // namespace
+
+PartnerViewBitMapData::PartnerViewBitMapData(Container& layout) {
+    const auto take = [&](const char* name) {
+        const Ref<Node> piece = layout.node(name);
+        const Image picture = piece->capture();
+        piece->dispose();
+        return picture;
+    };
+    info_mc1 = take("info_mc1");
+    info_mc2 = take("info_mc2");
+    gomc = take("goMC");
+    largeButton = {take("BbtnMC1"), take("BbtnMC2"), take("BbtnMC3")};
+    smallButton = {take("FbtnMC1"), take("FbtnMC2"), take("FbtnMC3")};
+    upPar1 = take("up1");
+    upPar2 = take("up2");
+    upSoul1 = take("us1");
+    upSoul2 = take("us2");
+}
+
+void PartnerItemBase::set_data(int quality, const QStringList& texts) {
+    _fields.front()->setColor(FormulaHelper::calculatePzColor(quality));
+    for (int i = 0; i < sizeOf(_fields); ++i)
+        _fields[i]->setText(texts.value(i));
+}
+
+void PartnerItemBase::addField(const Rect& box, int size, Align align) {
+    const TextStyle style{.size = size, .color = TextColour, .align = align, .outline = OutlineColour, .middle = true};
+    _fields.push_back(add<TextField>(style, box.size()));
+    _fields.back()->setPosition(box.topLeft());
+}
+
+PartnerItemType1::PartnerItemType1() {
+    addField({22, 10, 166, 32}, 22, Align::Center);
+    for (const double y : {286, 314, 342}) {
+        addField({26, y, 70, 28}, 18, Align::Center);
+        addField({96, y, 90, 28}, 18, Align::Center);
+    }
+}
+
+PartnerItemType2::PartnerItemType2() {
+    addField({94, 9, 132, 30}, 20, Align::Left);
+    for (const double y : {38, 62}) {
+        addField({94, y, 56, 26}, 18, Align::Left);
+        addField({146, y, 80, 26}, 18, Align::Left);
+    }
+}
+
+void showNameAndProfession(Container& panel, const PartnerVO& partner) {
+    const Ref<TextField> name = panel.text("txt_name");
+    name->setText(partner.hbmc());
+    name->setColor(FormulaHelper::calculatePzColor(partner.hbjgwpz()));
+    panel.clip("professionIcon")->gotoAndStop(partner.hbzylx());
+}
+
+void showFigure(Container& holder, const PartnerVO& partner) {
+    holder.disposeChildren();
+    Lease<UIRole> figure = pool().create_ui_role(holder);
+    figure->commission(partner.skin());
+    figure.detach();
+}
+
+} // namespace kestu
