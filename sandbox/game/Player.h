@@ -38,7 +38,7 @@ struct PlayerState {
 
     QString faction;
     PartnerCalculator::BeastLevels beastLevels{};
-    std::map<int, int> friends; ///< Goodwill, by the friend's id.
+    std::set<int> friends;
     int arenaRank = 0;
     int plunderPoints = 0;
 

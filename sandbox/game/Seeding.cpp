@@ -125,9 +125,11 @@ public:
         giveMaterials(player);
         giveSupplies(player);
         fillHookBag(player);
-        for (const Player* other : _world.players()) {
-            if (other->faction == HomeGuild && other != &player && sizeOf(player.friends) < 4)
-                player.friends[other->id] = _world.player(other->id).friends[player.id] = other->level();
+        for (Player* other : _world.players()) {
+            if (other->faction == HomeGuild && other != &player && sizeOf(player.friends) < 4) {
+                player.friends.insert(other->id);
+                other->friends.insert(player.id);
+            }
         }
     }
 

@@ -41,6 +41,8 @@ void configure(Context& context) {
     wireItems(context);
     wireLinks(context);
     wireChallenges(context);
+    wireSettings(context);
+    wireSocial(context);
     wireCombat(context);
     wireMain(context);
     wirePartners(context);

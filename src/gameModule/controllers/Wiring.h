@@ -11,6 +11,8 @@ void wireDungeons(Context& context);
 void wireItems(Context& context);
 void wireLinks(Context& context);
 void wireChallenges(Context& context);
+void wireSettings(Context& context);
+void wireSocial(Context& context);
 void wireCombat(Context& context);
 void wireMain(Context& context);
 void wirePartners(Context& context);

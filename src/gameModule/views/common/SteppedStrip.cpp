@@ -13,8 +13,10 @@ constexpr double SlideSeconds = 0.3;
 
 SteppedStrip::SteppedStrip(Ref<Clip> strip, Options options, Callback<int, int> fill)
     : _strip(std::move(strip)), _options(std::move(options)), _fill(std::move(fill)) {
-    for (int cell = 0; cell < Pages * PerPage; ++cell)
-        _cells.push_back(_strip->clip(concat("page", cell / PerPage, "/", _options.cellName, cell % PerPage)));
+    for (int page = 0; page < Pages; ++page) {
+        for (int cell = 0; cell < _options.perPage; ++cell)
+            _cells.push_back(_strip->clip(concat(_options.pageName, page, "/", _options.cellName, cell)));
+    }
     refill();
 }
 
@@ -26,28 +28,29 @@ void SteppedStrip::reset(int count) {
 
 void SteppedStrip::refill() {
     for (int cell = 0; cell < sizeOf(_cells); ++cell) {
-        const int index = _first - PerPage + cell;
+        const int index = _first - _options.perPage + cell;
         _cells[cell]->setVisible(index >= 0 && index < _count);
         if (_cells[cell]->visible())
             _fill(cell, index);
     }
     _options.previous->setVisible(_first > 0);
-    _options.next->setVisible(_first < lastFirst());
+    _options.next->setVisible(_first < _count - _options.onLastPage);
 }
 
 void SteppedStrip::step(int direction) {
-    const int first = std::clamp(_first + direction * PerPage, 0, lastFirst());
-    const int offset = cut((_first - first) * _options.pageLength / PerPage);
+    const int first = std::clamp(_first + direction * _options.perPage, 0, lastFirst());
+    const int offset = cut((_first - first) * _options.pageLength / _options.perPage);
     _lock = stage().lockInput(this);
     Tween slide = tween(_strip, SlideSeconds).onComplete({this, [this, first] { restAt(first); }});
     _options.axis == Axis::Horizontal ? slide.x(offset) : slide.y(offset);
 }
 
-void SteppedStrip::followDrags(const Ref<Node>& grip) {
+DragGesture& SteppedStrip::followDrags(const Ref<Node>& grip) {
     const double scale = grip->scaleX();
     const auto gesture = own<DragGesture>(grip, _options.axis);
     gesture->moved.add({this, [this, scale](double distance) { moveTo(distance / scale); }});
     gesture->released.add({this, [this](double distance) { step((distance < 0) - (distance > 0)); }});
+    return *gesture;
 }
 
 void SteppedStrip::moveTo(double offset) {

@@ -5,12 +5,10 @@
 
 namespace kestu {
 
-/// A list shown four entries at a time on the three pages `page0` to `page2` of a strip, the middle one in sight.
+/// A list shown a few entries at a time on the three pages of a strip, the middle one in sight.
 /// Unlike a `PagedStrip` it shortens the step at either end, so that its last page is a full one.
 class SteppedStrip : public Object {
 public:
-    static constexpr int PerPage = 4;
-
     struct Options {
         Axis axis = Axis::Horizontal;
         double pageLength = 0;
@@ -20,12 +18,19 @@ public:
 
         /// Shown while there are entries before, or after, those in sight.
         Ref<Node> previous, next;
+
+        /// The pages are called so, with their numbers from 0.
+        const char* pageName = "page";
+        int perPage = 4;
+
+        /// How many entries the last page of a list that has several shows.
+        int onLastPage = perPage;
     };
 
     /// `fill` gets the number of a cell that is to show, and the index of its entry.
     SteppedStrip(Ref<Clip> strip, Options options, Callback<int, int> fill);
 
-    /// All twelve, page by page.
+    /// Page by page.
     const std::vector<Ref<Clip>>& cells() const { return _cells; }
 
     /// Shows a list of that length from its start.
@@ -36,10 +41,10 @@ public:
     void step(int direction);
 
     /// Makes the strip follow drags on `grip`, and step when they end.
-    void followDrags(const Ref<Node>& grip);
+    DragGesture& followDrags(const Ref<Node>& grip);
 
 private:
-    int lastFirst() const { return std::max(_count - PerPage, 0); }
+    int lastFirst() const { return _count > _options.perPage ? _count - _options.onLastPage : 0; }
     void moveTo(double offset);
     void restAt(int first);
 

@@ -1,6 +1,7 @@
 #include "gameModule/views/main/MainView.h"
 
 #include "gameModule/signals/ChallengeSignalBuses.h"
+#include "gameModule/views/chat/ChatView.h"
 #include "gameModule/views/farm/FarmView.h"
 #include "gameModule/views/main/AvatarView.h"
 #include "gameModule/views/main/MapView.h"
@@ -13,6 +14,7 @@ MainView::MainView() {
     add<MapView>();
     add<AvatarView>();
     add<MenuView>();
+    add<ChatView>(Point{10, 530});
     add<FarmView>();
 }
 

@@ -1,0 +1,104 @@
+#include "gameModule/signals/ChatViewSignalBus.h"
+#include "gameModule/signals/CommonViewSignalBus.h"
+#include "support/Game.h"
+#include "support/RawClient.h"
+
+namespace kestu {
+namespace {
+
+void say(Game& game, const QString& text) {
+    game.type("txt_send", text);
+    game.tap("btn_send");
+}
+
+QString lastLine(const Game& game, const QString& field = "txt_chat") {
+    return game.text(field).section('\n', -1);
+}
+
+TEST(Chat, TwoPlayersTalkInTheWorldAndInPrivate) {
+    Game game = Game::loggedIn();
+    game.sandbox().addPlayer("other", "白龙马", 20);
+    RawClient other(game.sandbox());
+    other.logIn("other");
+
+    game.tap("chat/small0");
+    say(game, "  ");
+    EXPECT_EQ(game.toast(), "内容不能为空");
+    say(game, " <b>x ");
+    EXPECT_EQ(game.lastSent(), hex("0f ffffffff 0006 203c623e7820"));
+    EXPECT_EQ(lastLine(game), "【世界】齐天小队:<b>x");
+    EXPECT_EQ(other.listen().last<SocketRecive15>().scVO.content, "<b>x");
+    game.tapLink("txt_chat", "齐天小队");
+    EXPECT_FALSE(game.has("big/buttons"));
+
+    game.tap("btn_faction");
+    say(game, "今晚宗派战，记得报名");
+    EXPECT_EQ(game.text("txt_chat"), "【宗派】齐天小队:今晚宗派战，记得报名");
+    EXPECT_TRUE(other.listen().all<SocketRecive15>().empty());
+    game.tap("btn_priChat");
+    say(game, "/白龙马 ");
+    EXPECT_EQ(game.toast(), "格式不对");
+
+    game.tap("btn_synthesize");
+    other.ask(SocketSend15{SocketChatVO::World, "有人一起去东海吗？"});
+    game.wait(2000);
+    game.tapLink("txt_chat", "白龙马");
+    game.screenshot("chat-name");
+    game.tap("buttons/btn_chat");
+    EXPECT_EQ(game.text("txt_send"), "/白龙马 ");
+    say(game, "/白龙马 算我一个");
+    EXPECT_EQ(game.text("txt_chat"), "【私聊】我对白龙马说:算我一个");
+    EXPECT_EQ(game.text("txt_send"), "/白龙马 ");
+    EXPECT_EQ(other.ask(SocketSend15{SocketChatVO::Private, "/齐天小队 好"}).all<SocketRecive15>().at(0).scVO.content,
+              "算我一个");
+    game.wait();
+    EXPECT_EQ(lastLine(game), "【私聊】白龙马说:好");
+
+    game.tap("big/btn_close");
+    game.screenshot("chat");
+    EXPECT_TRUE(game.text("txt_small").contains("【帮派】齐天小队"));
+}
+
+TEST(Chat, TheTickerKeepsSixLinesAndANameStandsOnlyForItsPlayer) {
+    Game game = Game::loggedIn("demo", [](sandbox::Player& player) { player.faction.clear(); });
+    for (int line = 1; line <= 30; ++line)
+        game.push(SocketRecive15{{SocketChatVO::System, 0, "", toText(line)}});
+    game.push(SocketRecive15{{SocketChatVO::World, 9, "B'ob,7", "嗨"}});
+    EXPECT_EQ(game.text("txt_small").section('\n', 0, 0), "【系统】:26");
+
+    game.open(inject<CommonViewSignalBus>().menu_unfold);
+    EXPECT_FALSE(game.has("txt_small"));
+    game.open(inject<CommonViewSignalBus>().menu_fold);
+
+    Scope widget;
+    bool widgetShows = true;
+    ChatViewSignalBus::showAndHideFram.add({&widget, [&](bool shown) { widgetShows = shown; }});
+    game.tapLink("txt_small", "B'ob");
+    EXPECT_EQ(game.text("txt_send"), "/B'ob,7 ");
+    EXPECT_FALSE(widgetShows);
+
+    game.tap("btn_faction");
+    EXPECT_EQ(game.toast(), "没有帮派");
+    EXPECT_EQ(game.frame("btn_priChat"), 2);
+    EXPECT_EQ(game.text("txt_send"), "");
+
+    game.tap("btn_synthesize");
+    game.tapLink("txt_chat", "B'ob");
+    game.tap("buttons/btn_add");
+    EXPECT_EQ(game.lastSent(), encode(SocketSend44{SocketSend44::AddFriend, "B'ob,7"}));
+    game.tapLink("txt_chat", "B'ob");
+    game.tap("txt_send");
+    EXPECT_FALSE(game.has("big/buttons"));
+    game.sandbox().game().ignored.insert(48);
+    game.tapLink("txt_chat", "B'ob");
+    game.tap("buttons/btn_see");
+    EXPECT_EQ(game.lastSent(), encode(SocketSend48{9}));
+
+    game.drag("txt_chat", {0, 600});
+    EXPECT_EQ(std::static_pointer_cast<TextField>(game.node("txt_chat"))->scrollV(), 1);
+    game.tap("big/btn_close");
+    EXPECT_TRUE(widgetShows);
+}
+
+} // namespace
+} // namespace kestu
