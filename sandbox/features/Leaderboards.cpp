@@ -24,6 +24,20 @@ class Leaderboards : public Feature {
 public:
     explicit Leaderboards(World& world) : Feature(world) { on(&Leaderboards::rank); }
 
+    /// The seeded veterans each keep a pet, so that its board is not empty.
+    void seed() override {
+        constexpr int VeteranLevel = 40;
+        std::vector<int> pets;
+        for (const Row& item : _tables.table("items")) {
+            if (item["djlx"].number() == ItemType::Pet)
+                pets.push_back(item.id());
+        }
+        for (Player* each : _world.players()) {
+            if (each->level() >= VeteranLevel && each != &_world.demo())
+                each->grant(_chance.pick(pets));
+        }
+    }
+
 private:
     void rank(Player& asker, const SocketSend53& request) {
         require(bool(_tables.table("leaderboard").find(concat("f_", request.lb_type))), "没有这个榜单");
