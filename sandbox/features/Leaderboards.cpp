@@ -1,4 +1,6 @@
+#include "sandbox/features/Guilds.h"
 #include "sandbox/game/Feature.h"
+#include "utils/GuildRules.h"
 
 namespace kestu::sandbox {
 namespace {
@@ -110,21 +112,12 @@ private:
         return best;
     }
 
-    /// A guild's level follows from its members' levels, and the highest of them leads it.
     std::vector<Standing> guildStandings(const Player& asker) {
-        constexpr int LevelsPerGuildLevel = 60;
-        std::map<QString, std::vector<const Player*>> guilds;
-        for (const Player* each : _world.players()) {
-            if (!each->faction.isEmpty())
-                guilds[each->faction].push_back(each);
-        }
         std::vector<Standing> standings;
-        for (const auto& [name, members] : guilds) {
-            int levels = 0;
-            for (const Player* member : members)
-                levels += member->level();
-            const QString leader = std::ranges::max(members, {}, &Player::level)->name;
-            standings.push_back({levels, {name, 1 + levels / LevelsPerGuildLevel, leader}, name == asker.faction});
+        for (const Guild* guild : rankedGuilds(_world)) {
+            standings.push_back({guild->contribution,
+                                 {guild->name, GuildRules::level(guild->contribution), leaderOf(_world, *guild)},
+                                 guild->name == asker.faction});
         }
         return standings;
     }

@@ -45,6 +45,7 @@ void configure(Context& context) {
     wireSocial(context);
     wireCombat(context);
     wireMain(context);
+    wireFaction(context);
     wirePartners(context);
 }
 

@@ -15,6 +15,7 @@ void wireSettings(Context& context);
 void wireSocial(Context& context);
 void wireCombat(Context& context);
 void wireMain(Context& context);
+void wireFaction(Context& context);
 void wirePartners(Context& context);
 
 } // namespace kestu

@@ -7,7 +7,6 @@ namespace kestu {
 namespace {
 
 constexpr int Pages = 3;
-constexpr double SlideSeconds = 0.3;
 
 } // namespace
 
@@ -41,7 +40,7 @@ void SteppedStrip::step(int direction) {
     const int first = std::clamp(_first + direction * _options.perPage, 0, lastFirst());
     const int offset = cut((_first - first) * _options.pageLength / _options.perPage);
     _lock = stage().lockInput(this);
-    Tween slide = tween(_strip, SlideSeconds).onComplete({this, [this, first] { restAt(first); }});
+    Tween slide = tween(_strip, _options.seconds).onComplete({this, [this, first] { restAt(first); }});
     _options.axis == Axis::Horizontal ? slide.x(offset) : slide.y(offset);
 }
 

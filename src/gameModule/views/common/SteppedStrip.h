@@ -19,6 +19,8 @@ public:
         /// Shown while there are entries before, or after, those in sight.
         Ref<Node> previous, next;
 
+        double seconds = 0.3;
+
         /// The pages are called so, with their numbers from 0.
         const char* pageName = "page";
         int perPage = 4;
