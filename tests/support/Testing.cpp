@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 #include "platform/device/Vault.h"
 #include "platform/media/Video.h"
+#include "support/Offscreen.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -103,14 +104,13 @@ extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
 
-int main(int argc, char** argv) {
+int kestu::runOffscreen(int argc, char** argv, int (*body)()) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("SDL_AUDIODRIVER", "none");
     qputenv("TZ", "CST-8");
-    testing::InitGoogleMock(&argc, argv);
     const QGuiApplication application(argc, argv);
     const QTemporaryDir home;
-    kestu::Vault::getInstance().useKeyFile(home.filePath("account.key"));
-    testing::UnitTest::GetInstance()->listeners().Append(new kestu::Supervisor);
-    return RUN_ALL_TESTS();
+    Vault::getInstance().useKeyFile(home.filePath("account.key"));
+    testing::UnitTest::GetInstance()->listeners().Append(new Supervisor);
+    return body();
 }

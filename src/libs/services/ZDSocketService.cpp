@@ -74,10 +74,12 @@ void ZDSocketService::recive(const QByteArray& bytes) {
     try {
         // A callback that closes the connection empties the reader, which ends the pass.
         while (const std::optional<QByteArray> body = _bodies.next()) {
-            if (isConnected())
-                EventLoop::getInstance().turn([&] { _callback_recive_data(*body); });
-            else
+            if (!isConnected()) {
                 takeKey(keyIn(*body));
+                continue;
+            }
+            received.dispatch(*body);
+            EventLoop::getInstance().turn([&] { _callback_recive_data(*body); });
         }
     } catch (const BrokenStream& broken) {
         Log::warn("closing the connection after ", broken.what());

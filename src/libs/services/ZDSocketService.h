@@ -38,6 +38,9 @@ public:
     /// Each payload that has gone out.
     Signal<QByteArray> sent;
 
+    /// Each body after the key, before it is handled.
+    Signal<QByteArray> received;
+
 private:
     friend Singleton;
     ZDSocketService();

@@ -1,0 +1,182 @@
+#include "commonModule/models/packets/SessionPackets.h"
+#include "gameModule/models/ItemModel.h"
+#include "gameModule/models/LoginState.h"
+#include "platform/Log.h"
+#include "platform/display/Window.h"
+#include "sandbox/game/FightSides.h"
+#include "support/Combat.h"
+#include "support/Offscreen.h"
+#include "support/Screens.h"
+
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <cstring>
+
+// Drives the real client, offscreen at 1920 x 1080. The counter "copies" gives each time in the unit that does not
+// depend on the machine: one full-screen image copy, measured in the same run.
+
+namespace kestu {
+namespace {
+
+constexpr Size Display{1920, 1080};
+
+template <class Work>
+double secondsOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double copyScreen() {
+    static QImage from(cut(Display.width), cut(Display.height), QImage::Format_RGB32);
+    static QImage to = (from.fill(Qt::red), from.copy());
+    return secondsOf([] { benchmark::DoNotOptimize(std::memcpy(to.bits(), from.constBits(), from.sizeInBytes())); });
+}
+
+double heapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+class Bench {
+public:
+    void screenCopy(benchmark::State& state) { measure(state, copyScreen); }
+
+    void mapFrame(benchmark::State& state) {
+        _game.wait(1000);
+        _display.refresh();
+        measure(state, [this] { return frame(); });
+    }
+
+    /// One iteration is the average frame of one fight, from its first blow to its result.
+    void battleFrame(benchmark::State& state) {
+        double peak = 0;
+        measure(state, [&] {
+            startFight();
+            double seconds = 0;
+            int frames = 0;
+            for (; !fightIsOver(); ++frames) {
+                seconds += frame();
+                peak = frames % 30 == 0 ? std::max(peak, heapInUse()) : peak;
+            }
+            state.counters["frames"] = frames;
+            _game.act(closeScreens);
+            return seconds / frames;
+        });
+        state.counters["peak_heap_MB"] = peak / 1e6;
+    }
+
+    void open(benchmark::State& state, const Screen& screen) {
+        const auto openAndClose = [&] {
+            const double seconds = secondsOf([&] {
+                EventLoop::getInstance().turn(screen.open);
+                EventLoop::getInstance().advance(0);
+                _display.refresh();
+            });
+            _game.wait(200);
+            _display.refresh();
+            _game.act(closeScreens);
+            _game.clearSent();
+            _game.takeSounds();
+            _display.refresh();
+            return seconds;
+        };
+        state.counters["first_ms"] = openAndClose() * 1e3;
+        for (int i = 0; i < 3; ++i)
+            openAndClose();
+        const double before = heapInUse();
+        measure(state, openAndClose);
+        state.counters["growth_kB"] = (heapInUse() - before) / 1e3;
+    }
+
+    void login(benchmark::State& state) {
+        std::vector<int> templates;
+        for (const Row& row : config().table("items")) {
+            if (row["djlx"].number() != ItemType::Currency)
+                templates.push_back(row.id());
+        }
+        SocketRecive1 packet{.login_flag = SocketRecive1::LoggedIn};
+        for (int id = 1; id <= state.range(); ++id)
+            packet.socketItems.push_back({.id = id, .tpl = templates[id * 7 % templates.size()], .count = 1});
+        const QByteArray body = encode(packet);
+        measure(state, [&] {
+            inject<ItemModel>().clear();
+            return secondsOf([&] { fillModels(decode<SocketRecive1>(body)); });
+        });
+    }
+
+private:
+    template <class Iteration>
+    void measure(benchmark::State& state, Iteration iteration) {
+        double total = 0;
+        for ([[maybe_unused]] const auto each : state) {
+            const double seconds = iteration();
+            state.SetIterationTime(seconds);
+            total += seconds;
+        }
+        state.counters["copies"] = total / static_cast<double>(state.iterations()) / _screenCopy;
+    }
+
+    /// The logic and the paint of the next thirtieth of a second.
+    double frame() {
+        const double seconds = secondsOf([this] {
+            EventLoop::getInstance().advance(++_frames % 3 == 0 ? 34 : 33);
+            _display.refresh();
+        });
+        _game.wait(0);
+        return seconds;
+    }
+
+    void startFight() {
+        sandbox::Chance chance(++_fights);
+        sandbox::Player& rival = _game.world().player(10);
+        const sandbox::Match match = duel(SocketCombatRecordVO::Arena, sandbox::Scene::Arena, _game.player(), rival);
+        _game.push(sandbox::Fight(match, chance).packet());
+        _game.waitUntil([this] { return !_game.has("loading_combat"); });
+    }
+
+    bool fightIsOver() const { return _game.has("p_v_3") || _game.has("p_d_3"); }
+
+    static double typicalScreenCopy() {
+        std::array<double, 201> samples;
+        std::ranges::generate(samples, copyScreen);
+        std::ranges::sort(samples);
+        return samples[samples.size() / 2];
+    }
+
+    Game _game = Game::loggedIn("demo", {.display = Display});
+    OffscreenDisplay _display{Display};
+    double _screenCopy = typicalScreenCopy();
+    int _frames = 0;
+    int _fights = 0;
+};
+
+int runBenchmarks() {
+    Log::setConsole([](const QString&) {});
+    Bench bench;
+    const auto add = [&](const std::string& name, auto method, auto... args) {
+        const auto run = [=, &bench](benchmark::State& state) { (bench.*method)(state, args...); };
+        return benchmark::RegisterBenchmark(name.c_str(), run)->UseManualTime()->Unit(benchmark::kMillisecond);
+    };
+    add("screen_copy", &Bench::screenCopy);
+    add("frame/battle", &Bench::battleFrame)->Iterations(3);
+    add("frame/map", &Bench::mapFrame)->Iterations(900);
+    for (const Screen& screen : gameScreens())
+        add(std::string("open/") + screen.layout, &Bench::open, screen)->Iterations(200);
+    // Last, since it replaces the account's items.
+    add("login", &Bench::login)->Arg(500)->Arg(5000);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
+
+} // namespace
+} // namespace kestu
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    return kestu::runOffscreen(argc, argv, kestu::runBenchmarks);
+}

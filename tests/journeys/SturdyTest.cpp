@@ -1,0 +1,215 @@
+#include "commonModule/models/packets/CombatPackets.h"
+#include "commonModule/models/packets/SessionPackets.h"
+#include "commonModule/services/AppSocketService.h"
+#include "core/IZDGameContainer.h"
+#include "gameModule/models/ItemModel.h"
+#include "gameModule/views/common/ObjectPool.h"
+#include "libs/services/ZDSocketService.h"
+#include "platform/files/FileTree.h"
+#include "support/Game.h"
+#include "support/PacketSamples.h"
+#include "support/Screens.h"
+
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <random>
+
+// What must hold of the whole game, whatever the player, the server or the network does.
+
+namespace kestu {
+namespace {
+
+using Dice = std::mt19937;
+
+int roll(Dice& dice, qsizetype sides) {
+    return static_cast<int>(dice() % sides);
+}
+
+template <class List>
+auto pick(Dice& dice, const List& list) {
+    return list[roll(dice, std::ssize(list))];
+}
+
+int fromEnvironment(const char* name, int fallback) {
+    return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
+}
+
+int screensOpen() {
+    return inject<IZDGameContainer>().getUILayer().numChildren();
+}
+
+void dismissPopups(Game& game) {
+    while (game.has("popup_with_button") || game.has("popup_buy"))
+        game.has("popup_with_button") ? game.confirm() : game.tap("popup_buy/btn2");
+}
+
+void expectOneLoginScreenThatTakesInput(Game& game) {
+    game.wait(1000);
+    EXPECT_TRUE(game.shows("与服务器连接中断..."));
+    dismissPopups(game);
+    EXPECT_EQ(screensOpen(), 1);
+    EXPECT_NO_THROW(game.spotOn(*game.node("login/btn_login")));
+    EXPECT_EQ(pool().inUse(), 0);
+}
+
+class EveryScreen : public testing::TestWithParam<Screen> {};
+
+TEST_P(EveryScreen, LeavesOneLoginScreenWhenTheConnectionIsCut) {
+    Game game = Game::loggedIn();
+    game.sandbox().addPlayer("next", "后来者", 30);
+    const QString earlier = "齐天小队";
+
+    game.act([&] {
+        GetParam().open();
+        inject<AppSocketService>().doDisconnect();
+    });
+    expectOneLoginScreenThatTakesInput(game);
+
+    game.logIn("demo");
+    game.act(GetParam().open);
+    game.wait(500);
+    EXPECT_TRUE(game.has(GetParam().layout));
+    game.cutConnection();
+    expectOneLoginScreenThatTakesInput(game);
+
+    game.logIn("next");
+    EXPECT_EQ(screensOpen(), 1);
+    EXPECT_TRUE(game.shows("后来者"));
+    EXPECT_FALSE(game.shows(earlier));
+}
+
+/// A body of the same type with a few fields spoilt. The zeros behind it keep it whole when a count has grown.
+QByteArray spoil(QByteArray body, Dice& dice) {
+    constexpr std::array<qint32, 7> extremes{0, -1, 1'000'000, 987'654'321, INT32_MAX, INT32_MAX - 1, INT32_MIN};
+    const qsizetype length = body.size() - 1;
+    body.append(8000, 0);
+    for (int changes = 1 + roll(dice, 3); changes > 0 && length > 0; --changes) {
+        // Counts and modes stand near the front.
+        char* const place = body.data() + 1 + roll(dice, roll(dice, 2) ? length : std::min<qsizetype>(length, 24));
+        if (roll(dice, 2))
+            qToBigEndian(pick(dice, extremes), place);
+        else
+            *place = static_cast<char>(pick(dice, std::array{0, 1, 7, 60, 127, -1, -128}));
+    }
+    return body;
+}
+
+/// These would take the player to another screen.
+bool changesScreen(const QByteArray& body) {
+    return body[0] == 1 || body[0] == 14 || body[0] == 47 || body[0] == 48;
+}
+
+/// Taps and drags at random, mostly on what listens.
+class Monkey {
+public:
+    Monkey(Game& game, Dice& dice) : _game(game), _dice(dice) {}
+
+    void play() {
+        const Point spot = chooseSpot();
+        if (roll(_dice, 7) == 0) {
+            _game.drag(spot, spot + Point{roll(_dice, 700) - 350.0, roll(_dice, 400) - 200.0});
+            return;
+        }
+        _game.tapAt(spot);
+        if (stage().focus())
+            stage().composeText(pick(_dice, std::array{"3", "<b>悟空", "/齐天小队 你好", "99999"}), {});
+        _game.wait(pick(_dice, std::array{0, 0, 0, 300, 1500}));
+    }
+
+private:
+    Point anywhere() { return {1.0 * roll(_dice, cut(stage().size().width)), 1.0 * roll(_dice, cut(stage().size().height))}; }
+
+    /// Each target that can be reached is as likely as any other, however small.
+    Point chooseSpot() {
+        std::vector<const Node*> targets;
+        std::vector<Point> spots;
+        for (int probes = 0; probes < 120; ++probes) {
+            const Point spot = anywhere();
+            const Node* target = &stage().targetAt(spot);
+            if (std::ranges::find(targets, target) == targets.end()) {
+                targets.push_back(target);
+                spots.push_back(spot);
+            }
+        }
+        return pick(_dice, spots);
+    }
+
+    Game& _game;
+    Dice& _dice;
+};
+
+TEST_P(EveryScreen, TakesPacketsWithUnknownIdsOddListsAndExtremeNumbers) {
+    Game game = Game::loggedIn();
+    game.allowMissingAssets();
+    Scope scope;
+    std::vector<QByteArray> own, others;
+    ZDSocketService::getInstance().received.add({&scope, [&](const QByteArray& body) { own.push_back(body); }});
+    game.act(GetParam().open);
+    scope.reset();
+    for (const PacketSample& sample : replySamples())
+        others.push_back(sample.bytes);
+    std::erase_if(own, changesScreen);
+    std::erase_if(others, changesScreen);
+
+    Dice dice(fromEnvironment("KESTU_SEED", 1));
+    Monkey monkey(game, dice);
+    for (int round = 0; round < fromEnvironment("KESTU_ROUNDS", 25); ++round) {
+        for (int i = 0; i < 6; ++i)
+            game.sandbox().game().pushBody(spoil(pick(dice, i % 2 && !own.empty() ? own : others), dice));
+        game.wait();
+        monkey.play();
+        if (game.has("login"))
+            break;
+        if (!game.has(GetParam().layout)) {
+            game.act(closeScreens);
+            game.act(GetParam().open);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(gameScreens().begin(), gameScreens().end()),
+                         [](const auto& test) { return std::string(test.param.layout); });
+
+bool blocked(const Game& game) {
+    return stage().inputLocked() || game.has("loading_normal") || game.has("loading_combat");
+}
+
+/// KESTU_SEED and KESTU_ROUNDS make other, longer runs of it.
+TEST(Monkey, FindsNoCrashAndNoScreenThatStaysBlocked) {
+    Game game = Game::loggedIn();
+    Dice dice(fromEnvironment("KESTU_SEED", 1));
+    Monkey monkey(game, dice);
+    for (int round = 0; round < fromEnvironment("KESTU_ROUNDS", 30) && !HasFailure(); ++round) {
+        if (game.has("login")) {
+            dismissPopups(game);
+            game.logIn("demo");
+        }
+        if (roll(dice, 4) != 0) {
+            game.act(closeScreens);
+            game.act(pick(dice, gameScreens()).open);
+        }
+        for (int moves = 0; moves < 20 && !game.has("login"); ++moves)
+            monkey.play();
+        game.waitUntil([&] { return !blocked(game); }, 20'000);
+    }
+}
+
+TEST(Downloads, WhatAKilledClientLeftHalfWrittenDoesNotStopTheNextStart) {
+    const QTemporaryDir storage;
+    FileTree mirror;
+    mirror.setRoot(storage.path());
+    FileTree content;
+    content.setRoot(buildRoot() + "/pack/content");
+
+    // A write goes to a temporary name, so that is all that a kill leaves. A picture cut short is fetched again too.
+    ASSERT_TRUE(mirror.write("/assets/configs/items.json.AbCdEf", content.read("/assets/configs/items.json")->left(99)));
+    ASSERT_TRUE(mirror.write("/assets/common/shadow.png", content.read("/assets/common/shadow.png")->left(99)));
+    Game game = Game::loggedIn("demo", {.storage = storage.path()});
+
+    EXPECT_TRUE(game.has("map"));
+    EXPECT_EQ(mirror.read("/assets/common/shadow.png"), content.read("/assets/common/shadow.png"));
+}
+
+} // namespace
+} // namespace kestu
