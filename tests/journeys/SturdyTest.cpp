@@ -118,7 +118,9 @@ public:
     }
 
 private:
-    Point anywhere() { return {1.0 * roll(_dice, cut(stage().size().width)), 1.0 * roll(_dice, cut(stage().size().height))}; }
+    Point anywhere() {
+        return {1.0 * roll(_dice, cut(stage().size().width)), 1.0 * roll(_dice, cut(stage().size().height))};
+    }
 
     /// Each target that can be reached is as likely as any other, however small.
     Point chooseSpot() {
@@ -203,7 +205,8 @@ TEST(Downloads, WhatAKilledClientLeftHalfWrittenDoesNotStopTheNextStart) {
     content.setRoot(buildRoot() + "/pack/content");
 
     // A write goes to a temporary name, so that is all that a kill leaves. A picture cut short is fetched again too.
-    ASSERT_TRUE(mirror.write("/assets/configs/items.json.AbCdEf", content.read("/assets/configs/items.json")->left(99)));
+    ASSERT_TRUE(
+        mirror.write("/assets/configs/items.json.AbCdEf", content.read("/assets/configs/items.json")->left(99)));
     ASSERT_TRUE(mirror.write("/assets/common/shadow.png", content.read("/assets/common/shadow.png")->left(99)));
     Game game = Game::loggedIn("demo", {.storage = storage.path()});
 

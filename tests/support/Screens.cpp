@@ -25,7 +25,8 @@ void openBy() {
 
 Ref<ItemVO> aWeapon() {
     const std::vector<Ref<ItemVO>> items = inject<ItemModel>().items().values();
-    const auto weapon = std::ranges::find(items, ItemType::Weapon, [](const auto& item) { return item->row()["djlx"].number(); });
+    const auto weapon =
+        std::ranges::find(items, ItemType::Weapon, [](const auto& item) { return item->row()["djlx"].number(); });
     return weapon == items.end() ? items.front() : *weapon;
 }
 

@@ -11,7 +11,7 @@
 namespace kestu {
 namespace {
 
-QImage forPainting(QImage pixels) {
+QImage withFullColour(QImage pixels) {
     pixels.convertTo(pixels.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     pixels.setDevicePixelRatio(1);
     return pixels;
@@ -20,7 +20,11 @@ QImage forPainting(QImage pixels) {
 class PixelSource : public ImageSource {
 public:
     PixelSource(QImage pixels, Size size, bool lasting = true)
-        : ImageSource(size), _pixels(forPainting(std::move(pixels))), _lasting(lasting) {}
+        : ImageSource(size), _pixels(std::move(pixels)), _lasting(lasting) {
+        // A picture with a palette keeps it, in a quarter of the memory.
+        if (_pixels.format() != QImage::Format_Indexed8)
+            _pixels = withFullColour(std::move(_pixels));
+    }
 
     void paint(QPainter& painter) const override {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -38,8 +42,10 @@ public:
 
 private:
     QImage rasterise(QSize size) const override {
-        return _pixels.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return withFullColour(_pixels).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
+
+    bool selfContained() const override { return true; }
 
     QImage _pixels;
     bool _lasting;
@@ -64,48 +70,14 @@ public:
     void paint(QPainter& painter) const override { QSvgRenderer(_document).render(&painter, toQt(extent())); }
 
 private:
+    bool selfContained() const override { return true; }
+
     QByteArray _document;
 };
 
-/// Keeps vector art that no screen shows any more, up to a budget, so that a screen opens again without rasterising.
-class SvgCache : public Singleton<SvgCache> {
-public:
-    std::shared_ptr<const ImageSource> get(const QByteArray& document, Size size) {
-        if (!_entries.contains(document)) {
-            trim();
-            _entries[document].source = std::make_shared<SvgSource>(document, size);
-        }
-        Entry& entry = _entries[document];
-        entry.lastUse = ++_uses;
-        return entry.source;
-    }
-
-private:
-    static constexpr qsizetype IdleBudget = 48 << 20;
-
-    struct Entry {
-        std::shared_ptr<const ImageSource> source;
-        std::int64_t lastUse = 0;
-    };
-
-    void trim() {
-        std::vector<std::pair<std::int64_t, QByteArray>> idle;
-        qsizetype bytes = 0;
-        for (const auto& [document, entry] : _entries.asKeyValueRange()) {
-            if (entry.source.use_count() == 1) {
-                idle.emplace_back(entry.lastUse, document);
-                bytes += entry.source->rasterBytes();
-            }
-        }
-        if (bytes <= IdleBudget)
-            return;
-        std::ranges::sort(idle, {}, [](const auto& each) { return each.first; });
-        for (auto oldest = idle.begin(); bytes > IdleBudget; ++oldest)
-            bytes -= _entries.take(oldest->second).source->rasterBytes();
-    }
-
-    QHash<QByteArray, Entry> _entries;
-    std::int64_t _uses = 0;
+/// Every drawing that a layout has brought, so that a screen finds its rasters again when it opens again.
+struct Drawings : Singleton<Drawings> {
+    QHash<QByteArray, std::shared_ptr<const ImageSource>> byDocument;
 };
 
 } // namespace
@@ -122,7 +94,10 @@ Image Image::decode(const QByteArray& bytes, double density) {
 }
 
 Image Image::fromSvg(const QByteArray& document, Size size) {
-    return Image(SvgCache::getInstance().get(document, size));
+    std::shared_ptr<const ImageSource>& source = Drawings::getInstance().byDocument[document];
+    if (!source)
+        source = std::make_shared<SvgSource>(document, size);
+    return Image(source);
 }
 
 Image Image::fromPixels(const QImage& pixels, Size size) {

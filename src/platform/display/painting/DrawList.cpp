@@ -77,9 +77,10 @@ Rect DrawItem::bounds() const {
     return clip ? area.intersected(*clip) : area;
 }
 
-bool DrawItem::isRasterised() const {
+std::optional<QSize> DrawItem::missingRaster() const {
     const ImageSource& source = *image.source();
-    return !source.worthCaching() || source.hasRaster(rasterSize(sourceMatrix(*this), source.extent()));
+    const QSize size = rasterSize(sourceMatrix(*this), source.extent());
+    return source.worthCaching() && !source.hasRaster(size) ? std::optional(size) : std::nullopt;
 }
 
 void DrawItem::paint(QPainter& painter, const Matrix& base) const {
@@ -90,7 +91,7 @@ void DrawItem::paint(QPainter& painter, const Matrix& base) const {
         return;
 
     painter.save();
-    if (clip)
+    if (clip && base.map(*clip).intersected(area) != area)
         painter.setClipRect(toQt(base.map(*clip)).toRect(), Qt::IntersectClip);
     painter.setOpacity(alpha);
     if (additive)
@@ -102,11 +103,11 @@ void DrawItem::paint(QPainter& painter, const Matrix& base) const {
     } else if (provisional && canStandIn(source.latestRaster(), rasterSize(map, source.extent()))) {
         stretch(painter, map, source.extent(), *source.latestRaster());
     } else {
-        const QImage& pixels = source.raster(rasterSize(map, source.extent()));
+        const ImageSource::Raster& raster = source.raster(rasterSize(map, source.extent()));
         if (isUpright(map) && std::max(area.width, area.height) <= MaxRasterSide)
-            painter.drawImage(QPoint(cut(std::round(area.x)), cut(std::round(area.y))), pixels);
+            painter.drawImage(QPoint(cut(std::round(area.x)), cut(std::round(area.y))), raster.pixels);
         else
-            stretch(painter, map, source.extent(), *source.latestRaster());
+            stretch(painter, map, source.extent(), raster);
     }
     painter.restore();
 }

@@ -2,6 +2,8 @@
 
 #include "platform/display/Image.h"
 
+#include <QSize>
+
 #include <optional>
 #include <vector>
 
@@ -26,8 +28,8 @@ struct DrawItem {
     /// The area that painting may touch, in the space that `matrix` leads to.
     Rect bounds() const;
 
-    /// Whether a raster of just the right size is at hand.
-    bool isRasterised() const;
+    /// The size of the raster that would suit it exactly, unless that is at hand or none is needed.
+    std::optional<QSize> missingRaster() const;
 
     /// Paints on a device whose pixels are the space that `matrix` leads to, once the painter is given `base`.
     void paint(QPainter& painter, const Matrix& base = {}) const;

@@ -1,10 +1,17 @@
 #include "platform/display/painting/ImageSource.h"
 
+#include "platform/Singleton.h"
+
+#include <QSemaphore>
+#include <QThreadPool>
+
+#include <atomic>
+
 namespace kestu {
 namespace {
 
 /// Enough for art that shows in a few sizes at once, and facing both ways.
-constexpr std::size_t RastersKept = 4;
+constexpr std::size_t RastersKept = 6;
 
 bool isOpaque(const QImage& image) {
     if (!image.hasAlphaChannel())
@@ -13,34 +20,91 @@ bool isOpaque(const QImage& image) {
     return std::all_of(pixels, pixels + image.sizeInBytes() / 4, [](QRgb pixel) { return qAlpha(pixel) == 255; });
 }
 
+/// Every raster there is, the one used longest ago first.
+struct RasterStore : Singleton<RasterStore> {
+    std::list<ImageSource::Raster> rasters;
+    qsizetype bytes = 0;
+};
+
 } // namespace
 
-const QImage& ImageSource::raster(QSize signedSize) const {
-    const auto found = std::ranges::find(_rasters, signedSize, &Raster::signedSize);
-    if (found != _rasters.end()) {
-        std::rotate(found, found + 1, _rasters.end());
-        return _rasters.back().pixels;
-    }
+ImageSource::~ImageSource() {
+    while (!_rasters.empty())
+        drop(_rasters.back());
+}
 
-    QImage pixels = rasterise({std::abs(signedSize.width()), std::abs(signedSize.height())})
-                        .mirrored(signedSize.width() < 0, signedSize.height() < 0);
-    _rasterIsOpaque = isOpaque(pixels);
-    if (_rasterIsOpaque)
-        pixels.reinterpretAsFormat(QImage::Format_RGB32);
-    if (_rasters.size() == RastersKept)
-        _rasters.erase(_rasters.begin());
-    return _rasters.emplace_back(Raster{signedSize, std::move(pixels)}).pixels;
+const ImageSource::Raster& ImageSource::raster(QSize signedSize) const {
+    const auto found = std::ranges::find(_rasters, signedSize, &Raster::signedSize);
+    if (found == _rasters.end()) {
+        Raster made{this, signedSize};
+        fill(made);
+        return keep(std::move(made));
+    }
+    std::list<Raster>& all = RasterStore::getInstance().rasters;
+    all.splice(all.end(), all, *found);
+    return **found;
 }
 
 bool ImageSource::hasRaster(QSize signedSize) const {
     return std::ranges::find(_rasters, signedSize, &Raster::signedSize) != _rasters.end();
 }
 
-qsizetype ImageSource::rasterBytes() const {
-    qsizetype bytes = 0;
-    for (const Raster& each : _rasters)
-        bytes += each.pixels.sizeInBytes();
-    return bytes;
+void ImageSource::makeRasters(std::vector<Raster> wanted) {
+    // Off its own pool, Qt splits each large fill among that pool's threads, which costs more than it saves. So even
+    // a single picture is better made there, unless it is small.
+    constexpr int SmallArea = 60'000;
+    const auto area = [](const Raster& each) { return std::abs(each.signedSize.width() * each.signedSize.height()); };
+    std::erase_if(wanted, [](const Raster& each) { return !each.source->selfContained(); });
+    std::ranges::sort(wanted, std::greater(), area);
+    if (wanted.empty() || (wanted.size() == 1 && area(wanted.front()) < SmallArea))
+        return;
+
+    std::atomic<std::size_t> next = 0;
+    QSemaphore finished;
+    const auto work = [&] {
+        for (std::size_t i; (i = next++) < wanted.size();)
+            fill(wanted[i]);
+        finished.release();
+    };
+    int workers = 0;
+    while (workers < std::ssize(wanted) && QThreadPool::globalInstance()->tryStart(work))
+        ++workers;
+    finished.acquire(workers);
+
+    for (Raster& made : wanted) {
+        if (!made.pixels.isNull())
+            made.source->keep(std::move(made));
+    }
+}
+
+void ImageSource::trimRasters(qsizetype budget) {
+    RasterStore& store = RasterStore::getInstance();
+    while (store.bytes > budget)
+        store.rasters.front().source->drop(store.rasters.begin());
+}
+
+void ImageSource::fill(Raster& raster) {
+    const QSize size = raster.signedSize;
+    raster.pixels = raster.source->rasterise({std::abs(size.width()), std::abs(size.height())})
+                        .mirrored(size.width() < 0, size.height() < 0);
+    if (isOpaque(raster.pixels))
+        raster.pixels.reinterpretAsFormat(QImage::Format_RGB32);
+}
+
+const ImageSource::Raster& ImageSource::keep(Raster raster) const {
+    if (_rasters.size() == RastersKept)
+        drop(_rasters.front());
+    RasterStore& store = RasterStore::getInstance();
+    _rasterIsOpaque = !raster.pixels.hasAlphaChannel();
+    store.bytes += raster.pixels.sizeInBytes();
+    return *_rasters.emplace_back(store.rasters.insert(store.rasters.end(), std::move(raster)));
+}
+
+void ImageSource::drop(Place raster) const {
+    RasterStore& store = RasterStore::getInstance();
+    std::erase(_rasters, raster);
+    store.bytes -= raster->pixels.sizeInBytes();
+    store.rasters.erase(raster);
 }
 
 QImage ImageSource::rasterise(QSize size) const {

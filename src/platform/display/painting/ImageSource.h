@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <list>
 #include <vector>
 
 namespace kestu {
@@ -20,11 +21,12 @@ inline QColor toQt(Color color, double alpha) {
 }
 
 /// What an `Image` is made of: pixels, vector art, text or other images. It is rasterised once for each scale at
-/// which it is shown, so that a frame only copies pixels.
+/// which it is shown, so that a frame only copies pixels. All sources' rasters share one budget.
 class ImageSource {
 public:
     /// A source's pixels at one size, which is negative along a flipped axis.
     struct Raster {
+        const ImageSource* source = nullptr;
         QSize signedSize;
         QImage pixels;
     };
@@ -32,7 +34,9 @@ public:
     /// `extent` is the area that `paint` may touch.
     ImageSource(Size size, const Rect& extent) : _size(size), _extent(extent) {}
     explicit ImageSource(Size size) : ImageSource(size, {0, 0, size.width, size.height}) {}
-    virtual ~ImageSource() = default;
+    ImageSource(const ImageSource&) = delete;
+    ImageSource& operator=(const ImageSource&) = delete;
+    virtual ~ImageSource();
 
     Size size() const { return _size; }
     const Rect& extent() const { return _extent; }
@@ -46,21 +50,35 @@ public:
     /// Whether it is known to hide all that lies under its extent.
     virtual bool opaque() const { return _rasterIsOpaque; }
 
-    /// The pixels at the given size, made if need be.
-    const QImage& raster(QSize signedSize) const;
+    /// The raster of the given size, made if need be. It stays until the next `trimRasters`.
+    const Raster& raster(QSize signedSize) const;
     bool hasRaster(QSize signedSize) const;
 
-    /// The raster used last, or none.
-    const Raster* latestRaster() const { return _rasters.empty() ? nullptr : &_rasters.back(); }
-    qsizetype rasterBytes() const;
+    /// The raster made last, or none.
+    const Raster* latestRaster() const { return _rasters.empty() ? nullptr : &*_rasters.back(); }
+
+    /// Makes the rasters described, which have no pixels yet, on as many threads as can share the work.
+    static void makeRasters(std::vector<Raster> wanted);
+
+    /// Drops the rasters that were used longest ago until the rest fit.
+    static void trimRasters(qsizetype budget);
 
 protected:
     virtual QImage rasterise(QSize size) const;
 
+    /// Whether `rasterise` may run on another thread.
+    virtual bool selfContained() const { return false; }
+
 private:
+    using Place = std::list<Raster>::iterator;
+
+    static void fill(Raster& raster);
+    const Raster& keep(Raster raster) const;
+    void drop(Place raster) const;
+
     Size _size;
     Rect _extent;
-    mutable std::vector<Raster> _rasters;
+    mutable std::vector<Place> _rasters;
     mutable bool _rasterIsOpaque = false;
 };
 

@@ -8,8 +8,14 @@
 namespace kestu {
 namespace {
 
-/// Beyond this many rectangles, clipping to a region costs more than painting its bounds.
-constexpr int MaxDirtyRects = 96;
+/// A frame is painted in tiles that stay in the processor's cache, and that are too low for Qt to spread over threads.
+constexpr int TileHeight = 64;
+
+/// What has changed is rounded out to this grid, so that it makes few rectangles.
+constexpr int Grid = 16;
+
+constexpr qsizetype ScreensOfRasters = 12;
+constexpr qsizetype MinRasterBudget = 64 << 20;
 
 /// Smaller opaque pictures are not worth looking behind.
 constexpr double MinCoverArea = 30'000;
@@ -48,22 +54,49 @@ QRegion Renderer::update(QSize device) {
 }
 
 void Renderer::paint(QPainter& painter, const QRegion& region) const {
-    painter.save();
-    painter.setClipRegion(region);
+    makeMissingRasters();
+    std::vector<QRect> bounds;
+    for (const DrawItem& item : _items)
+        bounds.push_back(pixelsOf(item.bounds()));
 
-    QRegion bare = region;
-    for (const DrawItem& item : _items) {
-        if (hidesWhatIsBehind(item) && item.bounds().width * item.bounds().height >= MinCoverArea)
-            bare -= toQt(item.bounds().grown(-1)).toRect();
+    for (const QRect& rect : region) {
+        for (int top = rect.top(); top <= rect.bottom(); top += TileHeight)
+            paintTile(painter, QRect(rect.left(), top, rect.width(), TileHeight) & rect, bounds);
     }
-    for (const QRect& rect : bare)
-        painter.fillRect(rect, Qt::black);
+    const qsizetype screenBytes = qsizetype{4} * _device.width() * _device.height();
+    ImageSource::trimRasters(std::max(ScreensOfRasters * screenBytes, MinRasterBudget));
+}
 
+void Renderer::makeMissingRasters() const {
+    std::vector<ImageSource::Raster> wanted;
     for (const DrawItem& item : _items) {
-        if (region.intersects(pixelsOf(item.bounds())))
-            item.paint(painter);
+        const std::optional<QSize> size = item.provisional ? std::nullopt : item.missingRaster();
+        const auto same = [&](const auto& each) {
+            return each.source == item.image.source() && each.signedSize == size;
+        };
+        if (size && std::ranges::none_of(wanted, same))
+            wanted.push_back({item.image.source(), *size});
     }
-    painter.restore();
+    ImageSource::makeRasters(std::move(wanted));
+}
+
+void Renderer::paintTile(QPainter& painter, const QRect& tile, const std::vector<QRect>& bounds) const {
+    // Painting starts with the topmost item that fills the tile, or else with black.
+    const auto fills = [&](std::size_t i) {
+        return bounds[i].contains(tile) && hidesWhatIsBehind(_items[i]) &&
+               toQt(_items[i].bounds()).toRect().contains(tile);
+    };
+    std::size_t above = _items.size();
+    while (above > 0 && !fills(above - 1))
+        --above;
+
+    painter.setClipRect(tile);
+    if (above == 0)
+        painter.fillRect(tile, Qt::black);
+    for (std::size_t i = above == 0 ? 0 : above - 1; i < _items.size(); ++i) {
+        if (bounds[i].intersects(tile))
+            _items[i].paint(painter);
+    }
 }
 
 DrawList Renderer::visibleItems() const {
@@ -99,7 +132,7 @@ QRegion Renderer::replaceItems(DrawList items) {
     for (DrawItem& item : items) {
         if (const auto place = oldPlaces.find(item.node); place != oldPlaces.end()) {
             DrawItem& old = _items[place->second];
-            item.provisional = !sameScale(item.matrix, old.matrix) && !item.isRasterised();
+            item.provisional = !sameScale(item.matrix, old.matrix) && item.missingRaster();
             _unsettled |= item.provisional;
             // An item that has risen above others is changed even if it looks the same.
             if (item == old && place->second >= highestKept) {
@@ -118,9 +151,9 @@ QRegion Renderer::replaceItems(DrawList items) {
 
     QRegion dirty;
     for (const QRect& change : changes) {
-        dirty += change;
-        if (dirty.rectCount() > MaxDirtyRects)
-            dirty = dirty.boundingRect();
+        constexpr int Low = Grid - 1;
+        dirty += QRect(QPoint(change.left() & ~Low, change.top() & ~Low),
+                       QPoint(change.right() | Low, change.bottom() | Low));
     }
     return dirty;
 }

@@ -22,6 +22,8 @@ public:
 private:
     DrawList visibleItems() const;
     QRegion replaceItems(DrawList items);
+    void makeMissingRasters() const;
+    void paintTile(QPainter& painter, const QRect& tile, const std::vector<QRect>& bounds) const;
 
     DrawList _items;
     Matrix _viewport;
