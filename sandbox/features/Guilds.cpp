@@ -87,7 +87,7 @@ public:
             membershipOf(*members[isHome ? 0 : 1]).position = Deputy;
             guild->renown = isHome ? 0 : renown--;
             guild->rule = isHome || guild->renown > 1 ? Guild::ByApproval : Guild::Open;
-            guild->notice = "同门齐心，其利断金。每日记得供奉神兽，宗派战人人有赏！";
+            guild->notice = "同门齐心，其利断金。每日记得供奉神兽，宗派战得分越高，赏赐越多。";
             for (int& exp : guild->beastExp)
                 exp = _chance.between(guild->contribution / 20, guild->contribution / 4);
             shareBeasts(*guild);
@@ -102,7 +102,7 @@ private:
     std::map<QString, Guild>& guilds() { return _world.state<Register>().guilds; }
 
     void seedMember(Player& member) {
-        membershipOf(member).contribution = member.level() * member.level() + _chance.below(300);
+        membershipOf(member).contribution = member.level() * (member.level() + 3);
         guildOf(member).contribution += membershipOf(member).contribution;
     }
 
