@@ -124,6 +124,22 @@ TEST(AccountPath, WithoutAnAccountOneTapMakesOneUpAndLogsIn) {
     EXPECT_FALSE(game.has("panel_switch") || game.has("logMC"));
 }
 
+TEST(AccountPath, AMadeUpPasswordIsMaskedAgainWhenThePanelReopens) {
+    Game game = Game::started();
+    hostAccountPath(game);
+    game.tap("panel_celerity/btn_register");
+    game.type("txt_password", "123456");
+    game.act([] { stage().setFocus(nullptr); });
+    const Ref<Node> password = game.node("txt_password");
+    const auto masked = password->capture().argb();
+
+    game.tap("panel_register/btn_register");
+    EXPECT_TRUE(password->capture().argb() != masked);
+    game.tap("btn_back");
+    game.tap("panel_celerity/btn_register");
+    EXPECT_TRUE(password->capture().argb() == masked);
+}
+
 TEST(AccountPath, TheSwitcherAndThePickerPageThroughTheirLists) {
     Game game = Game::started();
     for (int n = 1; n <= 7; ++n)

@@ -11,6 +11,8 @@ class AssetsCacheModel : public Singleton<AssetsCacheModel> {
 public:
     void setAsset(const QString& aid, Asset asset) { _assets.add(aid, std::move(asset)); }
     Asset getAsset(const QString& aid) const { return _assets.get(aid); }
+    void delAsset(const QString& aid) { _assets.remove(aid); }
+    int count() const { return _assets.size(); }
 
 private:
     friend Singleton;

@@ -14,6 +14,8 @@ constexpr int MaxLoads = 10;
 constexpr int MinCacheCount = 30;
 
 Image firstPictureOf(const Asset& movie) {
+    if (!movie.isMovie())
+        return {};
     const auto bitmap = std::dynamic_pointer_cast<Bitmap>(movie.movie().instantiate()->getChildAt(0));
     return bitmap ? bitmap->image() : Image();
 }

@@ -71,8 +71,12 @@ QString TextField::text() const {
 }
 
 void TextField::setRuns(std::vector<TextRun> runs) {
-    if (runs == _runs)
+    if (runs == _runs) {
+        // An input field's rules may have changed, and with them how the same text shows.
+        if (_editable)
+            relayout();
         return;
+    }
     _runs = std::move(runs);
     _caret = sizeOf(text());
     relayout();

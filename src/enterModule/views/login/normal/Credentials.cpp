@@ -3,6 +3,7 @@
 #include "libs/helpers/ZDStringHelper.h"
 #include "platform/EventLoop.h"
 #include "platform/Random.h"
+#include "platform/SecureRandom.h"
 #include "platform/display/TextField.h"
 
 #include <QDateTime>
@@ -38,7 +39,7 @@ const char* Credentials::fault(const std::optional<QString>& confirmation) const
 
 Credentials Credentials::madeUp() {
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(EventLoop::getInstance().wallClock());
-    return {QChar('a' + Random::below(25)) + now.toString("MMddHHmmss"), toText(100'000 + Random::below(900'000))};
+    return {QChar('a' + Random::below(25)) + now.toString("MMddHHmmss"), toText(100'000 + SecureRandom::below(900'000))};
 }
 
 } // namespace kestu
