@@ -25,6 +25,31 @@ void connectSound(QMediaPlayer& player) {
     player.setAudioOutput(output);
 }
 
+/// Qt converts a frame with OpenGL, which takes far longer than the frame lasts where there is no graphics card. So
+/// what the software decoder gives, planar BT.601 as the bake writes it, is converted here.
+QImage pixelsOf(QVideoFrame frame) {
+    if (frame.pixelFormat() != QVideoFrameFormat::Format_YUV420P || !frame.map(QVideoFrame::ReadOnly))
+        return frame.toImage();
+
+    const auto channel = [](int scaled) { return scaled < 0 ? 0U : scaled > 0xffff ? 0xffU : unsigned(scaled) >> 8; };
+    QImage pixels(frame.size(), QImage::Format_RGB32);
+    for (int y = 0, width = pixels.width(); y < pixels.height(); ++y) {
+        const uchar* luma = frame.bits(0) + y * frame.bytesPerLine(0);
+        const uchar* blue = frame.bits(1) + y / 2 * frame.bytesPerLine(1);
+        const uchar* red = frame.bits(2) + y / 2 * frame.bytesPerLine(2);
+        auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int grey = 298 * (luma[x] - 16) + 128;
+            const int u = blue[x / 2] - 128;
+            const int v = red[x / 2] - 128;
+            line[x] = 0xff000000 | channel(grey + 409 * v) << 16 | channel(grey - 100 * u - 208 * v) << 8 |
+                      channel(grey + 516 * u);
+        }
+    }
+    frame.unmap();
+    return pixels;
+}
+
 } // namespace
 
 Video::Video(QString path, Size size) : _path(std::move(path)), _size(size) {}
@@ -60,9 +85,15 @@ void Video::decode() {
 
     // Listeners may dispose the player, which must not happen inside one of its own signals.
     const Callback<> end{this, &Video::end};
-    QObject::connect(sink, &QVideoSink::videoFrameChanged, sink, [this](const QVideoFrame& frame) {
-        if (frame.isValid())
-            callLater(0, {this, [this, frame] { frameShown.dispatch(Image::fromPixels(frame.toImage(), _size)); }});
+
+    // Only the newest frame waits to be shown, so a slow machine skips frames and still takes input.
+    const auto waiting = std::make_shared<QVideoFrame>();
+    const Callback<> show{this, [this, waiting] {
+                              frameShown.dispatch(Image::fromPixels(pixelsOf(std::exchange(*waiting, {})), _size));
+                          }};
+    QObject::connect(sink, &QVideoSink::videoFrameChanged, sink, [waiting, show](const QVideoFrame& frame) {
+        if (frame.isValid() && !std::exchange(*waiting, frame).isValid())
+            callLater(0, show);
     });
     QObject::connect(_player.get(), &QMediaPlayer::mediaStatusChanged, sink, [end](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)

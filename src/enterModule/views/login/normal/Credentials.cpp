@@ -39,7 +39,8 @@ const char* Credentials::fault(const std::optional<QString>& confirmation) const
 
 Credentials Credentials::madeUp() {
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(EventLoop::getInstance().wallClock());
-    return {QChar('a' + Random::below(25)) + now.toString("MMddHHmmss"), toText(100'000 + SecureRandom::below(900'000))};
+    return {QChar('a' + Random::below(25)) + now.toString("MMddHHmmss"),
+            toText(100'000 + SecureRandom::below(900'000))};
 }
 
 } // namespace kestu
