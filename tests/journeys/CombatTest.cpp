@@ -319,6 +319,7 @@ TEST(Combat, PanelsLeadToTheScreensOfRewardsAndOfGrowth) {
     EXPECT_EQ(game.text("t_plunder_r"), "掠夺值：30点");
     game.tap("reward_2");
     EXPECT_THAT(itemTypes, ElementsAre(ItemType::Soul));
+    game.waitFor("partnerInfo");
 
     start(game, Record::Stage, {teams({1}, {19}), SocketRecive12{gains(SocketCombatResultVO::Right)}});
     EXPECT_EQ(finishFight(game), "p_d_1");

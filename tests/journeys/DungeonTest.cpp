@@ -66,6 +66,8 @@ TEST(Dungeon, TheVeteranFightsStageAfterStageAndHangsOneUp) {
     EXPECT_TRUE(game.has(card(stageId(2, 11)) + "/sign"));
     EXPECT_EQ(game.text(card(stageId(2, 10)) + "/btn"), "挂　机");
     EXPECT_EQ(game.text("instancing/t_name"), "东海龙宫 --- 龙宫武库");
+    game.tap("instancing/b_help");
+    game.waitFor("help");
 }
 
 TEST(Dungeon, TheStripTurnsByFourAndReusesItsCards) {

@@ -124,6 +124,9 @@ TEST(HangUp, ABonusIsBoughtCountsDownAndIsReplacedOnlyAfterAQuestion) {
 
     game.tap("gameInfo/btn_close");
     EXPECT_EQ(game.text("roleInfo/txt_1"), "50%");
+    game.tap("roleInfo/btn_2");
+    game.waitFor("bag");
+    game.tap("bag/btn_close");
     game.tap("gameInfo/btn_close");
     EXPECT_FALSE(game.has("gameInfo"));
 }

@@ -7,18 +7,35 @@ namespace {
 
 using namespace GuideConst;
 
-TEST(Tutorial, ANewPlayerWhoTapsWhereTheHandPointsIsLedFromScreenToScreen) {
+Game newcomer() {
     const auto arrange = [](sandbox::Sandbox& box) {
         sandbox::Player& player = box.addPlayer("newcomer", "初出茅庐", 1);
         player.clearedStages.clear();
         player.farm = {};
         player.tutorialStep = GUIDE_BATTLE_0;
     };
-    Game game = Game::loggedIn("newcomer", Game::Options{.arrange = arrange});
+    return Game::loggedIn("newcomer", Game::Options{.arrange = arrange});
+}
+
+TEST(Tutorial, ANewPlayerWhoTapsWhereTheHandPointsIsLedFromScreenToScreen) {
+    Game game = newcomer();
     Tutorial tutorial(game);
 
-    for (int step = GUIDE_GJ; step <= GUIDE_PARTNER_1; ++step)
+    for (int step = GUIDE_GJ; step <= GUIDE_ZHENFA_1; ++step)
         ASSERT_NO_THROW(tutorial.followUntil(step)) << "at step " << tutorial.step();
+}
+
+TEST(Tutorial, GoesOnAfterANewLoginAtAnyStep) {
+    Game game = newcomer();
+    Tutorial tutorial(game);
+
+    while (tutorial.step() < GUIDE_ZHENFA_1) {
+        const int step = tutorial.step();
+        game.cutConnection();
+        game.confirm();
+        game.logIn("newcomer");
+        ASSERT_NO_THROW(tutorial.followUntil(step + 1)) << "at step " << step;
+    }
 }
 
 } // namespace

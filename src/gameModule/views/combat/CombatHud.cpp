@@ -15,6 +15,9 @@ namespace {
 constexpr Rect BarWell{2, 2, 68, 8};
 constexpr Color BarWellColor = 0x343434;
 
+/// How far the plate behind a name reaches under the profession's icon.
+constexpr double PlateTuck = 8;
+
 constexpr Point BadgeCorner{25, 147};
 constexpr int RoundRows = 10;
 
@@ -24,7 +27,7 @@ constexpr int VipForTopSpeed = 6;
 
 } // namespace
 
-CombatHp::CombatHp(const PartnerVO& pVO, const CombatRecordDynamicResources& art, Callback<> deadFunc)
+CombatHp::CombatHp(const PartnerVO& pVO, int height, const CombatRecordDynamicResources& art, Callback<> deadFunc)
     : _max(pVO.max_hp), _current(pVO.hp), _deadFunc(std::move(deadFunc)) {
     add<Shape>(BarWell, BarWellColor);
     _fill = add<Bitmap>(art.hp);
@@ -32,7 +35,7 @@ CombatHp::CombatHp(const PartnerVO& pVO, const CombatRecordDynamicResources& art
     _fill->setPosition(BarWell.topLeft());
     add<Bitmap>(art.border);
     const double barWidth = width();
-    setPosition(-barWidth / 2, -pVO.roleHeight());
+    setPosition(-barWidth / 2, -height);
     showShare(share());
 
     const auto label =
@@ -40,6 +43,11 @@ CombatHp::CombatHp(const PartnerVO& pVO, const CombatRecordDynamicResources& art
     label->setText(pVO.hbmc());
     // A name that is wider than the bar begins beside the icon instead of under it.
     label->setPosition(std::max((barWidth - label->width()) / 2, -3.0), -label->height());
+    // No outline makes all seven colours readable on every backdrop.
+    const double plateEnd = std::max(barWidth, label->x() + label->width());
+    const auto plate = make<Shape>();
+    plate->fillRect({-PlateTuck, label->y() + 3, plateEnd + PlateTuck, label->height()}, 0x000000, 0.6, 5);
+    addChildAt(plate, 0);
 
     _icon = add<Bitmap>(art.icon(pVO.hbzylx()));
     _icon->setPosition(-_icon->width(), -_icon->height() / 2);

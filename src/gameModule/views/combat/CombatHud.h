@@ -12,8 +12,8 @@ class PictureSlot;
 /// The bar over a fighter's head, with its name and the icon of its profession.
 class CombatHp : public Container {
 public:
-    /// `deadFunc` is called when the bar has slid to nothing.
-    CombatHp(const PartnerVO& pVO, const CombatRecordDynamicResources& art, Callback<> deadFunc);
+    /// It stands `height` above the fighter's feet. `deadFunc` is called when the bar has slid to nothing.
+    CombatHp(const PartnerVO& pVO, int height, const CombatRecordDynamicResources& art, Callback<> deadFunc);
 
     /// After all changes so far, though the bar may still be sliding.
     int current_hp() const { return _current; }
