@@ -47,6 +47,7 @@ void configure(Context& context) {
     wireMain(context);
     wireFaction(context);
     wirePartners(context);
+    wireFormations(context);
 }
 
 void dependencies(Injector& injector) {

@@ -17,5 +17,6 @@ void wireCombat(Context& context);
 void wireMain(Context& context);
 void wireFaction(Context& context);
 void wirePartners(Context& context);
+void wireFormations(Context& context);
 
 } // namespace kestu
