@@ -8,6 +8,7 @@
 #include "gameModule/signals/ShopSignalBuses.h"
 #include "gameModule/signals/SocialSignalBuses.h"
 #include "gameModule/signals/TeamSignalBuses.h"
+#include "gameModule/views/faction/FactionMediators.h"
 #include "platform/display/Container.h"
 #include "platform/mvc/Injector.h"
 
@@ -21,6 +22,12 @@ Container& uiLayer() {
 template <class Bus, auto... args>
 void openBy() {
     inject<Bus>().doOpen.dispatch(args...);
+}
+
+/// For a screen that no signal of the context opens.
+template <class View, auto... args>
+void add() {
+    uiLayer().add<View>(args...);
 }
 
 Ref<ItemVO> aWeapon() {
@@ -46,6 +53,14 @@ constexpr Screen Screens[] = {
     {"heaven", openBy<HeavenSignalBus>},
     {"inferno", openBy<InfernoSignalBus>},
     {"plunder", openBy<PlunderSignalBus>},
+    {"factionRanking", add<FactionViewRanking, FactionViewRanking::Check>},
+    {"factionInfo", add<FactionViewInfo>},
+    {"factionCheck", add<FactionViewCheck>},
+    {"factionLog", add<FactionViewLog>},
+    {"factionGod", add<FactionViewGod>},
+    {"factionContribution", add<FactionViewContribution>},
+    {"factionActivity", add<FactionViewActivity>},
+    {"factionCombat", add<FactionViewCombat>},
     {"sms", openBy<SocializeSignalBus, SocialTab::SystemMail>},
     {"leaderboard", [] { inject<CommonViewSignalBus>().leaderboard_open.dispatch(LeaderboardStart::Arena); }},
     {"shop", openBy<ShopSignalBus, ShopStart::Default>},
