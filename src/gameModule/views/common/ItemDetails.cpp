@@ -72,7 +72,8 @@ void ItemInfoPanel::showGoods(int tpl) {
     std::vector<AttributeLine> base;
     for (const Cells& entry : row["zbjcss"].entries()) {
         if (entry.size() > 1)
-            base.push_back({ItemTexts::attributeName(entry[0].number()), concat("+", entry[1])});
+            base.push_back(
+                {ItemTexts::attributeName(entry[0].number()), concat("+", Attribute::of(entry[1].number()).value)});
     }
     showAttributes(base, ItemTexts::rangeLines(row["sbfjss"]), ItemTexts::suitPieces(row, {tpl}));
 }
