@@ -6,6 +6,7 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QVideoFrame>
@@ -103,6 +104,10 @@ void Video::decode() {
         Log::warn("the video cannot be played: ", why);
         callLater(0, end);
     });
+
+    // The decoder's threads must end while the application still exists.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, sink, [this] { dispose(); });
+
     _player->setSource(QUrl::fromLocalFile(packageFiles().locate(_path)));
     _player->play();
 }
