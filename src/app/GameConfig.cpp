@@ -46,6 +46,7 @@ void configure(Context& context) {
     wireCombat(context);
     wireMain(context);
     wireFaction(context);
+    wireShop(context);
     wirePartners(context);
     wireFormations(context);
 }

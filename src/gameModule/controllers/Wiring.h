@@ -16,6 +16,7 @@ void wireSocial(Context& context);
 void wireCombat(Context& context);
 void wireMain(Context& context);
 void wireFaction(Context& context);
+void wireShop(Context& context);
 void wirePartners(Context& context);
 void wireFormations(Context& context);
 
