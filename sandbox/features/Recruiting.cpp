@@ -46,7 +46,8 @@ private:
         default: refuse("无法这样招募");
         }
         const Draws& draws = player.state<Draws>();
-        player.push(SocketRecive61{untilGuarantee(draws, 0), untilGuarantee(draws, 1), draws.freeAt[0], draws.freeAt[1]});
+        player.push(
+            SocketRecive61{untilGuarantee(draws, 0), untilGuarantee(draws, 1), draws.freeAt[0], draws.freeAt[1]});
     }
 
     static int untilGuarantee(const Draws& draws, int pool) {

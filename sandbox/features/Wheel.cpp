@@ -47,7 +47,8 @@ private:
         for (int slot = 0; slot < sizeOf(wheel.prizes); ++slot) {
             std::vector<Row> pieces;
             std::ranges::copy_if(_tables.table("items"), std::back_inserter(pieces), [=](const Row& item) {
-                return item["djlx"].number() == ItemType::Hat + slot && item["sydj"].number() == (set + 1) * LevelsPerSet;
+                return item["djlx"].number() == ItemType::Hat + slot &&
+                       item["sydj"].number() == (set + 1) * LevelsPerSet;
             });
             std::ranges::stable_sort(pieces, std::greater(), [](const Row& item) { return item["pz"].number(); });
             wheel.prizes[slot] = elementAt(pieces, std::min(shortfalls[slot], sizeOf(pieces) - 1)).id();

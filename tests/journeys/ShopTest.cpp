@@ -86,6 +86,9 @@ TEST(Shop, RecruitsForFreeForTokensAndForGold) {
     game.confirm();
     EXPECT_EQ(game.toast(), "元宝不够");
     EXPECT_THAT(game.sent(), IsEmpty());
+
+    game.tap("zxns/btn_hb");
+    game.waitFor("partnerInfo");
 }
 
 TEST(Shop, ShowsWhateverTheServerSaysWasDrawn) {

@@ -149,7 +149,8 @@ void ShopViewLG::draw() {
 void ShopViewLG::btnAdd() {
     constexpr KeyItem Scale{Item::DragonScale};
     playSound(Sound::Click);
-    popups().buy({.title = Scale.name(), .id = Item::DragonScale, .price = Scale.price()}, _signals.buyShop.relay(this));
+    popups().buy({.title = Scale.name(), .id = Item::DragonScale, .price = Scale.price()},
+                 _signals.buyShop.relay(this));
 }
 
 void ShopViewLG::mcItemClick(int slot) {

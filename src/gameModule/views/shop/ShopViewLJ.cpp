@@ -60,9 +60,13 @@ private:
     }
 
     void shatter(const ItemVO& souls) {
-        popups().buy(
-            {.title = "碎魂", .id = souls.id, .limit = souls.count, .lowLimit = 1, .isSh = true, .shName = souls.name()},
-            _signals.exchange.relay(this));
+        popups().buy({.title = "碎魂",
+                      .id = souls.id,
+                      .limit = souls.count,
+                      .lowLimit = 1,
+                      .isSh = true,
+                      .shName = souls.name()},
+                     _signals.exchange.relay(this));
     }
 
     void shatter(const PartnerVO& partner) {
@@ -88,16 +92,16 @@ ShopViewLJ::ShopViewLJ(Ref<Clip> view, ShopViewSignalBus& signals)
 
     _kinds = own<TabRow>(*_view, std::initializer_list<const char*>{"btn_hp", "btn_hb"},
                          Callback<int>{this, [this](int kind) { _signals.inquireHpHb.dispatch(ShatterKind(kind)); }});
-    _pages = own<SteppedStrip>(
-        _view->clip("panel/pages"),
-        SteppedStrip::Options{.axis = Axis::Vertical,
-                              .pageLength = PageHeight,
-                              .cellName = "item",
-                              .previous = _view->node("up"),
-                              .next = _view->node("down"),
-                              .perPage = PageSize,
-                              .onLastPage = PageSize - 1},
-        Callback<int, int>{this, [this](int row, int entry) { _rows[row]->setData(_list[entry]); }});
+    _pages =
+        own<SteppedStrip>(_view->clip("panel/pages"),
+                          SteppedStrip::Options{.axis = Axis::Vertical,
+                                                .pageLength = PageHeight,
+                                                .cellName = "item",
+                                                .previous = _view->node("up"),
+                                                .next = _view->node("down"),
+                                                .perPage = PageSize,
+                                                .onLastPage = PageSize - 1},
+                          Callback<int, int>{this, [this](int row, int entry) { _rows[row]->setData(_list[entry]); }});
     _pages->followDrags(_view->node("panel"));
     for (const Ref<Clip>& row : _pages->cells())
         _rows.push_back(own<ShopViewLJItem>(row, signals));

@@ -67,7 +67,8 @@ void ShopViewMediator::serveRefinery() {
     };
     signals.inquirePartner.add({this, [request] { request(SocketSend64::Query); }});
     signals.inquirePartner.add({this, &ShopViewMediator::showEssence});
-    signals.inquireHpHb.add({this, [this](ShatterKind kind) { kind == ShatterKind::Souls ? showBag() : showRoster(); }});
+    signals.inquireHpHb.add(
+        {this, [this](ShatterKind kind) { kind == ShatterKind::Souls ? showBag() : showRoster(); }});
     signals.change.add({this, [request] { request(SocketSend64::NewOffer); }});
     signals.refine.add({this, [request](int tpl) { request(SocketSend64::Refine, tpl, 1); }});
     signals.exchange.add({this, [request](int id, int count) { request(SocketSend64::ShatterSoul, id, count); }});

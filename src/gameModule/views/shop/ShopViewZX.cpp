@@ -94,15 +94,18 @@ private:
 
     /// Sparks fly in the colour of the card that has landed, and the rays behind take that of the best so far.
     void shine(int quality) {
+        constexpr double SparkSeconds = 2;
         constexpr double SecondsPerTurn = 24;
         _panel->node("mc_dj")->show();
 
         const Ref<Clip> sparks = _panel->clip("animation");
         sparks->gotoAndStop(quality);
+        stopTweens(*sparks);
         sparks->show();
         sparks->setScale(0.4);
         sparks->setAlpha(1);
-        tween(sparks, 1.2).scale(1).alpha(0.55).ease(Ease::StrongOut);
+        tween(sparks, SparkSeconds).scale(1).ease(Ease::StrongOut);
+        tween(sparks, SparkSeconds).alpha(0).ease(Ease::StrongIn);
 
         const Ref<Clip> rays = _panel->clip("rays");
         rays->gotoAndStop(rays->visible() ? std::max(quality, rays->currentFrame()) : quality);
@@ -142,7 +145,8 @@ ShopViewZX::ShopViewZX(Ref<Clip> view, ShopViewSignalBus& signals)
     addButton(this, _view->clip("btn_blty"), &ShopViewZX::drawHero);
     addButton(this, _view->clip("btn_wzwy"),
               [this] { _signals.zxns.dispatch(RecruitPool::Immortals, 1, _free[1].ready); });
-    addButton(this, _view->clip("btn_sc"), [this] { _signals.zxns.dispatch(RecruitPool::Immortals, GrandDraw, false); });
+    addButton(this, _view->clip("btn_sc"),
+              [this] { _signals.zxns.dispatch(RecruitPool::Immortals, GrandDraw, false); });
     addButton(this, _view->clip("btn_hb"), signals.openPartner.relay(this));
     addButton(this, _view->clip("btn_zf"), signals.openZhenfa.relay(this));
     _clock.start(1000, {this, &ShopViewZX::showCountdowns});
@@ -190,7 +194,7 @@ void ShopViewZX::showGuide(int step) {
 void ShopViewZX::showHosts() {
     for (const Ref<Node>& place : _view->clip("hosts")->children()) {
         _hosts.push_back(pool().create_front_ui_role(dynamic_cast<Container&>(*place)));
-        _hosts.back()->commission(place->name().toInt());
+        _hosts.back()->commission(place->name().toInt(), {}, true, {FrontUIRole::Idle});
     }
 }
 
