@@ -1,3 +1,5 @@
+#include "sandbox/features/Session.h"
+
 #include "sandbox/game/Feature.h"
 
 namespace kestu::sandbox {
@@ -19,11 +21,7 @@ public:
     }
 
 private:
-    void ping(Player& player, const SocketSend0&) {
-        SocketRecive0 reply{.server_time = World::now()};
-        _world.tellFeatures(&Feature::fillBadges, player, reply);
-        player.push(reply);
-    }
+    void ping(Player& player, const SocketSend0&) { pushBadges(player); }
 
     void rename(Player& player, const SocketSend2& request) {
         // A second tap on the naming screen arrives here, when the first has already let the player in.
@@ -63,6 +61,12 @@ private:
 };
 
 } // namespace
+
+void pushBadges(Player& player) {
+    SocketRecive0 reply{.server_time = World::now()};
+    player.world().tellFeatures(&Feature::fillBadges, player, reply);
+    player.push(reply);
+}
 
 std::unique_ptr<Feature> makeSession(World& world) {
     return std::make_unique<Session>(world);

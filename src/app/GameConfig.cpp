@@ -47,6 +47,7 @@ void configure(Context& context) {
     wireMain(context);
     wireFaction(context);
     wireShop(context);
+    wireRewards(context);
     wirePartners(context);
     wireFormations(context);
 }

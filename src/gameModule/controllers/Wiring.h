@@ -17,6 +17,7 @@ void wireCombat(Context& context);
 void wireMain(Context& context);
 void wireFaction(Context& context);
 void wireShop(Context& context);
+void wireRewards(Context& context);
 void wirePartners(Context& context);
 void wireFormations(Context& context);
 

@@ -2,6 +2,7 @@
 
 #include "commonModule/models/packets/RewardPackets.h"
 #include "gameModule/signals/ShopSignalBuses.h"
+#include "platform/EventLoop.h"
 #include "platform/mvc/Injector.h"
 
 namespace kestu {
@@ -21,8 +22,12 @@ public:
     /// The store's slots that are bought, counted from 1.
     const std::vector<int>& isbuyArr() const { return _store.isbuyArr; }
 
-    /// Seconds until the store changes its offer.
-    int time() const { return _store.time; }
+    /// Seconds from now until the store changes its offer. An offer that is overdue has one left, so that a countdown
+    /// still runs out on it.
+    int time() const {
+        const Millis passed = (getTimer() - _storeCameAt) / 1000;
+        return _store.time > 0 ? static_cast<int>(std::max<Millis>(_store.time - passed, 1)) : 0;
+    }
 
     /// The server time at which the opening partner sale ends.
     int parterEndTime() const { return _store.parterEndTime; }
@@ -34,6 +39,7 @@ public:
 
     void reciveStore(SocketRecive68 store) {
         _store = std::move(store);
+        _storeCameAt = getTimer();
         _bus.update.dispatch();
     }
 
@@ -46,6 +52,7 @@ private:
     ActivitySignalBus& _bus = inject<ActivitySignalBus>();
     SocketRecive67 _events;
     SocketRecive68 _store;
+    Millis _storeCameAt = 0;
 };
 
 } // namespace kestu

@@ -1,3 +1,4 @@
+#include "gameModule/views/common/Badge.h"
 #include "gameModule/views/main/MenuView.h"
 
 #include "commonModule/helpers/AssetPathHelper.h"
@@ -218,20 +219,14 @@ void MenuView::isHasFaction(const QString& name) {
 }
 
 void MenuView::showInfo(const SocketRecive0& counts) {
-    showBadge(Target, sumOf(counts.targetList));
-    showBadge(Sign, sumOf(counts.signinList));
-    showBadge(Mail, counts.mailNum);
-    showBadge(Faction, counts.facNum);
+    showBadge(*_buttons[Target], sumOf(counts.targetList));
+    showBadge(*_buttons[Sign], sumOf(counts.signinList));
+    showBadge(*_buttons[Mail], counts.mailNum);
+    showBadge(*_buttons[Faction], counts.facNum);
 }
 
 void MenuView::showParInfo(int soulNum) {
-    showBadge(Partner, soulNum);
-}
-
-void MenuView::showBadge(MenuButton button, std::int64_t count) {
-    Clip& badge = *_buttons[button]->clip("infoMC");
-    badge.setVisible(count != 0);
-    badge.text("t_num")->setText(count);
+    showBadge(*_buttons[Partner], soulNum);
 }
 
 } // namespace kestu

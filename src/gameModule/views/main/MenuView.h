@@ -72,7 +72,6 @@ private:
     void announceUnlock(MenuButton button, const QString& text);
     void pointAtMenu();
     void setButtonsGuide();
-    void showBadge(MenuButton button, std::int64_t count);
 
     std::map<MenuButton, Ref<Clip>> _buttons;
     std::vector<Leaf> _leaves;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "gameModule/views/common/ScreenMediator.h"
+#include "gameModule/views/activity/ActivityView.h"
+
+namespace kestu {
+
+/// Sends the events' requests, and refreshes the screen after each change of their models.
+class ActivityViewMediator : public ScreenMediator<ActivityView> {
+    void viewPerpared() override;
+};
+
+} // namespace kestu
