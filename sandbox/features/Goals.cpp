@@ -130,8 +130,9 @@ private:
         for (const Row& goal : _tables.table("attain")) {
             const QString counts = goal["counts"].text();
             const int now = cut(double(CountedDeeds.contains(counts) ? deedsFor(player, goal) : held[counts]));
-            SocketAttainTargetVO& record =
-                player.state<Ambitions>().records.try_emplace(goal.id(), SocketAttainTargetVO{goal.id(), now}).first->second;
+            SocketAttainTargetVO& record = player.state<Ambitions>()
+                                               .records.try_emplace(goal.id(), SocketAttainTargetVO{goal.id(), now})
+                                               .first->second;
             record.achieve =
                 goal.id() == GoalRules::ArenaRank ? std::min(record.achieve, now) : std::max(record.achieve, now);
             records.push_back(record);

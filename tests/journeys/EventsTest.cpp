@@ -47,9 +47,8 @@ TEST(Events, RechargeOpensTiersAndCards) {
 
 TEST(Events, TheSaleSellsEachPartnerOnceUntilItEnds) {
     constexpr int Erlang = 107'000'008;
-    Game game = Game::loggedIn("new", {.arrange = [](sandbox::Sandbox& box) {
-                                   box.addPlayer("new", "新人", 2).grant(Currency::Gold, 800);
-                               }});
+    Game game = Game::loggedIn(
+        "new", {.arrange = [](sandbox::Sandbox& box) { box.addPlayer("new", "新人", 2).grant(Currency::Gold, 800); }});
     const int figures = pool().inUse();
     game.tap("b_activity");
     game.clearSent();

@@ -15,7 +15,7 @@ QString topGoal(Game& game) {
     return game.text("page1/clauses0/txt_name");
 }
 
-TEST(Goals, AClaimPaysAndMovesTheGoalOn) {
+TEST(Goals, AClaimPaysAndMovesTheGoalOnUntilANewDay) {
     Game game = Game::loggedIn("demo", [](Player& demo) { demo.farm = {}; });
     game.player().did(Deed::Plundered, 2);
     game.player().did(Deed::FoughtInArena);
@@ -47,6 +47,11 @@ TEST(Goals, AClaimPaysAndMovesTheGoalOn) {
     game.screenshot("target-achievements");
     EXPECT_TRUE(game.has("mc_down"));
     EXPECT_FALSE(game.has("btn_go"));
+
+    game.tap("target/btn_close");
+    --game.player().day;
+    game.open(inject<TargetSignalBus>().doOpen);
+    EXPECT_THAT(game.text("page1/clauses2"), testing::AllOf(HasText("劫富济贫"), HasText("进度(0/2)")));
 }
 
 TEST(Goals, TasksScrollByWholeRowsAndLeadToTheirScreens) {

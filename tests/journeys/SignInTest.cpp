@@ -13,8 +13,9 @@ QString rows(Game& game) {
     QString states;
     for (int row = 0; row < 5; ++row) {
         const QString path = concat("signin/items_", row);
-        states += game.has(path + "/b_get") ? game.frame(path + "/b_get") == 3 ? 'w' : 'd'
-                  : game.has(path + "/isGet") ? 'c' : 't';
+        states += game.has(path + "/b_get")   ? game.frame(path + "/b_get") == 3 ? 'w' : 'd'
+                  : game.has(path + "/isGet") ? 'c'
+                                              : 't';
     }
     return states;
 }

@@ -137,7 +137,8 @@ void OpenSalePanel::showFigure(Offer& offer, int tpl) {
 void OpenSalePanel::showTime(int seconds) {
     const Ref<TextField> field = _panel->text("txt_ti");
     if (seconds > 0)
-        field->setText("剩余", seconds / 86400, "天", seconds / 3600 % 24, "时", seconds / 60 % 60, "分", seconds % 60, "秒");
+        field->setText("剩余", seconds / 86400, "天", seconds / 3600 % 24, "时", seconds / 60 % 60, "分", seconds % 60,
+                       "秒");
     else
         field->setText("活动截止时间已到！");
     field->setColor(seconds > 0 ? _timeColor : SaleOver);

@@ -3,9 +3,9 @@
 #include "commonModule/models/Table.h"
 #include "commonModule/models/packets/RewardPackets.h"
 #include "gameModule/views/activity/ActivityViewSignalBus.h"
+#include "gameModule/views/common/ObjectPool.h"
 #include "libs/utils/HashMap.h"
 #include "platform/display/Clip.h"
-#include "gameModule/views/common/ObjectPool.h"
 
 namespace kestu {
 

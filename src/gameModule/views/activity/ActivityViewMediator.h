@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gameModule/views/common/ScreenMediator.h"
 #include "gameModule/views/activity/ActivityView.h"
+#include "gameModule/views/common/ScreenMediator.h"
 
 namespace kestu {
 

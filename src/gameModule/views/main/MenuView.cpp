@@ -1,10 +1,10 @@
-#include "gameModule/views/common/Badge.h"
 #include "gameModule/views/main/MenuView.h"
 
 #include "commonModule/helpers/AssetPathHelper.h"
 #include "commonModule/models/packets/SessionPackets.h"
 #include "commonModule/views/PopupCreater.h"
 #include "core/AppSettings.h"
+#include "gameModule/views/common/Badge.h"
 #include "gameModule/views/guide/GuideManage.h"
 #include "libs/utils/MCButton.h"
 #include "platform/display/Tween.h"
