@@ -50,6 +50,7 @@ void configure(Context& context) {
     wireRewards(context);
     wirePartners(context);
     wireFormations(context);
+    wirePets(context);
 }
 
 void dependencies(Injector& injector) {

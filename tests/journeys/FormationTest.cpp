@@ -104,6 +104,7 @@ TEST(Formation, ALineIsLearnedUsedAndRaised) {
     EXPECT_EQ(game.text("materialIcon1/t_num"), "1/2");
     EXPECT_EQ(game.frame("btn_study"), Disabled);
     EXPECT_EQ(game.frame("btn_use"), Disabled);
+    game.wait(500);
     game.screenshot("ZhenFa-lines");
 
     game.player().grant(Item::BeadBase + 3);

@@ -20,5 +20,6 @@ void wireShop(Context& context);
 void wireRewards(Context& context);
 void wirePartners(Context& context);
 void wireFormations(Context& context);
+void wirePets(Context& context);
 
 } // namespace kestu
