@@ -72,6 +72,21 @@ TEST_P(MainScreenOn, EveryButtonIsWithinReach) {
 
 INSTANTIATE_TEST_SUITE_P(Displays, MainScreenOn, testing::Values(Size{960, 640}, Size{1920, 1080}, Size{1024, 768}));
 
+TEST(MainScreen, EachButtonOpensItsScreen) {
+    Game game = Game::loggedIn();
+    turnMenu(game);
+    const std::pair<const char*, const char*> routes[] = {
+        {"shop", "shop"},           {"arena", "arena"},   {"heaven", "heaven"},     {"activity", "activity"},
+        {"partner", "partnerInfo"}, {"skill", "skill"},   {"deployment", "ZhenFa"}, {"bag", "bag"},
+        {"sign", "signin"},         {"target", "target"}, {"mail", "sms"},          {"settings", "set"}};
+    for (const auto& [button, screen] : routes) {
+        game.tap(concat("menu/b_", button));
+        game.wait(600);
+        EXPECT_EQ(screens().children().back()->name(), screen);
+        game.act([] { screens().disposeChildren(1); });
+    }
+}
+
 TEST(MainScreen, TheCardAndTheBadgesFollowThePlayerAndTheNextAccountSeesNoneOfIt) {
     Game game = Game::loggedIn();
     sandbox::Player& player = game.player();

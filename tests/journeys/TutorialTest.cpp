@@ -21,7 +21,7 @@ TEST(Tutorial, ANewPlayerWhoTapsWhereTheHandPointsIsLedFromScreenToScreen) {
     Game game = newcomer();
     Tutorial tutorial(game);
 
-    for (int step = GUIDE_GJ; step <= GUIDE_QD_1; ++step)
+    for (int step = GUIDE_GJ; step <= GUIDE_PLUNDER; ++step)
         ASSERT_NO_THROW(tutorial.followUntil(step)) << "at step " << tutorial.step();
 }
 
@@ -29,7 +29,7 @@ TEST(Tutorial, GoesOnAfterANewLoginAtAnyStep) {
     Game game = newcomer();
     Tutorial tutorial(game);
 
-    while (tutorial.step() < GUIDE_QD_1) {
+    while (tutorial.step() < GUIDE_PLUNDER) {
         const int step = tutorial.step();
         game.cutConnection();
         game.confirm();
