@@ -42,6 +42,14 @@ TEST(Chat, TwoPlayersTalkInTheWorldAndInPrivate) {
     game.tap("btn_synthesize");
     other.ask(SocketSend15{SocketChatVO::World, "有人一起去东海吗？"});
     game.wait(2000);
+    const Point corner = game.node("txt_chat")->localToGlobal({3, 10});
+    game.drag(corner, corner + Point{600, 0});
+    game.screenshot("chat-selection");
+    game.pressKey({.key = Key::Letter, .text = "C", .ctrl = true});
+    game.tap("txt_send");
+    game.pressKey({.key = Key::Letter, .text = "V", .ctrl = true});
+    EXPECT_EQ(game.text("txt_send"), "【世界】齐天小队:<b>x");
+
     game.tapLink("txt_chat", "白龙马");
     game.screenshot("chat-name");
     game.tap("buttons/btn_chat");
@@ -94,8 +102,10 @@ TEST(Chat, TheTickerKeepsSixLinesAndANameStandsOnlyForItsPlayer) {
     game.tap("buttons/btn_see");
     EXPECT_EQ(game.lastSent(), encode(SocketSend48{9}));
 
-    game.drag("txt_chat", {0, 600});
-    EXPECT_EQ(std::static_pointer_cast<TextField>(game.node("txt_chat"))->scrollV(), 1);
+    const auto messages = std::static_pointer_cast<TextField>(game.node("txt_chat"));
+    const int firstLine = messages->scrollV();
+    game.drag("txt_chat", {0, -400});
+    EXPECT_LT(messages->scrollV(), firstLine);
     game.tap("big/btn_close");
     EXPECT_TRUE(widgetShows);
 }

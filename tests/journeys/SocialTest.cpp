@@ -92,6 +92,7 @@ TEST(Social, MailsPageByRowsAndOnlyNewsOfAFriendHaveButtons) {
     EXPECT_EQ(game.text(row(0, "txt_msg")), "白龙马把你加为好友了。");
     game.tap(row(0, "btn_jwcd"));
     EXPECT_EQ(game.sent<SocketSend48>().at(0).parId, otherId);
+    EXPECT_TRUE(game.has("partnerInfo"));
 }
 
 TEST(Social, AStrangerIsBefriendedAndGivenFlowersOnceADay) {

@@ -11,8 +11,7 @@
 namespace kestu {
 namespace {
 
-/// The space between a box's edge and its text.
-constexpr double Gutter = 2;
+constexpr double Gutter = TextBlock::Gutter;
 constexpr Color HintColor = 0x9a8c76;
 
 class TextSource : public ImageSource {

@@ -1,9 +1,9 @@
 #include "gameModule/views/chat/ChatWindows.h"
 
 #include "core/AppSettings.h"
-#include "gameModule/views/common/Dragging.h"
 #include "libs/utils/MCButton.h"
 #include "platform/Numbers.h"
+#include "platform/display/TextSelection.h"
 #include "utils/GameUtils.h"
 
 namespace kestu {
@@ -11,7 +11,6 @@ namespace {
 
 constexpr int MaxInput = 48;
 constexpr int TickerLines = 6;
-constexpr double LineHeight = 31;
 
 /// The two windows call the guild's channel by different names.
 constexpr const char* BigGuildTag = "【宗派】";
@@ -84,7 +83,7 @@ void ChatViewButtons::showView(Point point, const QString& name, int id) {
 
 ChatViewBig::ChatViewBig(Ref<Clip> ui, ChatViewSignalBus& signals)
     : _ui(std::move(ui)), _signals(signals), _messages(_ui->text("txt_chat")), _input(_ui->text("txt_send")),
-      _buttons(own<ChatViewButtons>(_ui->clip("buttons"), signals)) {
+      _selection(own<TextSelection>(_messages)), _buttons(own<ChatViewButtons>(_ui->clip("buttons"), signals)) {
     GameUtils::centerIt(*_ui);
     setVisible(false);
     _ui->pointerDown.add({this, [this] { _buttons->ui_visible(false); }});
@@ -98,21 +97,14 @@ ChatViewBig::ChatViewBig(Ref<Clip> ui, ChatViewSignalBus& signals)
     }
     _input->inputRules().maxChars = MaxInput;
     _messages->link.add({this, &ChatViewBig::openButtons});
-    prepareScrolling();
+    _messages->wheel.add({this, [this](const PointerEvent& turn) { _selection->scrollBy(-turn.delta); }});
     showBottons(ChatChannel::Synthesize);
-}
-
-void ChatViewBig::prepareScrolling() {
-    _messages->wheel.add(
-        {this, [this](const PointerEvent& turn) { _messages->setScrollV(_messages->scrollV() - turn.delta); }});
-    const auto drag = own<DragGesture>(_messages, Axis::Vertical);
-    drag->began.add({this, [this] { _lineAtPress = _messages->scrollV(); }});
-    drag->moved.add({this, [this](double by) { _messages->setScrollV(_lineAtPress - cut(by / LineHeight)); }});
 }
 
 void ChatViewBig::setData(const ChatModel::Lines& lines) {
     if (!_ui->visible())
         return;
+    _selection->clear();
     _messages->setHtml(markupOfLast(sizeOf(lines), lines, BigGuildTag));
     _messages->scrollToEnd();
 }

@@ -8,6 +8,7 @@
 namespace kestu {
 
 class MCToggle;
+class TextSelection;
 
 /// What can be done about a player whose name was tapped in the big window.
 class ChatViewButtons : public Object {
@@ -39,7 +40,6 @@ public:
     void setVisible(bool shown);
 
 private:
-    void prepareScrolling();
     void openButtons(const QString& link);
     void send();
     void resetInput();
@@ -48,11 +48,11 @@ private:
     ChatViewSignalBus& _signals;
     Ref<TextField> _messages;
     Ref<TextField> _input;
+    Ref<TextSelection> _selection;
     Ref<ChatViewButtons> _buttons;
     std::vector<Ref<MCToggle>> _toggles;
     QString _selfName;
     QString _partner;
-    int _lineAtPress = 0;
 };
 
 /// The ticker on the main screen: the last lines of all channels.

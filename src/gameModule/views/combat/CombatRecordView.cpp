@@ -4,6 +4,7 @@
 #include "gameModule/views/combat/CombatDrops.h"
 #include "gameModule/views/combat/CombatGuide.h"
 #include "gameModule/views/combat/CombatResult.h"
+#include "gameModule/views/common/LayoutArt.h"
 #include "libs/services/ZDAssetsLoadService.h"
 #include "libs/services/ZDHeartBeatService.h"
 #include "libs/utils/MCButton.h"
@@ -50,13 +51,8 @@ CombatRecordView::CombatRecordView(Ref<CombatRecordVO> crVO)
 }
 
 void CombatRecordView::prepare() {
-    const auto takePicture = [this](const char* name) {
-        const Ref<Node> child = _ui->node(name);
-        const Image picture = child->capture();
-        child->dispose();
-        return picture;
-    };
-    _art = {takePicture("r_icons"), takePicture("r_hp"), takePicture("r_border"), takePicture("r_box")};
+    _art = {takePicture(*_ui, "r_icons"), takePicture(*_ui, "r_hp"), takePicture(*_ui, "r_border"),
+            takePicture(*_ui, "r_box")};
 
     buildHud();
     _drops = own<CombatDrops>(*this, _ui->clip("r_drop"), _art);

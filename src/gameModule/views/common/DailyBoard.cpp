@@ -2,6 +2,7 @@
 
 #include "commonModule/models/packets/ChallengePackets.h"
 #include "gameModule/views/common/Dragging.h"
+#include "gameModule/views/common/LayoutArt.h"
 #include "libs/utils/MCButton.h"
 #include "platform/Numbers.h"
 #include "platform/display/TextField.h"
@@ -33,12 +34,6 @@ Prize prizeOf(const Row& reward, int which) {
 
 QString rankText(int rank) {
     return rank == 0 ? Nobody : toText(rank);
-}
-
-Image takePicture(Node& child) {
-    const Image picture = child.capture();
-    child.dispose();
-    return picture;
 }
 
 } // namespace
@@ -103,8 +98,8 @@ DailyBoard::DailyBoard(Ref<Clip> panel, const Table& rewards, DailyBoardSignals&
 }
 
 void DailyBoard::buildList(const Ref<Clip>& layer) {
-    const Image background = takePicture(*layer->node("r_item"));
-    const Image numbers = takePicture(*layer->node("r_number"));
+    const Image background = takePicture(*layer, "r_item");
+    const Image numbers = takePicture(*layer, "r_number");
     const double cell = cut(numbers.width() / Rows);
     const auto list = layer->add<Container>();
     for (int row = 0; row < Rows; ++row) {

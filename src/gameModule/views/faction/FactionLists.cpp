@@ -1,5 +1,6 @@
 #include "gameModule/views/faction/FactionLists.h"
 
+#include "gameModule/views/common/LayoutArt.h"
 #include "platform/Strings.h"
 
 namespace kestu {
@@ -10,13 +11,6 @@ constexpr double TurningDrag = 10;
 constexpr const char* RowName = "info";
 
 } // namespace
-
-Image takePicture(const Container& layout, const QString& name) {
-    const Ref<Node> art = layout.node(name);
-    Image picture = art->capture();
-    art->dispose();
-    return picture;
-}
 
 BitmapButtonSkin takeButtonSkin(const Container& layout) {
     return {takePicture(layout, "btnMC1"), takePicture(layout, "btnMC2"), takePicture(layout, "btnMC3")};

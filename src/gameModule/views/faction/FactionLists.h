@@ -8,10 +8,7 @@ namespace kestu {
 /// How long a page of any guild screen takes to slide.
 inline constexpr double FactionSlideSeconds = 0.7;
 
-/// Draws a child of a layout into a picture that rows can share, and removes it.
-Image takePicture(const Container& layout, const QString& name);
-
-/// The same for the children `btnMC1` to `btnMC3`.
+/// Takes the pictures `btnMC1` to `btnMC3` out of a layout.
 BitmapButtonSkin takeButtonSkin(const Container& layout);
 
 BitmapButton::Label buttonLabel(const QString& text);

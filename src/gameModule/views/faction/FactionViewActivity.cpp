@@ -1,5 +1,6 @@
 #include "gameModule/views/faction/FactionViewActivity.h"
 
+#include "gameModule/views/common/LayoutArt.h"
 #include "gameModule/views/common/PictureSlot.h"
 #include "gameModule/views/faction/FactionItems.h"
 #include "gameModule/views/faction/FactionLists.h"

@@ -2,6 +2,7 @@
 
 #include "commonModule/services/OperateSoundPlay.h"
 #include "commonModule/views/PopupCreater.h"
+#include "gameModule/views/common/LayoutArt.h"
 #include "gameModule/views/faction/FactionItems.h"
 #include "gameModule/views/faction/FactionLists.h"
 #include "gameModule/views/faction/FactionNames.h"

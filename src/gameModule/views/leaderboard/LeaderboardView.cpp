@@ -3,6 +3,7 @@
 #include "commonModule/helpers/AssetPathHelper.h"
 #include "commonModule/models/packets/SocialPackets.h"
 #include "gameModule/views/common/Figures.h"
+#include "gameModule/views/common/LayoutArt.h"
 #include "gameModule/views/leaderboard/LeaderboardItemLayer.h"
 #include "gameModule/views/leaderboard/LeaderboardTabs.h"
 #include "libs/utils/MCButton.h"
@@ -51,14 +52,12 @@ void LeaderboardView::prepare() {
     GameUtils::centerIt(*this);
     own<MCButton>(_ui->clip("b_close"), signals.close.relay(this));
 
-    const auto take = [this](const char* name) {
-        const Ref<Node> model = _ui->node(name);
-        const Image picture = model->capture();
-        model->dispose();
-        return picture;
-    };
-    _art = {take("headline_unactivated"),      take("headline_activated"), take("section_heading_unactivated"),
-            take("section_heading_activated"), take("item_background"),    take("item_name_background")};
+    _art = {takePicture(*_ui, "headline_unactivated"),
+            takePicture(*_ui, "headline_activated"),
+            takePicture(*_ui, "section_heading_unactivated"),
+            takePicture(*_ui, "section_heading_activated"),
+            takePicture(*_ui, "item_background"),
+            takePicture(*_ui, "item_name_background")};
 
     for (int showType = 1; showType <= ShowTypes; ++showType)
         own<LeaderboardNames>(_ui->node(concat("p_", showType)), showType, signals.recive_data);

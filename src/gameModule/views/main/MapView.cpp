@@ -11,6 +11,7 @@
 #include "gameModule/models/PlayerModel.h"
 #include "gameModule/models/SceneModel.h"
 #include "gameModule/signals/TeamSignalBuses.h"
+#include "gameModule/views/common/LayoutArt.h"
 #include "gameModule/views/guide/GuideManage.h"
 #include "gameModule/views/main/MapCloud.h"
 #include "libs/services/ZDHeartBeatService.h"
@@ -79,11 +80,8 @@ void MapView::prepare() {
 
 void MapView::addClouds() {
     std::vector<Image> pictures;
-    for (const char* name : {"cloud_1", "cloud_2", "cloud_3"}) {
-        const Ref<Node> art = _ui->node(name);
-        pictures.push_back(art->capture());
-        art->dispose();
-    }
+    for (const char* name : {"cloud_1", "cloud_2", "cloud_3"})
+        pictures.push_back(takePicture(*_ui, name));
     const Ref<Container> sky = _ui->add<Container>();
     sky->setName("clouds");
     sky->setInputEnabled(false);

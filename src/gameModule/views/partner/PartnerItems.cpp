@@ -2,6 +2,7 @@
 
 #include "gameModule/models/PartnerVO.h"
 #include "gameModule/views/common/Figures.h"
+#include "gameModule/views/common/LayoutArt.h"
 #include "platform/display/Clip.h"
 #include "utils/FormulaHelper.h"
 
@@ -14,21 +15,15 @@ constexpr Color OutlineColour = 0x0D1B1A;
 } // namespace
 
 PartnerViewBitMapData::PartnerViewBitMapData(Container& layout) {
-    const auto take = [&](const char* name) {
-        const Ref<Node> piece = layout.node(name);
-        const Image picture = piece->capture();
-        piece->dispose();
-        return picture;
-    };
-    info_mc1 = take("info_mc1");
-    info_mc2 = take("info_mc2");
-    gomc = take("goMC");
-    largeButton = {take("BbtnMC1"), take("BbtnMC2"), take("BbtnMC3")};
-    smallButton = {take("FbtnMC1"), take("FbtnMC2"), take("FbtnMC3")};
-    upPar1 = take("up1");
-    upPar2 = take("up2");
-    upSoul1 = take("us1");
-    upSoul2 = take("us2");
+    info_mc1 = takePicture(layout, "info_mc1");
+    info_mc2 = takePicture(layout, "info_mc2");
+    gomc = takePicture(layout, "goMC");
+    largeButton = {takePicture(layout, "BbtnMC1"), takePicture(layout, "BbtnMC2"), takePicture(layout, "BbtnMC3")};
+    smallButton = {takePicture(layout, "FbtnMC1"), takePicture(layout, "FbtnMC2"), takePicture(layout, "FbtnMC3")};
+    upPar1 = takePicture(layout, "up1");
+    upPar2 = takePicture(layout, "up2");
+    upSoul1 = takePicture(layout, "us1");
+    upSoul2 = takePicture(layout, "us2");
 }
 
 void PartnerItemBase::set_data(int quality, const QStringList& texts) {

@@ -1,6 +1,7 @@
 #include "gameModule/views/pet/PetView.h"
 
 #include "commonModule/helpers/AssetPathHelper.h"
+#include "gameModule/views/common/LayoutArt.h"
 #include "gameModule/views/pet/PetInfoView.h"
 #include "gameModule/views/pet/PetTrainView.h"
 #include "gameModule/views/pet/PetUpgradeView.h"
@@ -15,15 +16,8 @@ void PetView::prepare() {
     GameUtils::centerIt(*this);
     own<MCButton>(_ui->clip("b_close"), signals.close.relay(this));
     own<MCButton>(_ui->clip("b_help"), signals.help.relay(this));
-    _art = {takeArt("icon_unactivated"), takeArt("icon_activated"), takeArt("info_unactivated"),
-            takeArt("info_activated")};
-}
-
-Image PetView::takeArt(const char* child) {
-    const Ref<Node> art = _ui->node(child);
-    Image picture = art->capture();
-    art->dispose();
-    return picture;
+    _art = {takePicture(*_ui, "icon_unactivated"), takePicture(*_ui, "icon_activated"),
+            takePicture(*_ui, "info_unactivated"), takePicture(*_ui, "info_activated")};
 }
 
 void PetView::setData(const ItemMap& pets, const PartnerMap& roster) {

@@ -18,7 +18,6 @@ public:
 
 private:
     void prepare() override;
-    Image takeArt(const char* child);
 
     PetResources _art;
 };

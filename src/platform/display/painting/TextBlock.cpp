@@ -104,6 +104,21 @@ Rect TextBlock::caretBounds(int position) const {
     return {line.cursorToX(position) * _scale, line.y() * _scale, 1.5, line.height() * _scale};
 }
 
+std::vector<Rect> TextBlock::rangeBounds(int from, int to) const {
+    std::vector<Rect> boxes;
+    for (int i = 0; i < lineCount(); ++i) {
+        const QTextLine line = _layout.lineAt(i);
+        const int first = std::max(from, line.textStart());
+        const int last = std::min(to, line.textStart() + line.textLength());
+        if (first < last) {
+            const double left = line.cursorToX(first);
+            boxes.push_back(
+                {left * _scale, line.y() * _scale, (line.cursorToX(last) - left) * _scale, line.height() * _scale});
+        }
+    }
+    return boxes;
+}
+
 void TextBlock::paint(QPainter& painter) const {
     painter.save();
     painter.scale(_scale, _scale);

@@ -9,6 +9,9 @@ namespace kestu {
 /// Text broken into lines, with its top left corner at the origin.
 class TextBlock {
 public:
+    /// The space between a field's edge and its text.
+    static constexpr double Gutter = 2;
+
     /// Lines are aligned within `width`, and broken at it if the style wraps. With a width of 0 they are aligned to
     /// the longest. With `shrink`, lines longer than the width make the whole block smaller.
     TextBlock(const std::vector<TextRun>& runs, const TextStyle& style, double width, bool shrink);
@@ -25,6 +28,9 @@ public:
 
     /// The thin box of the gap before a character.
     Rect caretBounds(int position) const;
+
+    /// For each line that has some of the characters between two gaps, the box of those.
+    std::vector<Rect> rangeBounds(int from, int to) const;
 
     void paint(QPainter& painter) const;
 
