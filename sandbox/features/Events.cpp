@@ -1,3 +1,4 @@
+#include "sandbox/features/Recruiting.h"
 #include "sandbox/features/Trade.h"
 #include "sandbox/game/Feature.h"
 #include "utils/RewardRules.h"
@@ -105,10 +106,7 @@ private:
         require(request.count == 1 && player.bought[request.tpl]++ == 0, "已达到限购数量");
         const Row card = _tables.getItem(request.tpl);
         player.pay(priceOf(card, SocketSend6::Buy));
-        const bool owned = std::ranges::any_of(std::views::values(player.partners), [&](const SocketPartnerVO& member) {
-            return _tables.getCharacter(member.tpl)["hbmc"].text() == card["djmc"].text();
-        });
-        if (owned) {
+        if (hasRecruited(player, _tables.getCharacter(card["jnsxxID"]))) {
             const std::vector<Goods> souls = priceOf(card, SocketSend6::Compose);
             player.grant(souls);
             player.announce(souls);

@@ -1,3 +1,5 @@
+#include "sandbox/features/Recruiting.h"
+
 #include "sandbox/game/Feature.h"
 
 namespace kestu::sandbox {
@@ -102,10 +104,7 @@ private:
 
     void welcomeOrConvert(Player& player, const Row& card) {
         const Row character = _tables.getCharacter(card["jnsxxID"]);
-        const bool owned = std::ranges::any_of(std::views::values(player.partners), [&](const SocketPartnerVO& member) {
-            return _tables.getCharacter(member.tpl)["hbmc"].text() == character["hbmc"].text();
-        });
-        if (owned)
+        if (hasRecruited(player, character))
             player.grant(character["fs"].fields()[1].number(), SoulsForDouble);
         else
             player.recruit(character.id());
@@ -113,6 +112,12 @@ private:
 };
 
 } // namespace
+
+bool hasRecruited(const Player& player, const Row& character) {
+    return std::ranges::any_of(std::views::values(player.partners), [&](const SocketPartnerVO& member) {
+        return player.world().tables().getCharacter(member.tpl)["hbmc"].text() == character["hbmc"].text();
+    });
+}
 
 std::unique_ptr<Feature> makeRecruiting(World& world) {
     return std::make_unique<Recruiting>(world);

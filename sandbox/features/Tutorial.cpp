@@ -1,3 +1,4 @@
+#include "sandbox/features/Recruiting.h"
 #include "sandbox/game/Feature.h"
 #include "sandbox/game/Seeding.h"
 
@@ -116,10 +117,7 @@ private:
     }
 
     bool ownsPartnerOf(const Player& player, const Row& soul) const {
-        const QString name = _tables.getCharacter(characterOf(_tables, soul))["hbmc"].text();
-        return std::ranges::any_of(std::views::values(player.partners), [&](const SocketPartnerVO& member) {
-            return _tables.getCharacter(member.tpl)["hbmc"].text() == name;
-        });
+        return hasRecruited(player, _tables.getCharacter(characterOf(_tables, soul)));
     }
 
     /// A partner may not be fed beyond the team's level, so the team rises as far as one soul would take the starter.

@@ -3,11 +3,11 @@
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
 #include "utils/FormulaHelper.h"
+#include "utils/RewardRules.h"
 
 namespace kestu::GameUtils {
 namespace {
 
-constexpr int TopVipLevel = 12;
 constexpr int FirstAvatarId = 405'000'001;
 
 /// The experience at which the level after this one starts.
@@ -35,7 +35,7 @@ std::int64_t level_exp_acquired(std::int64_t exp) {
 
 int getVIPLevel(std::int64_t recharge, const ConfigTables& tables) {
     int level = 0;
-    while (level < TopVipLevel && recharge >= tables.getVip(level + 1)["czyb"].number64())
+    while (level < RewardRules::TopVipLevel && recharge >= tables.getVip(level + 1)["czyb"].number64())
         ++level;
     return level;
 }

@@ -4,7 +4,7 @@
 
 #include <array>
 
-/// The figures of the sign-in gifts and the events that client and server must agree on.
+/// The figures of the sign-in gifts, the events and the VIP levels that client and server must agree on.
 namespace kestu::RewardRules {
 
 /// Each of the three sign-in lists has so many gifts, whose templates run on from its first.
@@ -19,6 +19,8 @@ inline constexpr std::array<int, SignInRows> timeArr = {600, 1200, 1800, 3600, 7
 /// The cumulative recharge, in yuan, that each tier takes.
 inline constexpr std::array czArr = {10, 50, 100, 500, 1000, 5000};
 inline constexpr int GoldPerYuan = 10;
+
+inline constexpr int TopVipLevel = 12;
 
 /// A monthly card pays `income` on each of its days.
 struct MonthlyCard {

@@ -43,6 +43,11 @@ TEST(Events, RechargeOpensTiersAndCards) {
     EXPECT_FALSE(game.has("btn_gmy"));
     game.wait(4000);
     game.screenshot("activity-cards");
+
+    game.tap("activity/btn_close");
+    --game.player().day;
+    game.tap("b_activity");
+    EXPECT_EQ(game.player().count(Currency::Gold), gold - 1000 + 200) << "a new day pays the card's income";
 }
 
 TEST(Events, TheSaleSellsEachPartnerOnceUntilItEnds) {

@@ -1,6 +1,6 @@
 #include "commonModule/models/packets/RewardPackets.h"
+#include "core/IZDGameContainer.h"
 #include "gameModule/signals/ShopSignalBuses.h"
-#include "gameModule/signals/TeamSignalBuses.h"
 #include "support/Game.h"
 
 namespace kestu {
@@ -13,6 +13,22 @@ using testing::ElementsAre;
 
 QString topGoal(Game& game) {
     return game.text("page1/clauses0/txt_name");
+}
+
+void openByMenu(Game& game) {
+    game.tap("b_controller");
+    game.wait(600);
+    game.tap("menu/b_target");
+}
+
+/// Scrolls down until a goal is in sight, and presses its go button.
+void goBy(Game& game, const QString& goal) {
+    while (!game.findText(goal, "target/page1") && game.has("target/mc_down"))
+        game.drag("target/page1/clauses3", {0, -250});
+    const Ref<TextField> name = game.findText(goal, "target/page1");
+    ASSERT_TRUE(name) << goal.toStdString();
+    game.tap(concat("target/page1/", name->parent()->name(), "/btn_go"));
+    game.wait(1000);
 }
 
 TEST(Goals, AClaimPaysAndMovesTheGoalOnUntilANewDay) {
@@ -54,7 +70,7 @@ TEST(Goals, AClaimPaysAndMovesTheGoalOnUntilANewDay) {
     EXPECT_THAT(game.text("page1/clauses2"), testing::AllOf(HasText("劫富济贫"), HasText("进度(0/2)")));
 }
 
-TEST(Goals, TasksScrollByWholeRowsAndLeadToTheirScreens) {
+TEST(Goals, TasksScrollByWholeRowsAndAGateNamesItsLevel) {
     Game game = Game::loggedIn("new", {.arrange = [](sandbox::Sandbox& box) { box.addPlayer("new", "新人", 7); }});
     game.open(inject<TargetSignalBus>().doOpen);
     game.push(SocketRecive32{});
@@ -70,24 +86,56 @@ TEST(Goals, TasksScrollByWholeRowsAndLeadToTheirScreens) {
     game.drag("page1/clauses2", {0, -130});
     EXPECT_EQ(topGoal(game), "灵宠相伴");
 
-    Scope watching;
-    int petScreens = 0;
-    inject<PetSignalBus>().doOpen.removeAll();
-    inject<PetSignalBus>().doOpen.add({&watching, [&] { ++petScreens; }});
-    game.tap("page1/clauses0/btn_go");
-    EXPECT_EQ(petScreens, 1);
-
     for (int drags = 0; drags < 3; ++drags)
         game.drag("page1/clauses3", {0, -380});
     game.push(SocketRecive32{});
     EXPECT_EQ(game.text("page1/clauses3/txt_name"), "同门同心");
     EXPECT_TRUE(game.has("mc_up"));
     EXPECT_FALSE(game.has("mc_down"));
+}
 
-    game.tap("btn_daily");
-    game.tap("page1/clauses0/btn_go");
-    game.tap("instancing/b_close");
-    EXPECT_TRUE(game.has("target"));
+TEST(Goals, TheTasksAreTheWayToThePetsAndTheRealms) {
+    Game game = Game::loggedIn();
+    openByMenu(game);
+    game.tap("btn_task");
+
+    // A reward that waits takes the go button's place.
+    while (game.has("page1/clauses0/btn_get"))
+        game.tap("page1/clauses0/btn_get");
+
+    goBy(game, "灵宠相伴");
+    game.tap("pet/b_close");
+    EXPECT_FALSE(game.has("pet"));
+
+    goBy(game, "六界行走");
+    game.tap("camp/btn_out");
+    EXPECT_FALSE(game.has("camp"));
+    game.tap("target/btn_close");
+}
+
+TEST(Goals, EachGoButtonOpensItsScreen) {
+    Game game = Game::loggedIn();
+    openByMenu(game);
+    game.push(SocketRecive32{});
+
+    const auto expectWay = [&](const char* goal, const char* screen) {
+        goBy(game, goal);
+        EXPECT_TRUE(game.has(screen)) << goal;
+        game.act([] { inject<IZDGameContainer>().getUILayer().disposeChildren(2); });
+    };
+    expectWay("日行一程", "instancing");
+    expectWay("以武会友", "arena");
+    expectWay("劫富济贫", "plunder");
+    expectWay("求贤若渴", "shop/zxns");
+
+    game.tap("btn_task");
+    expectWay("知难而进", "instancing");
+    expectWay("良师益友", "partnerInfo");
+    expectWay("千锤百炼", "changeEquip");
+    expectWay("勤学苦练", "skill");
+    expectWay("炉火纯青", "shop/ljbk");
+    expectWay("大闹天宫", "heaven");
+    expectWay("同门同心", "inferno");
 }
 
 } // namespace

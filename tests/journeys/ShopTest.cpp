@@ -87,6 +87,8 @@ TEST(Shop, RecruitsForFreeForTokensAndForGold) {
     EXPECT_EQ(game.toast(), "元宝不够");
     EXPECT_THAT(game.sent(), IsEmpty());
 
+    game.tap("zxns/btn_zf");
+    game.tap("ZhenFa/btn_close");
     game.tap("zxns/btn_hb");
     game.waitFor("partnerInfo");
 }
@@ -181,6 +183,9 @@ TEST(Shop, SellsWithinTheLimitsOfPurseAndLevel) {
     EXPECT_EQ(game.text("page1/item1/txt_ltlv"), "队伍等级达到60级可购买");
     for (const char* absent : {"btn_r", "page1/item1/btn_buy", "page1/item2"})
         EXPECT_FALSE(game.has(absent)) << absent;
+
+    game.tap("cans/btn_vip");
+    game.waitFor("panel_vip");
 }
 
 TEST(Shop, LimitedGoodsFollowTheSwitchesAndTheClock) {

@@ -6,13 +6,14 @@
 #include "gameModule/models/ShopModel.h"
 #include "gameModule/views/common/Countdown.h"
 #include "gameModule/views/common/Dragging.h"
+#include "gameModule/views/common/FormerPrice.h"
 #include "gameModule/views/common/KeyItem.h"
 #include "libs/services/ZDHeartBeatService.h"
 #include "libs/utils/MCButton.h"
-#include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
 #include "utils/FormulaHelper.h"
 #include "utils/GameUtils.h"
+#include "utils/RewardRules.h"
 
 #include <QDateTime>
 
@@ -22,7 +23,7 @@ namespace {
 constexpr int PerPage = 4;
 constexpr int Pages = 3;
 constexpr double PageGap = 20;
-constexpr int TopVipLevel = 12;
+constexpr Color StrikeColor = 0xC8281E;
 
 /// The list of all positions must fit into one request.
 constexpr int LastPosition = 9999;
@@ -61,7 +62,7 @@ class ShopViewItem : public Object {
 public:
     ShopViewItem(Ref<Clip> cell, ShopViewSignalBus& signals)
         : _cell(std::move(cell)), _signals(signals), _icon(*_cell->clip("frame")),
-          _strike(_cell->clip("scx")->add<Shape>()),
+          _formerPrice(*_cell, "txt_0", StrikeColor),
           _countdown(own<Countdown>(Callback<int>{this, &ShopViewItem::showTimeLeft})) {
         _cell->click.add({this, [this] { _signals.selectShop.dispatch(_purchase.id); }});
         addButton(this, _cell->clip("btn_buy"), &ShopViewItem::buy);
@@ -75,7 +76,10 @@ public:
         _icon.show(item);
         _cell->text("text_name")->setText(_purchase.title);
         _cell->text("txt_1")->setText(_purchase.price);
-        showFormerPrice(goods["xsjg"].number());
+
+        const int formerPrice = goods["xsjg"].number();
+        showIf(formerPrice != 0, {"yb", "scx", "txt_0"});
+        _formerPrice.show(formerPrice);
 
         const int limit = goods["slxg"].number();
         showIf(limit > 0, {"tag_limit", "txt_limit"});
@@ -104,14 +108,6 @@ private:
             _cell->node(child)->setVisible(shown);
     }
 
-    void showFormerPrice(int price) {
-        constexpr Color StrikeColor = 0xC8281E;
-        const QString digits = toText(price);
-        showIf(price != 0, {"yb", "scx", "txt_0"});
-        _cell->text("txt_0")->setText(digits);
-        _strike->clear().line({-6, 10}, {10.0 * sizeOf(digits), 6}, StrikeColor, 2);
-    }
-
     void showTimeLeft(int seconds) {
         _cell->text("txt_time")->setText(GameUtils::formToTimeString(seconds));
         _cell->setVisible(seconds > 0);
@@ -128,7 +124,7 @@ private:
     Ref<Clip> _cell;
     ShopViewSignalBus& _signals;
     ItemCell _icon;
-    Ref<Shape> _strike;
+    FormerPrice _formerPrice;
     Ref<Countdown> _countdown;
     Purchase _purchase;
     std::int64_t _currYb = 0;
@@ -228,8 +224,8 @@ void ShopViewCA::showDetails(int id) {
 
 void ShopViewCA::showVipStrip(std::int64_t recharge) {
     const int next = GameUtils::getVIPLevel(recharge) + 1;
-    _view->node("vip")->setVisible(next <= TopVipLevel);
-    if (next > TopVipLevel)
+    _view->node("vip")->setVisible(next <= RewardRules::TopVipLevel);
+    if (next > RewardRules::TopVipLevel)
         return;
     _view->clip("vip/viplve")->gotoAndStop(next + 1);
     _view->text("vip/txt_money")->setText(config().getVip(next)["czyb"].number() - recharge);

@@ -7,7 +7,6 @@
 #include "gameModule/views/common/ItemTexts.h"
 #include "gameModule/views/common/KeyItem.h"
 #include "libs/utils/MCButton.h"
-#include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
 
 namespace kestu {
@@ -47,7 +46,7 @@ VipViewVip::VipViewVip(Ref<Clip> panel, VipViewSignalBus& signals)
       _strip(own<PagedStrip>(
           _panel, _panel->node("VipMC"),
           PagedStrip::Options{.step = 900, .threshold = 0, .speed = 900, .recycles = true, .locksInput = true})) {
-    _strip->setPageCount(HighestVipLevel);
+    _strip->setPageCount(RewardRules::TopVipLevel);
     _strip->showArrows(_panel->node("btn_left"), _panel->node("btn_right"));
     _strip->turned.add({this, [this] { refreshData(0); }});
     for (const auto& [arrow, direction] : {std::pair("btn_left", -1), std::pair("btn_right", 1)}) {
@@ -58,7 +57,7 @@ VipViewVip::VipViewVip(Ref<Clip> panel, VipViewSignalBus& signals)
     }
     for (int index = 0; index < 3; ++index) {
         const Ref<Clip> view = _panel->clip(concat("VipMC/page", index));
-        _pages.push_back({view, cellOf(*view), view->clip("scx")->add<Shape>(),
+        _pages.push_back({view, cellOf(*view), FormerPrice(*view, "txt_yj", StrikeColor),
                           addButton(this, view->clip("btn_buy"), [this, index] { offer(levelOn(index)); })});
     }
     _panel->hide();
@@ -66,7 +65,7 @@ VipViewVip::VipViewVip(Ref<Clip> panel, VipViewSignalBus& signals)
 
 void VipViewVip::inquire() {
     std::vector<int> packs;
-    for (int level = 1; level <= HighestVipLevel; ++level)
+    for (int level = 1; level <= RewardRules::TopVipLevel; ++level)
         packs.push_back(packOf(level));
     _signals.inquireGift.dispatch(packs);
 }
@@ -97,7 +96,7 @@ void VipViewVip::refreshData(int direction) {
 void VipViewVip::showPages() {
     for (int index = 0; index < sizeOf(_pages); ++index) {
         const int level = levelOn(index);
-        const bool exists = level >= 1 && level <= HighestVipLevel;
+        const bool exists = level >= 1 && level <= RewardRules::TopVipLevel;
         _pages[index].view->setVisible(exists);
         if (exists)
             showContent(_pages[index], level);
@@ -117,11 +116,9 @@ void VipViewVip::showContent(const Page& page, int level) {
     view.clip("vipGift")->gotoAndStop(level + 1);
 
     const Row pack = config().getItem(vip["gmviplb"]);
-    const QString listPrice = config().getGoods(vip["gmviplb"])["xsjg"].text();
     page.pack.show(pack);
     view.text("txt_xj")->setText(goldPrice(pack));
-    view.text("txt_yj")->setText(listPrice);
-    page.strike->clear().line({-6, 10}, {10.0 * sizeOf(listPrice), 6}, StrikeColor, 2);
+    page.listPrice.show(config().getGoods(vip["gmviplb"])["xsjg"].number());
     showStock(page, level, pack.id());
     showContents(view, "txt_lb", pack);
 }

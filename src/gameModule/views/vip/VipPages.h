@@ -1,8 +1,10 @@
 #pragma once
 
 #include "commonModule/models/packets/ShopPackets.h"
+#include "gameModule/views/common/FormerPrice.h"
 #include "gameModule/views/common/ItemCell.h"
 #include "gameModule/views/vip/VipViewSignalBus.h"
+#include "utils/RewardRules.h"
 
 #include <optional>
 
@@ -10,9 +12,6 @@ namespace kestu {
 
 class MCButton;
 class PagedStrip;
-class Shape;
-
-inline constexpr int HighestVipLevel = 12;
 
 /// The privileges page: a level's privileges and its pack, with the two neighbouring levels ready beside it.
 class VipViewVip : public Object {
@@ -30,7 +29,7 @@ private:
     struct Page {
         Ref<Clip> view;
         ItemCell pack;
-        Ref<Shape> strike;
+        FormerPrice listPrice;
         Ref<MCButton> buy;
     };
 
@@ -56,7 +55,7 @@ private:
 class VipViewGift : public Object {
 public:
     /// Entry k is 1 when the gift of level k + 1 is claimed.
-    using Flags = std::array<int, HighestVipLevel>;
+    using Flags = std::array<int, RewardRules::TopVipLevel>;
 
     VipViewGift(Ref<Clip> panel, VipViewSignalBus& signals);
 

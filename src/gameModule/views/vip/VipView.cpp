@@ -35,7 +35,7 @@ void VipView::setData(int recharge) {
 void VipView::showLevel() {
     const Ref<Clip> strip = _ui->clip("exp_mc");
     strip->clip("nowLevel")->gotoAndStop(_vipLevel + 1);
-    if (_vipLevel == HighestVipLevel)
+    if (_vipLevel == RewardRules::TopVipLevel)
         return strip->node("lastPay")->hide();
 
     const double from = config().getVip(_vipLevel)["czyb"].real();
