@@ -127,10 +127,24 @@ TEST(Skills, AStrayResultMovesNoLaterRollAndARerollLeavesTheTutorialAlone) {
 
     game.sandbox().game().ignored = {57};
     game.tap("b_xl");
-    game.confirm();
+    EXPECT_FALSE(game.has("guide_mask"));
+    game.decline();
+
+    // While any guide is pending the hand points at the answer, and a tap beside it gives that answer.
+    guide().isHeaven = true;
+    game.tap("b_xl");
+    game.screenshot("skill-guided");
+    game.tap("guide_mask");
+    EXPECT_FALSE(game.has("guide_mask"));
+    EXPECT_TRUE(game.has("rollMC"));
     EXPECT_EQ(rollOut(game), game.text("skill0"));
     EXPECT_EQ(tutorial.step(), 90);
     EXPECT_LE(guide().currType(), 90);
+
+    game.tap("b_xl");
+    game.act([] { guide().showGuide2(GuideConst::GUIDE_HEAVEN_1); });
+    EXPECT_TRUE(guide().getIsGuide());
+    EXPECT_EQ(game.count("guide_mask"), 1);
 }
 
 } // namespace

@@ -46,6 +46,16 @@ void GuideManage::pointAtConfirmation(int type, Direction dir) {
         pointAt(type, dir, *button->clip, button->press);
 }
 
+void GuideManage::hintAtConfirmation(Direction dir) {
+    const auto button = popups().firstButton();
+    if (!button || !isActive() || held())
+        return;
+    const Ref<GuideView> hint = button->clip->own<GuideView>();
+    _hint = hint;
+    _owner->addChild(hint);
+    hint->showGiude2(SHOW_TYPE_0, dir, guideRect(*button->clip), {}, {}, button->press);
+}
+
 void GuideManage::removeGuide2(bool stay) {
     if (!isActive() || _currType < 0 || !getIsGuide())
         return;
@@ -130,6 +140,7 @@ Ref<GuideView> GuideManage::held() const {
 }
 
 GuideView& GuideManage::overlay() {
+    dropHint();
     if (!held())
         _guideView = _owner->add<GuideView>();
     return *held();
@@ -139,6 +150,12 @@ void GuideManage::dropOverlay() {
     if (const Ref<GuideView> view = held())
         view->close();
     _guideView.reset();
+    dropHint();
+}
+
+void GuideManage::dropHint() {
+    if (const Ref<GuideView> hint = _hint.lock())
+        hint->dispose();
 }
 
 Rect guideRect(const Node& node) {

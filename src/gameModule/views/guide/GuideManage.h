@@ -39,6 +39,10 @@ public:
     /// The same for the first button of the open confirmation, if there is one. Pressing that finishes the step.
     void pointAtConfirmation(int type, GuideConst::Direction dir);
 
+    /// The same, but it is no step: it asks the server for nothing, ends with the confirmation, and gives way to any
+    /// step.
+    void hintAtConfirmation(GuideConst::Direction dir);
+
     /// Finishes the step on screen, if any, and asks the server for the next unless `stay` is set.
     void removeGuide2(bool stay = false);
 
@@ -86,9 +90,11 @@ private:
     Ref<GuideView> held() const;
     GuideView& overlay();
     void dropOverlay();
+    void dropHint();
 
     Ref<Container> _owner;
     std::weak_ptr<GuideView> _guideView;
+    std::weak_ptr<GuideView> _hint;
     Scope _forever;
     int _currType = -1;
     bool _isEnd = false;

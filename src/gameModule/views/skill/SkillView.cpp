@@ -269,6 +269,8 @@ void SkillView::askToReroll() {
     popups().ask(awakening ? "觉醒技能洗练" : "技能洗练", content + "。",
                  {this, [this, id = _partner->id, slot = _slot] { reroll(id, slot); }},
                  {pills > 0 ? "洗练" : "购买并洗练", "取消"});
+    if (!awakening)
+        signals.okClikcGuide.dispatch();
 }
 
 std::int64_t SkillView::pillsLacking(int slot) const {

@@ -14,6 +14,7 @@ void SkillViewMediator::viewPerpared() {
     signals.buyItem.add({this, [this](int tpl, int count) { send(SocketSend6{SocketSend6::Buy, tpl, count}); }});
     signals.skillGet.add({this, [this](const SocketSend57& request) { send(request); }});
     signals.doOpenHelpView.add({this, [] { inject<HelpSignalBus>().doOpen.dispatch("jn"); }});
+    signals.okClikcGuide.add({this, [] { guide().hintAtConfirmation(GuideConst::UP); }});
 
     inject<PartnerSignalBus>().updata.add({&view(), &SkillView::refreshView});
     inject<SkillSignalBus>().lottery.add({&view(), &SkillView::lotterySkill});

@@ -13,6 +13,8 @@ struct SkillViewSignalBus {
     Signal<int, int> buyItem;
     Signal<SocketSend57> skillGet;
     Signal<> doOpenHelpView;
+    /// The question whether to reroll an active or passive skill has opened.
+    Signal<> okClikcGuide;
 };
 
 } // namespace kestu
