@@ -8,8 +8,8 @@ namespace {
 
 /// What stands between square brackets is emphasised.
 const std::map<int, const char*> Texts{
-    {GUIDE_BATTLE_0, "小友，可算把你盼来了！欢迎来到[Kestu]的世界。老朽是本方土地，这西行的头一程，就由我来引路。"},
-    {GUIDE_GJ, "Kestu是一款[挂机]游戏，不必时时守着，队伍也会自己降妖。请顺着手指，点一下你的[头像]。"},
+    {GUIDE_BATTLE_0, "小友，可算把你盼来了！欢迎来到[踏云西行]的世界。老朽是本方土地，这西行的头一程，就由我来引路。"},
+    {GUIDE_GJ, "踏云西行是一款[挂机]游戏，不必时时守着，队伍也会自己降妖。请顺着手指，点一下你的[头像]。"},
     {GUIDE_INFO_2, "[队伍信息]里记着整支队伍的近况。"},
     {GUIDE_INFO_4, "开启[挂机加成]，打得更快，收获更多，修行自然事半功倍。这就试一试吧。"},
     {GUIDE_BATTLE_1, "山下妖气冲天，是[魔王的随从]在作乱。走，去会一会西行路上的第一个对手！"},
