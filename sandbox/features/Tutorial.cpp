@@ -5,9 +5,9 @@
 namespace kestu::sandbox {
 namespace {
 
-/// The steps that cannot be finished without something in hand. Each is the dialog before the one that needs it.
+/// The steps that cannot be finished without something in hand. Each comes shortly before the one that needs it.
 enum Step {
-    BeforeBoost = 5,
+    BeforeBoost = 4,
     BeforeHookBag = 16,
     BeforeEquipping = 24,
     BeforeFeeding = 34,
@@ -72,9 +72,13 @@ private:
         }
     }
 
-    static void provideLoot(Player& player) {
-        if (std::ranges::count(std::views::values(player.loot), Item::TutorialLoot, &SocketItemVO::tpl) == 0)
-            player.grantLoot(Item::TutorialLoot);
+    /// The first victory's line has promised the starter's kind of weapon.
+    void provideLoot(Player& player) {
+        constexpr int Staff = 204'000'102;
+        const bool casts = fits(_tables.getItem(Staff), _tables.getCharacter(player.partners.begin()->second.tpl), 1);
+        const int weapon = casts ? Staff : Item::TutorialLoot;
+        if (std::ranges::count(std::views::values(player.loot), weapon, &SocketItemVO::tpl) == 0)
+            player.grantLoot(weapon);
     }
 
     bool isWeapon(const Row& item) const { return item["djlx"].number() == ItemType::Weapon; }
@@ -144,7 +148,7 @@ private:
     static void occupyOneOf(Player& player, int front, int back) {
         const Player::Team team = player.team();
         if (team[front - 1].id == 0 && team[back - 1].id == 0)
-            player.deploy(player.partners.rbegin()->first, front);
+            player.deploy(player.partners.rbegin()->first, back);
     }
 
     /// Any deployed partner may be the first on the screen, so each gets a weapon that can be strengthened.

@@ -341,8 +341,8 @@ void giveStarter(Player& player, int tpl) {
     player.useFormation(FirstFormation);
 
     // The tutorial puts the second partner on a position that depends on the starter, and then drags between 1 and 4
-    // and between 2 and 5. The starter takes the pair that the second leaves empty.
-    constexpr std::array<int, Starters> Positions = {1, 1, 2, 1, 2};
+    // and between 2 and 5. The starter waits at the back of the pair that the second leaves empty.
+    constexpr std::array<int, Starters> Positions = {4, 4, 5, 4, 5};
     player.deploy(player.recruit(tpl).id, Positions[tpl - FirstStarter]);
 }
 

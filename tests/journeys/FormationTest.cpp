@@ -198,7 +198,7 @@ TEST_P(FormationTutorial, DeploysASecondPartnerAndLearnsALine) {
     EXPECT_EQ(std::ranges::count(game.player().team(), 0, &SocketPartnerVO::id), 3);
 }
 
-// With the one nobody stands on position 4 when the hand shows the drag, with the other the new partner does.
+// With the one nobody stands on position 5 when the hand shows the second drag, with the other the starter does.
 INSTANTIATE_TEST_SUITE_P(WithStarter, FormationTutorial, testing::Values(Monkey, Rabbit));
 
 } // namespace

@@ -68,19 +68,23 @@ void Tutorial::follow() {
         tapHole();
 }
 
+bool Tutorial::advances() {
+    // A step that is a scene asks for nothing.
+    const int before = step();
+    _game.waitUntil([&] { return step() != before || asks(); }, LongestBattle);
+    if (step() == before) {
+        follow();
+        _game.wait(600);
+    }
+    return step() != before;
+}
+
 void Tutorial::followUntil(int target) {
-    // A step may take several actions, and one that is a scene takes none.
     constexpr int MostActionsOfAStep = 12;
     for (int actions = 0; step() < target;) {
-        const int before = step();
-        _game.waitUntil([&] { return step() != before || asks(); }, LongestBattle);
-        if (step() == before) {
-            follow();
-            _game.wait(600);
-        }
-        actions = step() == before ? actions + 1 : 0;
+        actions = advances() ? 0 : actions + 1;
         if (actions > MostActionsOfAStep)
-            throw Error("the tutorial is stuck at step ", before);
+            throw Error("the tutorial is stuck at step ", step());
     }
 }
 

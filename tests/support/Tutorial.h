@@ -30,6 +30,9 @@ public:
 
     /// Waits until the overlay asks for something, and does it.
     void follow();
+
+    /// Does one thing that the step asks for, and tells whether that finished it.
+    bool advances();
     void followUntil(int step);
 
 private:

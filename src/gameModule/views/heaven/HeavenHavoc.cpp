@@ -78,7 +78,16 @@ void HeavenHavoc::recive_draw_result(int ope, int draw_result) {
         mark(draw_result - 1);
         _highlight->setX(_marker->x());
         _highlight->show();
+        pointAt(draw_result - 1);
     }
+}
+
+/// The guide outlives a lost connection, and may then be pointing at a draw that has been made.
+void HeavenHavoc::pointAt(int card) {
+    if (!guide().isHeaven)
+        return;
+    guide().removeGuide2(true);
+    guide().pointAt(GuideConst::GUIDE_HEAVEN_2, GuideConst::UP, *_cards[card]->view);
 }
 
 void HeavenHavoc::mark(int card) {
@@ -113,8 +122,7 @@ void HeavenHavoc::stopRoll() {
     _highlight->hide();
     mark(_drawn);
     _signals.draw_button_enable.dispatch();
-    if (guide().isHeaven)
-        guide().pointAt(GuideConst::GUIDE_HEAVEN_2, GuideConst::UP, *_cards[_drawn]->view);
+    pointAt(_drawn);
     Log::debug("stop when got result:", _drawn);
 }
 

@@ -28,6 +28,7 @@ private:
     };
 
     void mark(int card);
+    void pointAt(int card);
     void startRoll(int card);
     void step();
     void stopRoll();
