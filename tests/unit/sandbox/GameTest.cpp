@@ -138,8 +138,11 @@ TEST_F(SandboxGame, HandsEveryStarterWhatEachTutorialStepNeeds) {
             });
         };
 
+        // The first victory's line promises a weapon, so the loot is one that the starter can wear.
         walkTo(19);
-        EXPECT_EQ(player.loot.begin()->second.tpl, 203000102);
+        const Row loot = tables.getItem(player.loot.begin()->second.tpl);
+        EXPECT_EQ(loot["djlx"].number(), ItemType::Weapon);
+        EXPECT_TRUE(fits(loot, tables.getCharacter(starter), 1));
         walkTo(26);
         EXPECT_TRUE(
             holds(ItemType::Weapon, [&](auto&, const Row& row) { return fits(row, tables.getCharacter(starter), 1); }));
