@@ -12,8 +12,13 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 
 #include <iostream>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -91,9 +96,10 @@ ExpectedExceptions::~ExpectedExceptions() {
 
 } // namespace kestu
 
-// Fontconfig and the media libraries keep what they allocate until the process ends.
+// Fontconfig, the media libraries and OpenSSL's per-thread error queues keep what they allocate until the process
+// ends.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libdbus\nleak:libglib\nleak:libpulse\nleak:libavutil\n";
+    return "leak:libfontconfig\nleak:libdbus\nleak:libglib\nleak:libpulse\nleak:libavutil\nleak:libcrypto\n";
 }
 
 extern "C" const char* __lsan_default_options() {
@@ -112,5 +118,12 @@ int kestu::runOffscreen(int argc, char** argv, int (*body)()) {
     const QTemporaryDir home;
     Vault::getInstance().useKeyFile(home.filePath("account.key"));
     testing::UnitTest::GetInstance()->listeners().Append(new Supervisor);
-    return body();
+    const int result = body();
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak check stops every thread to read its stack, and fails now and then on one that is ending. So it runs
+    // here, with the pool's workers gone, rather than among the exit handlers, where the libraries end theirs.
+    QThreadPool::globalInstance()->waitForDone();
+    __lsan_do_leak_check();
+#endif
+    return result;
 }
