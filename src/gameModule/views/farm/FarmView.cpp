@@ -49,6 +49,7 @@ void FarmView::expand() {
 
 void FarmView::collapse() {
     const Ref<Node> drawer = _ui->node("p_show");
+    stopTweens(*drawer);
     tween(drawer, SlideSeconds).x(-drawer->width()).onComplete({drawer.get(), &Node::hide});
     _ui->node("p_hide")->show();
 }
