@@ -116,12 +116,14 @@ TEST(Faction, TheListPagesAndAMemberJoinsBrowsesAndLeaves) {
     EXPECT_TRUE(game.has("b_down") && !game.has("b_up"));
     game.drag("factionRanking/rows", {0, -10});
     EXPECT_TRUE(game.shows("凌霄宝阁"));
+    game.takeSounds();
     game.tapText("申  请", "rows/info0");
     EXPECT_EQ(game.lastSent(), request(SocketSend40::Apply, "凌霄宝阁"));
     EXPECT_TRUE(game.has("info0/bm_mc"));
     game.screenshot("factionRanking-applied");
+    game.wait(800);
+    EXPECT_THAT(game.takeSounds(), ElementsAre("putongdianji", "qiehuanfenye")) << "a tap lets the rows settle too";
 
-    game.takeSounds();
     game.drag("factionRanking/rows", Up);
     EXPECT_THAT(game.takeSounds(), ElementsAre("qiehuanfenye"));
     EXPECT_TRUE(game.shows("方寸学舍") && !game.shows("凌霄宝阁"));
@@ -132,6 +134,7 @@ TEST(Faction, TheListPagesAndAMemberJoinsBrowsesAndLeaves) {
     game.clearSent();
     game.tapText("申  请", "rows/info0");
     EXPECT_TRUE(game.sent().isEmpty());
+    game.wait(800);
     game.tapText("申  请", "rows/info1");
     game.wait(400);
 
@@ -155,6 +158,7 @@ TEST(Faction, TheListPagesAndAMemberJoinsBrowsesAndLeaves) {
     game.tapText("申  请", "rows/info1");
     EXPECT_TRUE(game.sent().isEmpty());
     EXPECT_FALSE(game.has("btn_kslp") || game.has("factionInfo"));
+    game.wait(800);
     game.tap("factionRanking/btn_close");
 
     openGuild(game);
@@ -376,8 +380,11 @@ TEST(Faction, AWarIsWatchedFromTheSignUpToItsEnd) {
     openGuild(game);
     openTab(game, "btn_activity");
     game.screenshot("factionActivity");
+    game.takeSounds();
     game.tapText("立即参加");
     EXPECT_EQ(game.lastSent(), request(SocketSend40::SignUpForWar));
+    game.wait(800);
+    EXPECT_THAT(game.takeSounds(), testing::Contains("qiehuanfenye")) << "the cards slide back after a tap";
     game.wait(50'000);
     EXPECT_TRUE(game.has("activity2/bm_bg"));
     game.screenshot("factionActivity-signed");

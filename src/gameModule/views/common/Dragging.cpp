@@ -1,6 +1,7 @@
 #include "gameModule/views/common/Dragging.h"
 
 #include "commonModule/services/OperateSoundPlay.h"
+#include "platform/EventLoop.h"
 
 #include <cmath>
 
@@ -76,6 +77,9 @@ PagedStrip::PagedStrip(const Ref<Node>& grip, Ref<Node> strip, Options options)
     _gesture->released.add({this, [this](double distance) {
                                 slideTo(_page + (std::abs(distance) <= _options.threshold ? 0 : distance < 0 ? 1 : -1));
                             }});
+    // After the tap has reached whatever button it was on.
+    if (options.tapsSettle)
+        _gesture->tapped.add({this, [this] { callLater(0, {this, [this] { turn(0); }}); }});
 }
 
 void PagedStrip::setPageCount(int count) {
@@ -126,11 +130,10 @@ void PagedStrip::slideTo(int page) {
 void PagedStrip::arrive(int page) {
     const bool changed = page != _page;
     setPage(page);
-    if (!changed)
-        return;
-    if (_options.pageSound)
+    if (_options.pageSound && (changed || _options.soundOnReturn))
         playSound(Sound::SwitchPage);
-    turned.dispatch(page);
+    if (changed)
+        turned.dispatch(page);
 }
 
 ScrollArea::ScrollArea(const Ref<Node>& grip, Ref<Node> content, double window, Axis axis, double slop)

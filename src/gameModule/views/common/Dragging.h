@@ -66,6 +66,10 @@ public:
         /// Whether a slide blocks the whole stage, rather than only the next drag.
         bool locksInput = false;
         bool pageSound = false;
+        /// The page sound also ends a slide back to the same page.
+        bool soundOnReturn = false;
+        /// A tap is followed by the same slide as a drag too short to turn the page.
+        bool tapsSettle = false;
     };
 
     /// The strip is on page 0 where it stands now. The grip is what the player can take hold of; it must contain the

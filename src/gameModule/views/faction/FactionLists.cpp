@@ -39,8 +39,10 @@ FactionRows::FactionRows(Container& layout, const Options& options, Callback<Con
                                                  .threshold = TurningDrag,
                                                  .seconds = FactionSlideSeconds,
                                                  .recycles = true,
-                                                 .locksInput = true,
-                                                 .pageSound = true});
+                                                 .locksInput = options.locksInput,
+                                                 .pageSound = true,
+                                                 .soundOnReturn = true,
+                                                 .tapsSettle = options.tapsSettle});
     _pages->showArrows(layout.node(options.up), layout.node(options.down));
     _pages->turned.add({this, &FactionRows::draw});
     _pages->gesture().tapped.add({this, &FactionRows::tap});

@@ -27,6 +27,11 @@ public:
         const char* background = "infoMC";
         const char* up = "btn_up";
         const char* down = "btn_down";
+
+        /// Whether a tap, say on a row's button, lets the rows settle as after a drag, sound and all.
+        bool tapsSettle = false;
+        /// Whether the whole stage waits while the rows slide.
+        bool locksInput = true;
     };
 
     /// `fill` gets a row that has only its background, and the index of its entry.

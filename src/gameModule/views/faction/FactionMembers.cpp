@@ -34,7 +34,7 @@ FactionMembers::FactionMembers(Container& layout, FactionViewInfoSignalBus& sign
       _middleSkin(takeSkin(layout, "middleBtn")), _finalSkin(takeSkin(layout, "finallyBtn")),
       _openLayer(addMaskedLayer(layout, "mask1")), _closingLayer(addMaskedLayer(layout, "mask2")) {
     const auto fill = [this](Container* row, int index) { row->add<FactionItemType2>(_members[index]); };
-    _rows = own<FactionRows>(layout, FactionRows::Options{.origin = {322, 145}, .pageSize = 5},
+    _rows = own<FactionRows>(layout, FactionRows::Options{.origin = {322, 145}, .pageSize = 5, .locksInput = false},
                              Callback<Container*, int>{this, fill});
     _rows->tapped.add({this, &FactionMembers::openStrip});
     _closingLayer->setInputEnabled(false);

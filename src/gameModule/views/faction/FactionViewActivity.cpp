@@ -30,8 +30,10 @@ void FactionViewActivity::prepare() {
     _skin = takeButtonSkin(*_ui);
     _cards = addMaskedLayer(*_ui, "mask", {22, 90});
 
-    // Both cards fit on one page, so a drag only slides back.
-    own<PagedStrip>(_cards, _cards, PagedStrip::Options{.seconds = FactionSlideSeconds})
+    // Both cards fit on one page, so a drag, or a tap, only slides back.
+    own<PagedStrip>(_cards, _cards,
+                    PagedStrip::Options{
+                        .seconds = FactionSlideSeconds, .pageSound = true, .soundOnReturn = true, .tapsSettle = true})
         ->showArrows(_ui->node("btn_left"), _ui->node("btn_right"));
 }
 

@@ -26,7 +26,7 @@ void FactionViewCheck::prepare() {
     GameUtils::centerIt(*this);
     addTabs(FactionTab::Check);
     _skin = takeButtonSkin(*_ui);
-    _rows = own<FactionRows>(*_ui, FactionRows::Options{.origin = {24, 134}},
+    _rows = own<FactionRows>(*_ui, FactionRows::Options{.origin = {24, 134}, .tapsSettle = true},
                              Callback<Container*, int>{this, &FactionViewCheck::fillRow});
     addButton(this, _ui->clip("btn_all_yes"), [this] { answerAll(SocketSend40::Accept); });
     addButton(this, _ui->clip("btn_all_no"), [this] { answerAll(SocketSend40::Reject); });

@@ -29,9 +29,12 @@ void FactionViewContribution::prepare() {
     for (int offer = 0; offer < sizeOf(Offers); ++offer)
         fillCard(*strip->clip(concat("page1/award", offer)), Offers[offer]);
 
-    const auto pages = own<PagedStrip>(
-        strip, strip,
-        PagedStrip::Options{.step = PageWidth, .threshold = 0, .seconds = FactionSlideSeconds, .pageSound = true});
+    const auto pages = own<PagedStrip>(strip, strip,
+                                       PagedStrip::Options{.step = PageWidth,
+                                                           .threshold = 0,
+                                                           .seconds = FactionSlideSeconds,
+                                                           .pageSound = true,
+                                                           .soundOnReturn = true});
     pages->setPageCount(sizeOf(Offers) / OffersPerPage);
     pages->showArrows(_ui->node("gxList/btn_left"), _ui->node("gxList/btn_right"));
 }

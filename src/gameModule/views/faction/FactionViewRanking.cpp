@@ -22,7 +22,9 @@ void FactionViewRanking::prepare() {
     _applySkin = takeButtonSkin(*_ui);
     _appliedStamp = takePicture(*_ui, "bm_mc");
     _rows = own<FactionRows>(
-        *_ui, FactionRows::Options{.origin = {4, 150}, .background = "facInfoMC", .up = "b_up", .down = "b_down"},
+        *_ui,
+        FactionRows::Options{
+            .origin = {4, 150}, .background = "facInfoMC", .up = "b_up", .down = "b_down", .tapsSettle = true},
         Callback<Container*, int>{this, &FactionViewRanking::fillRow});
     own<MCButton>(_ui->clip("btn_close"), signals.closeView.relay(this));
     addButton(this, _ui->clip("btn_back"), [this] { handOver(FactionArrival::Normal); });
