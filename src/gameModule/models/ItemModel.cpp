@@ -68,11 +68,9 @@ bool ItemModel::calculatePar(const ItemVO& soul) const {
     if (soul.count < (soul.pz() + 2) * 10)
         return false;
     const Row card = config().getItem(soul.row()["jnsxxID"].number());
-    const QString name = card["djmc"].text();
-    const int grade = std::min(card["pz"].number(), AscendingQuality);
-    return std::ranges::none_of(inject<PartnerModel>().self().values(), [&](const Ref<PartnerVO>& partner) {
-        return partner->hbmc() == name && std::min(partner->hbjgwpz(), AscendingQuality) == grade;
-    });
+    const int quality = card["pz"].number();
+    const std::set<int>& held = inject<PartnerModel>().qualitiesOf(card["djmc"].text());
+    return quality >= AscendingQuality ? held.lower_bound(AscendingQuality) == held.end() : !held.contains(quality);
 }
 
 void ItemModel::setItem(const Ref<ItemVO>& iVO) {

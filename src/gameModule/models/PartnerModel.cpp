@@ -2,6 +2,27 @@
 
 namespace kestu {
 
+void PartnerModel::setPartner(const Ref<PartnerVO>& pVO) {
+    _self.add(pVO->id, pVO);
+    _qualities.reset();
+}
+
+void PartnerModel::clear() {
+    _self.clear();
+    _qualities.reset();
+}
+
+const std::set<int>& PartnerModel::qualitiesOf(const QString& name) const {
+    if (!_qualities) {
+        _qualities.emplace();
+        for (const Ref<PartnerVO>& partner : _self.values())
+            (*_qualities)[partner->hbmc()].insert(partner->hbjgwpz());
+    }
+    static const std::set<int> none;
+    const auto found = _qualities->find(name);
+    return found == _qualities->end() ? none : found->second;
+}
+
 void PartnerModel::recive(const Ref<PartnerVO>& pVO) {
     const Ref<PartnerVO> before = _self.get(pVO->id);
     setPartner(pVO);
@@ -13,6 +34,7 @@ void PartnerModel::recive(const Ref<PartnerVO>& pVO) {
 void PartnerModel::remove(const std::vector<int>& list) {
     for (const int id : list)
         _self.remove(id);
+    _qualities.reset();
     _bus.remove.dispatch();
 }
 

@@ -173,7 +173,9 @@ TEST_F(Belongings, FillingTheModelsGrowsLikeASort) {
     const auto processorTimeFor = [this](int size) {
         SocketRecive1 login;
         for (int id = 1; id <= size; ++id) {
-            login.socketItems.push_back({.id = id, .tpl = Sword + Random::below(4), .count = 1});
+            // Every tenth is a stack of souls that would compose a partner whom nobody in the roster resembles.
+            const int tpl = id % 10 == 0 ? ApeSoul : Sword + Random::below(4);
+            login.socketItems.push_back({.id = id, .tpl = tpl, .count = 100});
             login.socketPartners.push_back({.id = id, .tpl = Monk, .capacity = Random::below(100'000)});
         }
         login.socketTempItems = login.socketItems;
