@@ -124,6 +124,14 @@ TEST_F(Belongings, SoulsComposeOnlyAPartnerWhoIsNotOwned) {
                     .socketPartners = {{.id = 1, .tpl = each.owned}}});
         EXPECT_EQ(items.items().get(1)->compound, each.compound);
     }
+
+    // The answer follows the roster as it changes.
+    roster.remove({1});
+    items.recive(stack(1, ApeSoul, 70));
+    EXPECT_TRUE(items.items().get(1)->compound);
+    roster.recive(partner(2, GreatApe));
+    items.recive(stack(1, ApeSoul, 70));
+    EXPECT_FALSE(items.items().get(1)->compound);
 }
 
 TEST_F(Belongings, BagOrderPinsTheTutorialsLootUntilItIsBanked) {
