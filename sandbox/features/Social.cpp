@@ -39,12 +39,7 @@ public:
             if (each->count(Currency::Goodwill) == 0)
                 each->grant(Currency::Goodwill, each->level() * 2 + each->id * 37 % 90);
         }
-        Player& demo = _world.demo();
-        demo.state<Relations>().enemies = {6, 18};
-        for (SocketMailVO& report : demo.mails) {
-            if (report.result != SocketMailVO::NoFight)
-                report.dynamic_value = _world.keepFight(fightBehind(report, demo));
-        }
+        _world.demo().state<Relations>().enemies = {6, 18};
     }
 
     void newDay(Player& player) override {
@@ -54,20 +49,6 @@ public:
     }
 
 private:
-    /// A fight that ends as a seeded report says.
-    SocketCombatRecordVO fightBehind(const SocketMailVO& report, const Player& reader) {
-        const bool inArena = report.type == SocketMailVO::ArenaReport;
-        const auto kind = inArena                                      ? SocketCombatRecordVO::Arena
-                          : report.type == SocketMailVO::PlunderReport ? SocketCombatRecordVO::Plunder
-                                                                       : SocketCombatRecordVO::FarmSeat;
-        Match match = duel(kind, inArena ? Scene::Arena : Scene::Plunder, _world.player(report.target), reader);
-        match.mustWin = report.result == SocketMailVO::Lost;
-        for (Chance chance(report.id);; match.challenger.scale(0.8)) {
-            if (const Fight fight(match, chance); fight.won() == match.mustWin)
-                return fight.record();
-        }
-    }
-
     void markRead(Player& player, const SocketSend24& request) {
         const auto mail = std::ranges::find(player.mails, request.mailId, &SocketMailVO::id);
         if (mail != player.mails.end() && std::exchange(mail->state, SocketMailVO::Read) != SocketMailVO::Read)
