@@ -75,6 +75,8 @@ TEST(Goals, TasksScrollByWholeRowsAndAGateNamesItsLevel) {
     game.open(inject<TargetSignalBus>().doOpen);
     game.push(SocketRecive32{});
     EXPECT_FALSE(game.has("btn_achievement"));
+    game.wait(4000);
+    game.screenshot("target-newcomer");
     game.drag("page1/clauses1", {0, -130});
     EXPECT_EQ(topGoal(game), "日行一程");
     game.tap("page1/clauses1/btn_go");
