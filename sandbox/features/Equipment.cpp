@@ -103,18 +103,26 @@ private:
 
     /// A piece yields the materials of the strengthening row that its quality numbers.
     void resolve(Player& player, const SocketSend21& request) {
-        std::map<int, std::int64_t> ores;
+        player.attempt([&] {
+            std::map<int, std::int64_t> ores;
+            for (const int id : request.args) {
+                const Row row = _tables.getItem(equipment(player, id).tpl);
+                for (const auto& [tpl, count] : goodsIn(_tables.getReinforcement(row["pz"])[Materials]))
+                    ores[tpl] += count;
+            }
+            player.discard(request.args);
+            for (const auto& [tpl, count] : ores) {
+                player.grant(tpl, count);
+                player.announce({{tpl, count}});
+            }
+            player.did(Deed::Resolved, sizeOf(request.args));
+        });
+
+        // The bag drops the piece before it asks, so a refusal must bring back what is still there.
         for (const int id : request.args) {
-            const Row row = _tables.getItem(equipment(player, id).tpl);
-            for (const auto& [tpl, count] : goodsIn(_tables.getReinforcement(row["pz"])[Materials]))
-                ores[tpl] += count;
+            if (player.items.contains(id))
+                player.update(player.items.at(id));
         }
-        player.discard(request.args);
-        for (const auto& [tpl, count] : ores) {
-            player.grant(tpl, count);
-            player.announce({{tpl, count}});
-        }
-        player.did(Deed::Resolved, sizeOf(request.args));
     }
 
     void bless(Player& player, int) { player.luck += LuckPerBlessing; }

@@ -24,15 +24,18 @@ private:
     void answer(Player& player, const SocketSend30& request) {
         SocketItemVO& pet = petOf(player, request.id);
         require(!request.args.empty() && allDiffer(request.args), "请求不正确");
+        std::vector<Goods> cost;
         switch (request.ope) {
-        case SocketSend30::Upgrade: upgrade(player, pet, request.args); break;
+        case SocketSend30::Upgrade: cost = upgrade(player, pet, request.args); break;
         case SocketSend30::ActivateSlot: activate(pet, slotNumbered(request.args.front())); break;
-        case SocketSend30::Train: train(player, pet, request.args); break;
+        case SocketSend30::Train: cost = train(player, pet, request.args); break;
         default: refuse("请求不正确");
         }
+        // The pet goes out before what it cost.
         player.update(pet);
         if (pet.stat != 0)
             player.update(player.partner(pet.stat));
+        player.pay(cost);
     }
 
     void activate(SocketItemVO& pet, int slot) {
@@ -41,7 +44,7 @@ private:
         roll(pet, slot);
     }
 
-    void train(Player& player, SocketItemVO& pet, const std::vector<int>& numbers) {
+    std::vector<Goods> train(Player& player, SocketItemVO& pet, const std::vector<int>& numbers) {
         for (const int number : numbers) {
             require(attackOf(pet.base_att, slotNumbered(number)) > 0, "该属性尚未激活");
             roll(pet, slotNumbered(number));
@@ -49,12 +52,12 @@ private:
         const auto isActivated = [&](int slot) { return attackOf(pet.base_att, slot) > 0; };
         const int activated = static_cast<int>(std::ranges::count_if(std::views::iota(0, Slots), isActivated));
         const int locked = activated - sizeOf(numbers);
-        player.pay({{Currency::Silver, trainingSilver(locked)}, {Elixir, trainingPills(locked)}});
         player.did(Deed::TrainedPet, 1, pet.tpl);
+        return {{Currency::Silver, trainingSilver(locked)}, {Elixir, trainingPills(locked)}};
     }
 
     /// The foods are spent whether it succeeds or not.
-    void upgrade(Player& player, SocketItemVO& pet, const std::vector<int>& foodIds) {
+    std::vector<Goods> upgrade(Player& player, SocketItemVO& pet, const std::vector<int>& foodIds) {
         const Grade grade = gradeOf(pet);
         require(grade.level < TopLevel, "宠物已达到最高等级");
         require(sizeOf(foodIds) <= MostFoods, "数量不正确");
@@ -64,12 +67,15 @@ private:
             foods.push_back(gradeOf(petOf(player, id)));
             player.take(id, 1);
         }
-        player.pay(Currency::Silver, upgradeSilver(grade.level, sizeOf(foods)));
-        if (!_chance.percent(upgradeChance(grade, foods)))
-            return player.tell("升级失败，再多喂几只试试吧");
+        const std::vector<Goods> cost{{Currency::Silver, upgradeSilver(grade.level, sizeOf(foods))}};
+        if (!_chance.percent(upgradeChance(grade, foods))) {
+            player.tell("升级失败，再多喂几只试试吧");
+            return cost;
+        }
         pet.rein_att.push_back(1);
         player.tell(concat("升级成功，宠物升到了", grade.level + 1, "级"));
         player.did(Deed::UpgradedPet, 1, pet.tpl);
+        return cost;
     }
 
     void roll(SocketItemVO& pet, int slot) {

@@ -110,7 +110,10 @@ private:
         const Fight fight(duel(SocketCombatRecordVO::Plunder, Scene::Plunder, player, victim), _chance);
         const bool won = fight.won();
         const SocketCombatResultVO gains = won ? rob(player, victim) : SocketCombatResultVO();
+        // The fight goes out before what it brings.
         player.push(fight.packet(gains));
+        if (won)
+            collect(player, gains);
         player.did(Deed::Plundered, 1, victim.id);
         if (won)
             player.did(Deed::WonPlunder, 1, victim.id);
@@ -130,13 +133,18 @@ private:
                                    .plunder = PlunderRules::pointsToWin(robber.plunderPoints, victim.plunderPoints)};
         robber.plunderPoints += gains.plunder;
         victim.plunderPoints = std::max(victim.plunderPoints - gains.plunder, 0);
-        if (gains.money > 0)
-            robber.grant(Currency::Silver, gains.money);
         if (const std::int64_t lost = std::min<std::int64_t>(gains.money, victim.count(Currency::Silver)); lost > 0)
             victim.pay(Currency::Silver, lost);
         if (!victim.loot.empty())
-            robber.store(gains.items.emplace_back(victim.takeLoot(victim.loot.begin()->first)));
+            gains.items.push_back(victim.takeLoot(victim.loot.begin()->first));
         return gains;
+    }
+
+    static void collect(Player& robber, const SocketCombatResultVO& gains) {
+        if (gains.money > 0)
+            robber.grant(Currency::Silver, gains.money);
+        for (const SocketItemVO& piece : gains.items)
+            robber.store(piece);
     }
 };
 

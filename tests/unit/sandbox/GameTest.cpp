@@ -1,5 +1,6 @@
 #include "sandbox/game/Seeding.h"
 #include "support/RawClient.h"
+#include "utils/PetRules.h"
 
 #include <QTemporaryDir>
 
@@ -119,6 +120,41 @@ TEST_F(SandboxGame, ShowsAnotherTeamSeatBySeat) {
     EXPECT_EQ(weakest.list[4].spVO.id, 0);
     EXPECT_TRUE(weakest.list[4].objItem.empty());
     EXPECT_EQ(client.ask(SocketSend48{999}).refusal(), "该玩家不存在");
+}
+
+TEST_F(SandboxGame, SendsWhatAScreenWaitsForFirstAndBringsBackWhatARefusalKept) {
+    Player& demo = enterAsDemo();
+    const ConfigTables& tables = box.world().tables();
+    const auto firstOfType = [&](int type) {
+        const auto found = std::ranges::find_if(std::views::values(demo.items), [&](const SocketItemVO& item) {
+            return item.stat == 0 && tables.getItem(item.tpl)["djlx"].number() == type;
+        });
+        return found == std::views::values(demo.items).end() ? 0 : (*found).id;
+    };
+    const int piece = firstOfType(ItemType::Weapon);
+    const int pet = firstOfType(ItemType::Pet);
+    ASSERT_NE(piece, 0);
+    ASSERT_NE(pet, 0);
+
+    // The bag has dropped the piece before it asked to resolve it.
+    const Replies refused = client.ask(SocketSend21{.act = SocketSend21::Resolve, .args = {piece, pet}});
+    EXPECT_EQ(refused.refusal(), "该道具不是装备");
+    ASSERT_EQ(refused.all<SocketRecive8>().size(), 2);
+    EXPECT_EQ(refused.all<SocketRecive8>()[0].siVO.id, piece);
+
+    if (PetRules::attackOf(demo.item(pet).base_att, 0) == 0) {
+        ASSERT_EQ(client.ask(SocketSend30{SocketSend30::ActivateSlot, pet, {1}}).refusal(), "");
+    }
+    const auto trained = client.ask(SocketSend30{SocketSend30::Train, pet, {1}}).all<SocketRecive8>();
+    ASSERT_EQ(trained.size(), 3);
+    EXPECT_EQ(trained[0].siVO.id, pet);
+    EXPECT_EQ(trained[1].siVO.tpl, Currency::Silver);
+
+    ASSERT_NE(client.ask(SocketSend28{SocketSend28::Search}).last<SocketRecive29>().scVo.tpl, 0);
+    const Replies plundered = client.ask(SocketSend28{SocketSend28::Plunder});
+    ASSERT_FALSE(plundered.types().empty());
+    EXPECT_EQ(plundered.types().front(), 14);
+    EXPECT_GT(plundered.all<SocketRecive8>().size(), 0) << "the fight was lost, so nothing came after it";
 }
 
 TEST_F(SandboxGame, HandsEveryStarterWhatEachTutorialStepNeeds) {
