@@ -40,7 +40,6 @@ private:
         const int material = bead.material().tpl();
         const Cell materialName = _tables.getItem(material)["djmc"];
         require(request.count <= player.count(material) / Bead::MaterialsEach, materialName, "不足");
-        player.pay(Currency::Silver, bead.silver() * request.count);
 
         int made = 0;
         for (int attempt = 0; attempt < request.count; ++attempt)
@@ -54,6 +53,8 @@ private:
             player.did(Deed::CompoundedBead, made, request.tpl);
             outcome << concat("合成成功，获得", _tables.getItem(request.tpl)["djmc"], made, "个。");
         }
+        // The items go out before the silver, as the game server sends them.
+        player.pay(Currency::Silver, bead.silver() * request.count);
         if (lost > 0)
             outcome << concat("失败", request.count - made, "次，损失", materialName, lost, "个。");
         player.tell(outcome.join(u'\n'), SocketRecive250::FormationTip);

@@ -1,5 +1,6 @@
 #include "sandbox/game/Seeding.h"
 #include "support/RawClient.h"
+#include "utils/FormationRules.h"
 #include "utils/PetRules.h"
 
 #include <QTemporaryDir>
@@ -149,6 +150,14 @@ TEST_F(SandboxGame, SendsWhatAScreenWaitsForFirstAndBringsBackWhatARefusalKept) 
     ASSERT_EQ(trained.size(), 3);
     EXPECT_EQ(trained[0].siVO.id, pet);
     EXPECT_EQ(trained[1].siVO.tpl, Currency::Silver);
+
+    demo.grant(Item::BeadBase + 1, Bead::MaterialsEach);
+    client.listen();
+    const Replies compounded = client.ask(SocketSend6{SocketSend6::Exchange, Item::BeadBase + 6, 1});
+    ASSERT_FALSE(compounded.all<SocketRecive8>().empty());
+    EXPECT_EQ(compounded.all<SocketRecive8>().front().siVO.tpl, Item::BeadBase + 1);
+    EXPECT_EQ(compounded.all<SocketRecive8>().back().siVO.tpl, Currency::Silver);
+    EXPECT_EQ(compounded.types().back(), 250);
 
     ASSERT_NE(client.ask(SocketSend28{SocketSend28::Search}).last<SocketRecive29>().scVo.tpl, 0);
     const Replies plundered = client.ask(SocketSend28{SocketSend28::Plunder});
