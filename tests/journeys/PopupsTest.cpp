@@ -55,6 +55,29 @@ TEST(Popups, ThePickerKeepsItsCountBetweenItsBounds) {
     EXPECT_EQ(bought, 7006);
 }
 
+TEST(Popups, OutsideASaleTheMinusButtonsStayOnAndStopAtOne) {
+    Game game = Game::started();
+    Scope buyer;
+    int bought = 0;
+    const Purchase purchase{.title = "购买聚气丹", .id = 8, .price = 20, .limit = 3};
+    game.act([&] { popups().buy(purchase, {&buyer, [&](int id, int count) { bought = id * 1000 + count; }}); });
+    EXPECT_NE(game.frame("btn_j"), 3);
+    EXPECT_NE(game.frame("btn_jj"), 3);
+    game.tap("btn_j");
+    EXPECT_EQ(game.text("txt_sl"), "1");
+
+    game.tap("btn_a");
+    game.tap("btn_a");
+    game.tap("btn_a");
+    EXPECT_EQ(game.text("txt_num"), "3X20");
+    EXPECT_EQ(game.frame("btn_a"), 3);
+    EXPECT_EQ(game.frame("btn_aa"), 3);
+    game.tap("btn_j");
+    game.tap("btn1");
+
+    EXPECT_EQ(bought, 8002);
+}
+
 TEST(Popups, ItemToastsStackFiveHighDropRepeatsAndLetTheRestWait) {
     Game game = Game::started();
     game.act([] {

@@ -23,8 +23,7 @@ Ref<IZDAssetsLoader> ZDAssetsLoadService::getLoader(int type) const {
 void loadAsset(const QString& path, IZDAssetsLoader::Complete complete, IZDAssetsLoader::Failure error) {
     static Owner log;
     if (!error)
-        error = {&log,
-                 [](const QString& url, const QString& reason) { ZDLogger::warn("load err:", url, " ", reason); }};
+        error = {&log, [](const QString& url, const QString& reason) { ZDLogger::warn("load err:", url, reason); }};
     ZDAssetsLoadService::getInstance()
         .getLoader()
         ->loadFrom(path)

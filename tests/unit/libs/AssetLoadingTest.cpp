@@ -1,3 +1,4 @@
+#include "core/ZDBaseView.h"
 #include "libs/helpers/ZDURLHelper.h"
 #include "libs/services/ZDAssetsCacheService.h"
 #include "libs/services/ZDAssetsLoadService.h"
@@ -21,6 +22,18 @@ QByteArray png(int width) {
     image.save(&buffer, "png");
     return buffer.data();
 }
+
+/// Counts how often it was built.
+class CountingView : public ZDBaseView {
+public:
+    explicit CountingView(const QString& path = {}) : ZDBaseView(path) {}
+
+    int prepared = 0;
+    const Clip* layout() const { return _ui.get(); }
+
+private:
+    void prepare() override { ++prepared; }
+};
 
 class AssetLoading : public testing::Test, public Owner {
 protected:
@@ -122,6 +135,23 @@ TEST_F(AssetLoading, NoPathLeavesThePackageOrTheMirror) {
 
     EXPECT_FALSE(ZDSaveToDiskService::getInstance().writeString("storage:/assets/configs/../../cache.db", "lost"));
     EXPECT_EQ(storageFiles().read("cache.db"), "private");
+}
+
+TEST_F(AssetLoading, EachViewReadsItsOwnLayoutAndOneThatIsMissingStaysEmpty) {
+    EXPECT_EQ(make<CountingView>()->prepared, 1);
+
+    ASSERT_TRUE(packageFiles().write("assets/ui/a.movie", "<movie><rect w='5' h='5'/></movie>"));
+    const auto first = make<CountingView>("/assets/ui/a.movie");
+    const auto second = make<CountingView>("/assets/ui/a.movie");
+    const auto missing = make<CountingView>("/assets/ui/b.movie");
+    EXPECT_EQ(first->prepared, 0);
+    settle();
+
+    EXPECT_EQ(first->prepared + second->prepared, 2);
+    EXPECT_NE(first->layout(), second->layout());
+    EXPECT_EQ(missing->prepared, 0);
+    EXPECT_EQ(missing->numChildren(), 0);
+    EXPECT_THAT(consoleLines(), testing::Contains(HasText("load err:/assets/ui/b.movie文件不存在:/assets/ui/b.movie")));
 }
 
 TEST_F(AssetLoading, ALoaderCanBeSilencedAndUsedAgain) {

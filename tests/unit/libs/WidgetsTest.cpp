@@ -4,6 +4,7 @@
 #include "libs/utils/HashMap.h"
 #include "libs/utils/MCButton.h"
 #include "platform/display/FrameClock.h"
+#include "platform/display/Shape.h"
 #include "support/Scene.h"
 
 namespace kestu {
@@ -74,6 +75,28 @@ TEST(ZDDisplayHelper, OneShakeAtATimeVisitsTheSquareAndEndsWhereItBegan) {
     passTime(500);
 
     EXPECT_EQ(visits, (std::vector<Point>{{0, 0}, {0, 0}, {20, 0}, {20, 20}, {0, 20}, {0, 0}}));
+}
+
+TEST(ZDDisplayHelper, CentresByTheWholePixelsOfTheItemOrOfItsSizeChild) {
+    const struct {
+        Size item;
+        std::optional<Size> sizeChild;
+        double height;
+        Point expected;
+    } cases[] = {
+        {{100, 20}, {}, 0, {100.5, 7}},
+        {{100.9, 20.9}, {}, 41, {100.5, 10.5}},
+        {{400, 300}, Size{50.7, 30.9}, 100, {125.5, 35}},
+    };
+    for (const auto& [item, sizeChild, height, expected] : cases) {
+        const auto node = make<Container>();
+        node->setY(7);
+        node->add<Shape>(Rect{0, 0, item.width, item.height}, 0);
+        if (sizeChild)
+            node->add<Shape>(Rect{0, 0, sizeChild->width, sizeChild->height}, 0)->setName("size");
+        ZDDisplayHelper::centerIt(*node, 301, height);
+        EXPECT_EQ(node->position(), expected);
+    }
 }
 
 TEST(ZDDisplayHelper, PictureBytesAreBigEndianArgb) {
