@@ -126,7 +126,9 @@ TEST(Vip, PagesTurnByArrowAndDragAndAPackIsBoughtOnce) {
     EXPECT_FALSE(game.has("page1/btn_buy"));
 
     game.tap("btn_left");
+    game.takeSounds();
     game.drag("page1", {100, 0});
+    EXPECT_THAT(game.takeSounds(), Contains("qiehuanfenye")) << "a page that slides back is a page shown anew";
     EXPECT_EQ(game.text("page1/mc_num"), "1");
     EXPECT_FALSE(game.has("btn_left") || game.has("VipMC/page0"));
     game.tap("btn_gift");
@@ -152,6 +154,9 @@ TEST(Vip, AGiftIsClaimedOnceItsRechargeIsReached) {
 
     game.drag("gift1", {-60, 0});
     EXPECT_FALSE(game.has("btn_right"));
+    game.takeSounds();
+    game.drag("gift4", {-60, 0});
+    EXPECT_THAT(game.takeSounds(), Contains("qiehuanfenye"));
     game.tap("gift5/btn_get");
     EXPECT_EQ(game.toast(), "累积充值不足");
     game.tap("btn_left");

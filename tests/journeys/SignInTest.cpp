@@ -30,6 +30,7 @@ TEST(SignIn, AVeteranSignsInAndTakesTheLastLoginGiftsInAnyOrder) {
     EXPECT_EQ(game.text("b_lqcj/t_num"), "2");
     EXPECT_EQ(game.text("items_0/item_0"), "元宝|X50");
     game.screenshot("signin");
+    const double bar = game.node("signin/btn_tab")->x();
 
     const auto gold = game.player().count(Currency::Gold);
     game.tap("items_4/b_get");
@@ -37,6 +38,7 @@ TEST(SignIn, AVeteranSignsInAndTakesTheLastLoginGiftsInAnyOrder) {
     EXPECT_EQ(game.text("b_lqcj/t_num"), "1");
     game.tap("items_3/b_get");
     EXPECT_FALSE(game.has("b_lqcj"));
+    EXPECT_EQ(game.node("signin/btn_tab")->x(), bar) << "the tabs left stay where they stood";
 
     game.tap("b_qdjl");
     EXPECT_EQ(rows(game), "ccdww");

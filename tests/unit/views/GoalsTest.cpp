@@ -46,7 +46,7 @@ TEST_F(GoalLadders, ARecordPicksItsTierAndItsTexts) {
         EXPECT_EQ(goal.standing.state, state) << texts.toStdString();
     }
     EXPECT_EQ(goalAt({7, 12, 10}).rewards(), "银两:15万\n元宝:3\n");
-    EXPECT_EQ(Goal{config().getAttain(28)}.progress(), "进度(0/1)") << "no record is no rank";
+    EXPECT_EQ(Goal{config().getAttain(28)}.progress(), "进度(1/1)") << "without a record the rank reads as 0";
 }
 
 TEST_F(GoalLadders, ClaimableGoalsComeFirstAndFinishedOnesLast) {

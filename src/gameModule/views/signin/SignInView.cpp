@@ -55,7 +55,9 @@ void SignInView::refreshView(const SocketSigninVO& state) {
     const bool loginDays = newcomer || state.stata < AllClaimed;
     tab(SignInTab::Daily).setVisible(!newcomer);
     tab(SignInTab::LoginDays).setVisible(loginDays);
-    arrangeTabs(loginDays && !newcomer);
+    // When the login days go, the bar stays where it stood.
+    if (loginDays)
+        arrangeTabs(!newcomer);
 
     if (first)
         setBtnAndUI(loginDays ? SignInTab::LoginDays : SignInTab::Daily);

@@ -69,8 +69,9 @@ QString Goal::progress() const {
     int target = tierOf(*this).target;
     if (hasSubstitutions(row))
         done = done >= std::exchange(target, 1);
+    // A rank counts as reached while it is no worse than the target; without a record the progress counts as 0.
     if (row["mc"].text() == RankGoal)
-        done = done <= std::exchange(target, 1) && standing.progress;
+        done = done <= std::exchange(target, 1);
     return concat("进度(", setNumberText(std::min(done, target)), "/", setNumberText(target), ")");
 }
 

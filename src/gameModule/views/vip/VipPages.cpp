@@ -42,13 +42,17 @@ int packOf(int level) {
 } // namespace
 
 VipViewVip::VipViewVip(Ref<Clip> panel, VipViewSignalBus& signals)
-    : _panel(std::move(panel)), _signals(signals),
-      _strip(own<PagedStrip>(
-          _panel, _panel->node("VipMC"),
-          PagedStrip::Options{.step = 900, .threshold = 0, .speed = 900, .recycles = true, .locksInput = true})) {
+    : _panel(std::move(panel)), _signals(signals), _strip(own<PagedStrip>(_panel, _panel->node("VipMC"),
+                                                                          PagedStrip::Options{.step = 900,
+                                                                                              .threshold = 0,
+                                                                                              .speed = 900,
+                                                                                              .recycles = true,
+                                                                                              .locksInput = true,
+                                                                                              .pageSound = true,
+                                                                                              .soundOnReturn = true})) {
     _strip->setPageCount(RewardRules::TopVipLevel);
     _strip->showArrows(_panel->node("btn_left"), _panel->node("btn_right"));
-    _strip->turned.add({this, [this] { refreshData(0); }});
+    _strip->turned.add({this, [this] { showPages(); }});
     for (const auto& [arrow, direction] : {std::pair("btn_left", -1), std::pair("btn_right", 1)}) {
         addButton(this, _panel->clip(arrow), [this, by = direction] {
             playSound(Sound::Click);
@@ -145,7 +149,8 @@ VipViewGift::VipViewGift(Ref<Clip> panel, VipViewSignalBus& signals) : _panel(st
     _panel->pointerDown.add({this, [] { playSound(Sound::Click); }});
     const auto strip = own<PagedStrip>(
         _panel, _panel->node("giftMC"),
-        PagedStrip::Options{.step = 920, .threshold = 0, .speed = 920, .locksInput = true, .pageSound = true});
+        PagedStrip::Options{
+            .step = 920, .threshold = 0, .speed = 920, .locksInput = true, .pageSound = true, .soundOnReturn = true});
     strip->setPageCount(2);
     strip->showArrows(_panel->node("btn_left"), _panel->node("btn_right"));
     for (const auto& [arrow, page] : {std::pair("btn_left", 0), std::pair("btn_right", 1)}) {
