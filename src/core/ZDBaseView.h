@@ -11,6 +11,10 @@ class ZDBaseView : public Container {
 public:
     bool isPrepared() const { return _prepared; }
 
+    /// Redraws what the view shows from its own state; only an animated view has anything to do here. A mediator
+    /// hands a screen its data through the screen's own typed setters.
+    virtual void render() {}
+
     /// Dispatched once, after `prepare`.
     Signal<> view_prepared;
 

@@ -18,7 +18,7 @@ public:
 
 private:
     void prepare() override;
-    void render();
+    void render() override;
 
     Ref<Node> _mask;
     double _defaultX = 0;
