@@ -14,7 +14,8 @@ public:
 
 private:
     void say(Player& player, const SocketSend15& request) {
-        const QString text = request.value.simplified();
+        // The ends go, but blanks inside stay as the player typed them.
+        const QString text = request.value.trimmed();
         require(!text.isEmpty(), "内容不能为空");
         require(text.size() <= LongestLine, "内容太长");
         const SocketRecive15 line{{request.act, player.id, player.name, text}};
@@ -36,7 +37,7 @@ private:
     }
 
     void whisper(Player& player, const QString& line) {
-        static const QRegularExpression form("^/(\\S+) (.+)$");
+        static const QRegularExpression form("^/(\\S+)\\s+(.+)$");
         const QRegularExpressionMatch match = form.match(line);
         require(match.hasMatch(), "格式不对");
         Player& other = _world.player(match.captured(1));

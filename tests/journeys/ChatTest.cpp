@@ -54,11 +54,11 @@ TEST(Chat, TwoPlayersTalkInTheWorldAndInPrivate) {
     game.screenshot("chat-name");
     game.tap("buttons/btn_chat");
     EXPECT_EQ(game.text("txt_send"), "/白龙马 ");
-    say(game, "/白龙马 算我一个");
-    EXPECT_EQ(game.text("txt_chat"), "【私聊】我对白龙马说:算我一个");
+    say(game, "/白龙马 算我  一个");
+    EXPECT_EQ(game.text("txt_chat"), "【私聊】我对白龙马说:算我  一个");
     EXPECT_EQ(game.text("txt_send"), "/白龙马 ");
     EXPECT_EQ(other.ask(SocketSend15{SocketChatVO::Private, "/齐天小队 好"}).all<SocketRecive15>().at(0).scVO.content,
-              "算我一个");
+              "算我  一个");
     game.wait();
     EXPECT_EQ(lastLine(game), "【私聊】白龙马说:好");
 
