@@ -86,6 +86,8 @@ void InfernoViewTeam::buildCandidates() {
         _rows.push_back(own<InfernoVIewTeamItem>(row, Callback<Member>{this, &InfernoViewTeam::selectItem}));
     addButton(this, _panel->clip("btn_up"), [this] { _strip->step(-1); });
     addButton(this, _panel->clip("btn_down"), [this] { _strip->step(1); });
+    // The candidates show once the server has offered some.
+    _panel->node("friend")->hide();
 }
 
 void InfernoViewTeam::show() {
@@ -115,6 +117,7 @@ void InfernoViewTeam::updateTeamList(const std::vector<Member>& list, const Memb
     _list = list;
     _selection = {self};
     _strip->reset(sizeOf(_list));
+    _panel->node("friend")->show();
     if (!_isHasTeam)
         showSlots(_selection);
 }
