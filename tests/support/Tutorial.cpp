@@ -3,6 +3,10 @@
 #include "core/AppSettings.h"
 #include "gameModule/views/guide/GuideManage.h"
 #include "gameModule/views/guide/GuideView.h"
+#include "platform/display/TextField.h"
+#include "platform/media/Audio.h"
+
+#include <QFileInfo>
 
 namespace kestu {
 namespace {
@@ -12,7 +16,22 @@ constexpr Millis LongestBattle = 180'000;
 /// The tutorial's battles stop for lessons of their own.
 constexpr auto LessonPrompt = "点击屏幕继续";
 
+/// The node and the one that holds it, which together tell most controls apart.
+QString nameOf(const Node& node) {
+    const Node* holder = node.parent();
+    while (holder && holder->name().isEmpty())
+        holder = holder->parent();
+    return holder ? concat(holder->name(), "/", node.name()) : node.name();
+}
+
 } // namespace
+
+Tutorial::Tutorial(Game& game) : _game(game) {
+    Audio::getInstance().started.add({&_listening, [this](const QString& path) {
+                                          if (path.contains("/music/guide/"))
+                                              _voices << concat(step(), " ", QFileInfo(path).baseName());
+                                      }});
+}
 
 void Tutorial::jumpTo(int step) {
     _game.act([&] {
@@ -58,6 +77,7 @@ void Tutorial::dragBetweenHoles() {
 
 void Tutorial::follow() {
     _game.waitUntil([&] { return asks() && !stage().inputLocked(); }, LongestBattle);
+    note();
     if (_game.shows(LessonPrompt))
         _game.tapText(LessonPrompt);
     else if (showsDialog())
@@ -86,6 +106,29 @@ void Tutorial::followUntil(int target) {
         if (actions > MostActionsOfAStep)
             throw Error("the tutorial is stuck at step ", step());
     }
+}
+
+bool Tutorial::textFits() const {
+    for (const char* path : {"guide/dialog/text", "guide/dialog_s/text"}) {
+        if (_game.has(path) && std::static_pointer_cast<TextField>(_game.node(path))->maxScrollV() > 1)
+            return false;
+    }
+    return true;
+}
+
+void Tutorial::note() {
+    QStringList line{toText(step())};
+    if (_game.shows(LessonPrompt))
+        line << "lesson";
+    else if (showsDialog())
+        line << (textFits() ? "dialog" : "dialog, cut off");
+    for (int side = 0; side < 4; ++side) {
+        if (_game.has(concat("guide/hand", side)))
+            line << concat("hand", side);
+    }
+    for (const Rect& hole : holes())
+        line << nameOf(stage().targetAt(hole.center()));
+    _seen << line.join(' ');
 }
 
 bool Tutorial::asks() const {

@@ -7,7 +7,7 @@ namespace kestu {
 /// The tutorial as a player meets it: what the overlay shows, and doing as it says.
 class Tutorial {
 public:
-    explicit Tutorial(Game& game) : _game(game) {}
+    explicit Tutorial(Game& game);
 
     /// The server's step.
     int step() const { return _game.player().tutorialStep; }
@@ -35,11 +35,25 @@ public:
     bool advances();
     void followUntil(int step);
 
+    /// What `follow` met, a line each: the step, then "lesson", "dialog" or the visible hand, then what each hole
+    /// holds under its middle.
+    const QStringList& seen() const { return _seen; }
+
+    /// The voices that spoke, as the step and the clip.
+    const QStringList& voices() const { return _voices; }
+
+    /// Whether the dialog on screen shows all of its text.
+    bool textFits() const;
+
 private:
     bool asks() const;
     bool showsDialog() const;
+    void note();
 
     Game& _game;
+    Scope _listening;
+    QStringList _seen;
+    QStringList _voices;
 };
 
 } // namespace kestu
