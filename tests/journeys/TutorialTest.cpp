@@ -158,6 +158,7 @@ void takeHint(Game& game, const QString& button, const QString& announcement, co
     game.tap(button);
     EXPECT_THAT(tutorial.text(), HasText(announcement));
     EXPECT_TRUE(tutorial.textFits());
+    game.screenshot(concat("guide-unlock-", step));
     tutorial.tapMask();
     game.waitFor(screen);
     game.wait(500);
@@ -173,20 +174,28 @@ TEST(Tutorial, ANewPlayerWhoTapsWhereTheHandPointsIsLedToTheEndAndThenToEachUnlo
     EXPECT_EQ(game.player().partners.size(), 3);
     EXPECT_EQ(game.player().formation, sandbox::FirstFormation + 1);
 
+    // Each hint waits through a new login too.
     riseTo(game, 6);
+    logInAnew(game);
     takeHint(game, "menu/b_plunder", "掠夺系统", "plunder");
     game.tap("plunder/btn_out");
     EXPECT_FALSE(game.has("menu/effect"));
 
     riseTo(game, 8);
+    logInAnew(game);
     takeHint(game, "menu/b_arena", "竞技场", "arena");
     game.tap("arena/btn_close");
 
     riseTo(game, 10);
+    logInAnew(game);
+    EXPECT_FALSE(game.has("menu/effect")) << "while the menu is folded";
+    game.tap("menu/b_controller");
+    game.wait(600);
     takeHint(game, "menu/b_faction", "宗派系统", "factionRanking");
     game.tap("factionRanking/btn_close");
 
     riseTo(game, 21);
+    logInAnew(game);
     takeHint(game, "menu/b_heaven", "大闹天宫", "heaven");
     tutorial.follow();
     tutorial.follow();
