@@ -59,7 +59,9 @@ TEST(Equipment, PutsOnTakesOffAndResolves) {
     EXPECT_TRUE(game.has("equip_hat/tx"));
     EXPECT_FALSE(game.has("equip_ring/tx") || game.has("btn_equip") || game.has("attributeList"));
 
-    game.drag(spare(3), {-40, 0});
+    game.takeSounds();
+    game.drag(spare(3), {40, 0});
+    EXPECT_THAT(game.takeSounds(), ElementsAre("qiehuanfenye"));
     game.drag(spare(3), {-40, 0});
     EXPECT_EQ(game.text("changeEquip/txt_page"), "2/2");
     game.tap(spare(1));

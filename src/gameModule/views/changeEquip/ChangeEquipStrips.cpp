@@ -102,12 +102,14 @@ StorageGrid::StorageGrid(const Clip& storageList, Ref<TextField> txt_page) : _pa
     }
 
     const PagedStrip::Options options{
-        .step = GridStep, .threshold = TapLimits.reach - 0.01, .speed = GridStep, .recycles = true, .pageSound = true};
+        .step = GridStep, .threshold = TapLimits.reach - 0.01, .speed = GridStep, .recycles = true};
     _strip = own<PagedStrip>(strip, strip, options);
     _strip->turned.add({this, &StorageGrid::showEquip});
 
     const auto taps = own<CellTaps>(*strip, _strip->gesture(), TapLimits);
     taps->tapped.add({this, &StorageGrid::tap});
+    // Whether or not there is a page to go to.
+    taps->swiped.add({this, [] { playSound(Sound::SwitchPage); }});
     taps->turnOnHold(*_strip, strip);
 }
 
