@@ -137,6 +137,30 @@ TEST(Equipment, ListsWhatFitsEachPartnerOfTheColumn) {
     }
 }
 
+TEST(Equipment, AShortColumnEndsItsPageWithTheLastPartner) {
+    Game game = Game::loggedIn("demo", [](Player& player) {
+        dropGear(player);
+        while (player.partners.size() > 2)
+            player.partners.erase(std::prev(player.partners.end()));
+    });
+    openEquipment(game);
+    game.screenshot("changeEquip-short");
+    EXPECT_FALSE(game.has("partnerMC/page1/partner1"));
+    EXPECT_EQ(game.text("partnerMC/page1/partner2"), inject<PartnerModel>().self().at(0)->hbmc());
+    EXPECT_EQ(game.frame("partnerMC/page1/partner2/partner"), 2);
+    EXPECT_TRUE(game.has("partnerList/btn_up"));
+    EXPECT_FALSE(game.has("partnerList/btn_down"));
+
+    game.tap("partnerList/btn_up");
+    const int second = inject<PartnerModel>().self().at(1)->id;
+    const int ring = give(game, Ring, {}, second);
+    game.tap("partnerMC/page1/partner3");
+    EXPECT_EQ(game.frame("partnerMC/page1/partner3/partner"), 2);
+    game.tap("equip_ring");
+    game.tap("btn_discharge");
+    EXPECT_EQ(game.lastSent(), encode(SocketSend7{second, ring, 1, 0}));
+}
+
 TEST(Equipment, OneKeyImprovesOneSlotEveryHalfSecond) {
     Game game = Game::loggedIn("demo", [](Player& player) {
         dropGear(player);

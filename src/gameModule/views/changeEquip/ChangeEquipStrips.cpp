@@ -54,10 +54,11 @@ void PartnerColumn::moveBy(int rows) {
 }
 
 void PartnerColumn::showContent(int first) {
-    const int last = std::max(_roster.size() - PageParNum, 0);
-    _first = std::clamp(first, 0, last);
-    _view->node("btn_up")->setVisible(_first > 0);
-    _view->node("btn_down")->setVisible(_first < last);
+    // The last page ends with the last partner, so a short roster fills the page from below.
+    const int last = _roster.size() - PageParNum;
+    _first = std::min(std::max(first, 0), last);
+    _view->node("btn_up")->setVisible(_first != 0);
+    _view->node("btn_down")->setVisible(_first != last);
 
     for (int cell = 0; cell < sizeOf(_cells); ++cell) {
         const auto& [view, portrait] = _cells[cell];
