@@ -59,7 +59,9 @@ TEST(Equipment, PutsOnTakesOffAndResolves) {
     EXPECT_TRUE(game.has("equip_hat/tx"));
     EXPECT_FALSE(game.has("equip_ring/tx") || game.has("btn_equip") || game.has("attributeList"));
 
-    game.drag(spare(3), {-40, 0});
+    game.takeSounds();
+    game.drag(spare(3), {40, 0});
+    EXPECT_THAT(game.takeSounds(), ElementsAre("qiehuanfenye"));
     game.drag(spare(3), {-40, 0});
     EXPECT_EQ(game.text("changeEquip/txt_page"), "2/2");
     game.tap(spare(1));
@@ -133,6 +135,30 @@ TEST(Equipment, ListsWhatFitsEachPartnerOfTheColumn) {
         EXPECT_TRUE(game.has("equip_arm/mark"));
         EXPECT_EQ(game.pictures("storageMC").size(), profession == 3 || profession == 4 ? 1 : 0);
     }
+}
+
+TEST(Equipment, AShortColumnEndsItsPageWithTheLastPartner) {
+    Game game = Game::loggedIn("demo", [](Player& player) {
+        dropGear(player);
+        while (player.partners.size() > 2)
+            player.partners.erase(std::prev(player.partners.end()));
+    });
+    openEquipment(game);
+    game.screenshot("changeEquip-short");
+    EXPECT_FALSE(game.has("partnerMC/page1/partner1"));
+    EXPECT_EQ(game.text("partnerMC/page1/partner2"), inject<PartnerModel>().self().at(0)->hbmc());
+    EXPECT_EQ(game.frame("partnerMC/page1/partner2/partner"), 2);
+    EXPECT_TRUE(game.has("partnerList/btn_up"));
+    EXPECT_FALSE(game.has("partnerList/btn_down"));
+
+    game.tap("partnerList/btn_up");
+    const int second = inject<PartnerModel>().self().at(1)->id;
+    const int ring = give(game, Ring, {}, second);
+    game.tap("partnerMC/page1/partner3");
+    EXPECT_EQ(game.frame("partnerMC/page1/partner3/partner"), 2);
+    game.tap("equip_ring");
+    game.tap("btn_discharge");
+    EXPECT_EQ(game.lastSent(), encode(SocketSend7{second, ring, 1, 0}));
 }
 
 TEST(Equipment, OneKeyImprovesOneSlotEveryHalfSecond) {

@@ -54,7 +54,9 @@ TEST(Partners, TheRosterPagesByArrowsAndSwipesAndGivesItsFiguresBack) {
     EXPECT_FALSE(game.has("panel_survey/btn_left"));
 
     const Point figure = game.spotOn(*game.node("par1"));
+    game.takeSounds();
     game.drag(figure, figure + Point{-9, 0});
+    EXPECT_THAT(game.takeSounds(), ElementsAre("qiehuanfenye"));
     game.drag(figure, figure + Point{300, 0});
     EXPECT_EQ(game.text("txt_page"), "1 / 3");
     game.drag(figure, figure + Point{-60, 0});

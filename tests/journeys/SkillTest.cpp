@@ -37,6 +37,15 @@ void openScreen(Game& game, PartnerSlot start = {}) {
     game.clearSent();
 }
 
+/// Adds a stack after the one of the same template, as a server that limits stacks does. The screen counts the first.
+void addStack(Game& game, int tpl, int count) {
+    game.act([&] {
+        const SocketItemVO stack = game.world().makeItems(tpl, count).front();
+        game.player().items[stack.id] = stack;
+        game.player().update(stack);
+    });
+}
+
 /// Waits for the roll to end, and gives the name in the cell where the marker came to rest.
 QString rollOut(Game& game) {
     const Ref<Node> marker = game.node("rollMC");
@@ -51,6 +60,7 @@ QString rollOut(Game& game) {
 TEST(Skills, AreDrawnUpgradedAndRerolled) {
     Game game = withNovices(0, 100);
     const int id = bullKing(game).id;
+    addStack(game, config().getSkill(301'210'101)["jnxxjnsid"].number(), 25);
     openScreen(game);
     EXPECT_EQ(game.frame("btn_up"), 3);
     EXPECT_FALSE(game.has("btn_prior"));
@@ -91,6 +101,7 @@ TEST(Skills, AreDrawnUpgradedAndRerolled) {
 
 TEST(Skills, APurchaseBeyondThePurseStartsNoDrawAndSpoilsNoLaterOne) {
     Game game = withNovices(1, 30);
+    addStack(game, Item::RerollPill, 2);
     bullKing(game).skills = {{301'210'105, Skill::ActiveSlot}};
     openScreen(game, {0, Skill::AwakenSlot, false});
     EXPECT_FALSE(game.has("b_xl"));

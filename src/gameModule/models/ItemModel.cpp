@@ -64,6 +64,11 @@ int ItemModel::getId(int tpl) const {
     return 0;
 }
 
+int ItemModel::firstStackCount(int tpl) const {
+    const Ref<ItemVO> stack = _items.get(getId(tpl));
+    return stack ? stack->count : 0;
+}
+
 bool ItemModel::calculatePar(const ItemVO& soul) const {
     if (soul.count < (soul.pz() + 2) * 10)
         return false;

@@ -46,6 +46,9 @@ public:
     std::int64_t get_count_by_tpl(int tpl) const;
     int getId(int tpl) const;
 
+    /// What the first stack of a template holds, or 0: what a screen shows as held when it reads one stack.
+    int firstStackCount(int tpl) const;
+
     /// Whether a stack of souls suffices for a partner who is not yet owned.
     bool calculatePar(const ItemVO& soul) const;
 

@@ -54,10 +54,11 @@ void PartnerColumn::moveBy(int rows) {
 }
 
 void PartnerColumn::showContent(int first) {
-    const int last = std::max(_roster.size() - PageParNum, 0);
-    _first = std::clamp(first, 0, last);
-    _view->node("btn_up")->setVisible(_first > 0);
-    _view->node("btn_down")->setVisible(_first < last);
+    // The last page ends with the last partner, so a short roster fills the page from below.
+    const int last = _roster.size() - PageParNum;
+    _first = std::min(std::max(first, 0), last);
+    _view->node("btn_up")->setVisible(_first != 0);
+    _view->node("btn_down")->setVisible(_first != last);
 
     for (int cell = 0; cell < sizeOf(_cells); ++cell) {
         const auto& [view, portrait] = _cells[cell];
@@ -102,12 +103,14 @@ StorageGrid::StorageGrid(const Clip& storageList, Ref<TextField> txt_page) : _pa
     }
 
     const PagedStrip::Options options{
-        .step = GridStep, .threshold = TapLimits.reach - 0.01, .speed = GridStep, .recycles = true, .pageSound = true};
+        .step = GridStep, .threshold = TapLimits.reach - 0.01, .speed = GridStep, .recycles = true};
     _strip = own<PagedStrip>(strip, strip, options);
     _strip->turned.add({this, &StorageGrid::showEquip});
 
     const auto taps = own<CellTaps>(*strip, _strip->gesture(), TapLimits);
     taps->tapped.add({this, &StorageGrid::tap});
+    // Whether or not there is a page to go to.
+    taps->swiped.add({this, [] { playSound(Sound::SwitchPage); }});
     taps->turnOnHold(*_strip, strip);
 }
 

@@ -14,6 +14,8 @@ CellTaps::CellTaps(Node& grip, DragGesture& gesture, Limits limits) : _limits(li
     gesture.released.add({this, [this](double distance) {
                               if (std::abs(distance) < _limits.reach && !held())
                                   tapped.dispatch(_pressed);
+                              else
+                                  swiped.dispatch();
                           }});
 }
 

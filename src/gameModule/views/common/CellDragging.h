@@ -25,6 +25,9 @@ public:
     /// With the node that was pressed.
     Signal<Ref<Node>> tapped;
 
+    /// A drag was released that was no tap.
+    Signal<> swiped;
+
 private:
     bool held() const { return getTimer() - _pressedAt >= _limits.hold; }
 

@@ -72,7 +72,8 @@ void PartnerViewSurvey::buildStrip() {
                                                  .speed = PageStep,
                                                  .recycles = true,
                                                  .locksInput = true,
-                                                 .pageSound = true});
+                                                 .pageSound = true,
+                                                 .soundOnReturn = true});
     _strip->turned.add({this, &PartnerViewSurvey::showContent});
     _strip->showArrows(_view->node("btn_left"), _view->node("btn_right"));
     _layers->pointerDown.add({this, [this] { _zfParId = 0; }});

@@ -145,8 +145,7 @@ void ReinforcementView::showCost(int panel, const Cell& materials, const Cell& p
         if (tpl == 0)
             continue;
         const Row material = config().getItem(tpl);
-        const Ref<ItemVO> stack = _items->items().get(_items->getId(tpl));
-        const int owned = stack ? stack->count : 0;
+        const int owned = _items->firstStackCount(tpl);
         picture.show(material);
         ItemTexts::showName(*view->text("txt_name"), material);
         view->text("txt_count")->setColor(owned < entry[1].number() ? 0xFA0000 : 0x7CED0D);

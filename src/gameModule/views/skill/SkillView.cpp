@@ -242,7 +242,7 @@ bool SkillView::showUpgradeNeeds(int id) {
         showNeed(levelField, "技能满级无法升级", true);
         return false;
     }
-    const std::int64_t pages = _bag->get_count_by_tpl(config().getSkill(id)["jnxxjnsid"].number());
+    const int pages = _bag->firstStackCount(config().getSkill(id)["jnxxjnsid"].number());
     const int pagesNeeded = pagesToUpgrade(shownLevel());
     const QString pageName = concat(professionName(_partner->hbzylx()), _slot == AwakenSlot ? "觉醒残页" : "技能残页");
     const int levelNeeded = config().getSkill(std::int64_t{id} + 1)["jnxxqtdj"].number();
@@ -261,7 +261,7 @@ void SkillView::readyLottery() {
 
 void SkillView::askToReroll() {
     const bool awakening = _slot == AwakenSlot;
-    const std::int64_t pills = _bag->get_count_by_tpl(Item::RerollPill);
+    const int pills = _bag->firstStackCount(Item::RerollPill);
     QString content =
         concat("洗练将重新随机获得一个", awakening ? "觉醒" : "", "技能\n洗神丹:", pills, "/", pillsToReroll(_slot));
     if (const std::int64_t lacking = pillsLacking(_slot); lacking > 0)
@@ -274,7 +274,7 @@ void SkillView::askToReroll() {
 }
 
 std::int64_t SkillView::pillsLacking(int slot) const {
-    return pillsToReroll(slot) - _bag->get_count_by_tpl(Item::RerollPill);
+    return pillsToReroll(slot) - _bag->firstStackCount(Item::RerollPill);
 }
 
 void SkillView::reroll(int partnerId, int slot) {
