@@ -17,6 +17,7 @@ constexpr int ByStrength = 2;
 Ref<TextField> numberInput(Ref<TextField> field, int digits) {
     field->inputRules().restrict = "0-9";
     field->inputRules().maxChars = digits;
+    field->setText("");
     return field;
 }
 
