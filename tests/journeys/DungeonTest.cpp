@@ -134,7 +134,15 @@ TEST(Dungeon, ASeatIsWonFromItsHolderAndTheCooldownIsCleared) {
     EXPECT_THAT(game.sent(), ElementsAre(encode(SocketSend7{0, token, 1}), encode(SocketSend27{FirstElite})));
     EXPECT_EQ(game.text("t_cd"), "00:00");
 
-    game.drag("seat_5", {-300, 0});
+    // The pull is measured in whole units, so a window of 858 turns its page from 215 on.
+    const double quarter = game.node("p_bossFarm/m_layer/i_mask")->width() / 4;
+    game.drag("seat_5", {1 - std::ceil(quarter), 0});
+    EXPECT_EQ(game.text("p_bossFarm/t_page"), "1/2");
+    game.drag("seat_5", {-std::ceil(quarter), 0});
+    EXPECT_EQ(game.text("p_bossFarm/t_page"), "2/2");
+    EXPECT_TRUE(game.has("b_left"));
+    EXPECT_FALSE(game.has("b_right"));
+    game.drag("seat_14", {-300, 0});
     EXPECT_EQ(game.text("p_bossFarm/t_page"), "2/2");
     game.tap("seat_18");
     EXPECT_EQ(game.text("t_pos"), "5/18") << "the former seat is given up";

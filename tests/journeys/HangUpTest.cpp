@@ -104,6 +104,11 @@ TEST(HangUp, ABonusIsBoughtCountsDownAndIsReplacedOnlyAfterAQuestion) {
     EXPECT_EQ(game.text("gjjc/item_0/txt_jc"), "挂机速度: 15秒");
     game.tap("item_group_1");
     EXPECT_EQ(game.text("gjjc/item_2/txt_jc"), "银两加成: 100%");
+    game.clearSent();
+    game.tap("gameInfo/btn_1");
+    EXPECT_EQ(game.text("gjjc/item_0/txt_jc"), "挂机速度: 15秒") << "a press on the open tab starts it afresh";
+    EXPECT_TRUE(game.sent().isEmpty());
+    game.tap("item_group_1");
 
     game.clearSent();
     game.tap("gjjc/item_0/btn_open");

@@ -11,6 +11,7 @@ int SetModel::volume() const {
 
 void SetModel::recive(const SocketRecive50& settings) {
     _settings = settings;
+    _received = true;
     inject<BGMusicSignalBus>().setVolume.dispatch(volume());
     _bus.upData.dispatch();
 }

@@ -4,6 +4,8 @@
 #include "gameModule/signals/PlayerSignalBuses.h"
 #include "platform/mvc/Injector.h"
 
+#include <span>
+
 namespace kestu {
 
 /// The settings that the server keeps, and the boosts of the hang-up run. All are 0 until it has sent them.
@@ -20,15 +22,21 @@ public:
     int lx() const { return _settings.lx; }
     int time() const { return _settings.time; }
 
-    /// By `Boost`.
-    const std::array<SocketSetVO, 4>& sethash() const { return _settings.socketSetVO; }
+    /// By `Boost`; none until the server has sent them.
+    std::span<const SocketSetVO> sethash() const {
+        return _received ? std::span<const SocketSetVO>(_settings.socketSetVO) : std::span<const SocketSetVO>();
+    }
 
     void recive(const SocketRecive50& settings);
-    void clear() { _settings = {}; }
+    void clear() {
+        _settings = {};
+        _received = false;
+    }
 
 private:
     GameInfoSignalBus& _bus = inject<GameInfoSignalBus>();
     SocketRecive50 _settings;
+    bool _received = false;
 };
 
 } // namespace kestu

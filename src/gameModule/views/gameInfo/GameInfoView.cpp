@@ -1,8 +1,9 @@
 #include "gameModule/views/gameInfo/GameInfoView.h"
 
 #include "commonModule/helpers/AssetPathHelper.h"
-#include "gameModule/views/common/TabRow.h"
 #include "gameModule/views/guide/GuideManage.h"
+#include "libs/utils/MCButton.h"
+#include "platform/Numbers.h"
 #include "utils/GameUtils.h"
 
 namespace kestu {
@@ -19,12 +20,16 @@ void GameInfoView::prepare() {
     roleBody = own<RoleBody>(_ui->clip("rolebody"), signals);
     addButton(this, _ui->clip("btn_close"), &GameInfoView::pressClose);
 
-    std::vector<Ref<Clip>> tabs;
     for (const char* label : {"信息总览", "挂机加成", "智能挂机", "化  身"}) {
-        tabs.push_back(_ui->clip(concat("btn_", tabs.size())));
-        tabs.back()->text("txt_name")->setText(label);
+        const Ref<Clip> tab = _ui->clip(concat("btn_", _tabs.size()));
+        tab->text("txt_name")->setText(label);
+        tab->setMouseChildren(false);
+        tab->setHandCursor(true);
+        tab->click.add({this, [this, index = sizeOf(_tabs)] { pressTab(index); }});
+        tab->gotoAndStop(1);
+        tab->hide();
+        _tabs.push_back(tab);
     }
-    _tabs = own<TabRow>(tabs, Callback<int>{this, &GameInfoView::pressTab});
 }
 
 void GameInfoView::setData(Ref<PlayerVO> player, const ItemModel& items, int step) {
@@ -50,9 +55,10 @@ void GameInfoView::tabbarFun(GameInfoTab type) {
     hook_jc->ui_visible(type == Bonuses);
     hook_zn->ui_visible(false);
     roleBody->ui_visible(type == Forms);
-    _tabs->select(static_cast<int>(type));
-    for (int i = 0; i < _tabs->count(); ++i)
-        _tabs->tab(i).setVisible(type != Overview && static_cast<GameInfoTab>(i) != SmartHook);
+    for (int i = 0; i < sizeOf(_tabs); ++i) {
+        _tabs[i]->gotoAndStop(static_cast<GameInfoTab>(i) == type ? 2 : 1);
+        _tabs[i]->setVisible(type != Overview && static_cast<GameInfoTab>(i) != SmartHook);
+    }
 }
 
 void GameInfoView::showGuide(int step) {

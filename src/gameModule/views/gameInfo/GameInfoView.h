@@ -9,8 +9,6 @@
 
 namespace kestu {
 
-class TabRow;
-
 /// The hang-up window. It opens on its overview, whose buttons lead to the other tabs; the smart hook's is not offered.
 class GameInfoView : public ZDBaseView {
 public:
@@ -33,7 +31,8 @@ private:
     void pressClose();
     void close();
 
-    Ref<TabRow> _tabs;
+    /// A press on the tab that shows starts it afresh.
+    std::vector<Ref<Clip>> _tabs;
     GameInfoTab _type = GameInfoTab::Overview;
     Ref<PlayerVO> _player;
     const ItemModel* _items = nullptr;

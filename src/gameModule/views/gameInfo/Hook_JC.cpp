@@ -57,10 +57,11 @@ void Hook_JC::setData(const ItemMap& bag) {
     select(SetModel::FightInterval);
 }
 
-void Hook_JC::refresh(const std::array<SocketSetVO, 4>& bonuses) {
-    _bonuses = bonuses;
+void Hook_JC::refresh(std::span<const SocketSetVO> bonuses) {
+    _bonuses = {};
+    std::ranges::copy(bonuses.first(std::min(bonuses.size(), _bonuses.size())), _bonuses.begin());
     const double now = cut(heartBeat().getTime());
-    for (int slot = 0; slot < sizeOf(Slots); ++slot) {
+    for (int slot = 0; slot < std::min(sizeOf(Slots), sizeOf(bonuses)); ++slot) {
         const auto [value, end] = bonuses[slot];
         slotCell(slot)->text("txt_dt")->setText(bonusText(slot, value));
         slotCell(slot)->text("txt_time")->setText(GameUtils::formToTimeString(std::max(end - now, 0.0)));

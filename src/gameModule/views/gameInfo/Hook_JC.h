@@ -14,7 +14,8 @@ public:
 
     /// Starts afresh on the first bonus. The bag must outlive the panel.
     void setData(const ItemMap& bag);
-    void refresh(const std::array<SocketSetVO, 4>& bonuses);
+    /// Before the first settings the slots keep their blank texts, and no bonus counts as running.
+    void refresh(std::span<const SocketSetVO> bonuses);
     void showGuide(int step);
 
 private:

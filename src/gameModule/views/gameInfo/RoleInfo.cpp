@@ -75,13 +75,14 @@ void RoleInfo::setData(const PlayerVO& player, int step) {
     _figure = presentAvatar(*_ui->clip("mc_front"), player.ava);
 }
 
-void RoleInfo::refresh(const FarmVO& farm, const std::array<SocketSetVO, 4>& bonuses, const QStringList& details) {
+void RoleInfo::refresh(const FarmVO& farm, std::span<const SocketSetVO> bonuses, const QStringList& details) {
     _farm = farm;
     QStringList newestFirst;
     for (const QString& line : details)
         newestFirst.prepend(line.trimmed());
     showLog(newestFirst.join('\n'));
 
+    // Before the first settings the fields keep what the layout holds.
     for (int slot = 0; slot < sizeOf(bonuses); ++slot)
         valueField(slot).setText(bonusText(slot, bonuses[slot].temp));
     valueField(SilverField).setText(GameUtils::setNumberText(farm.money));

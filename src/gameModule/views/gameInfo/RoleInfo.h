@@ -17,7 +17,7 @@ public:
 
     /// Early in the tutorial, the place, the time and the win rate are made up.
     void setData(const PlayerVO& player, int step);
-    void refresh(const FarmVO& farm, const std::array<SocketSetVO, 4>& bonuses, const QStringList& details);
+    void refresh(const FarmVO& farm, std::span<const SocketSetVO> bonuses, const QStringList& details);
 
     /// Shows the tutorial's scripted log, and its gains on top of the real ones.
     void guidMsgView(const QString& log, int silver, int exp, int items);

@@ -1,6 +1,5 @@
 #include "gameModule/views/instancing/InstancingLayer.h"
 
-#include "gameModule/views/common/Dragging.h"
 #include "platform/Numbers.h"
 
 namespace kestu {
@@ -9,7 +8,6 @@ namespace {
 constexpr int PageSize = 4;
 constexpr int MostCards = 3 * PageSize;
 constexpr double Gap = 14;
-constexpr double Slop = 3;
 
 } // namespace
 
@@ -20,9 +18,8 @@ InstancingLayer::InstancingLayer(Container& clip, InstancingViewSignalBus& signa
     _layer->setMask(clip.node("i_mask"));
     clip.addChildAt(_layer, 0);
 
-    const auto gesture = own<DragGesture>(_layer, Axis::Horizontal, Slop);
-    gesture->moved.add({this, &InstancingLayer::follow});
-    gesture->released.add({this, &InstancingLayer::release});
+    _drag = own<InstancingDrag>(_layer, _maskWidth, [this] { return stripWidth(); });
+    _drag->released.add({this, [this](int pages) { turn(pages * PageSize); }});
 }
 
 void InstancingLayer::set_data(const std::vector<int>& list, int current) {
@@ -64,7 +61,7 @@ void InstancingLayer::buildWindow() {
 void InstancingLayer::turn(int step) {
     const int lastPage = sizeOf(_list) - PageSize;
     if (step == 0 || (step < 0 && _first == 0) || (step > 0 && _first >= lastPage))
-        return restAt(_restX);
+        return restAt(_drag->restX());
 
     // The page at either end has its cards already.
     _first = std::max(std::min(_first + step, lastPage), 0);
@@ -74,21 +71,6 @@ void InstancingLayer::turn(int step) {
         restAt(_maskWidth - stripWidth() - Gap / 2);
     else
         buildWindow();
-}
-
-void InstancingLayer::restAt(double x) {
-    _restX = x;
-    _layer->setX(x);
-}
-
-void InstancingLayer::follow(double distance) {
-    if (stripWidth() > _maskWidth)
-        _layer->setX(std::clamp(_restX + distance, _maskWidth / 2 - stripWidth(), _maskWidth / 2));
-}
-
-void InstancingLayer::release() {
-    const int moved = cut(_layer->x() - _restX);
-    turn(std::abs(moved) < _maskWidth / 4 ? 0 : moved < 0 ? PageSize : -PageSize);
 }
 
 double InstancingLayer::pitch() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameModule/views/instancing/InstancingDrag.h"
 #include "gameModule/views/instancing/InstancingPart.h"
 
 namespace kestu {
@@ -21,9 +22,7 @@ public:
 private:
     void buildWindow();
     void turn(int step);
-    void restAt(double x);
-    void follow(double distance);
-    void release();
+    void restAt(double x) { _drag->restAt(x); }
 
     double pitch() const;
     double stripWidth() const;
@@ -32,12 +31,12 @@ private:
     const InstancingDynamicResources& _art;
     Ref<Container> _layer;
     double _maskWidth;
+    Ref<InstancingDrag> _drag;
     std::vector<Ref<InstancingPart>> _cards;
     std::vector<int> _list;
 
     /// The place in the list of the first stage that shows.
     int _first = 0;
-    double _restX = 0;
 };
 
 } // namespace kestu

@@ -2,9 +2,9 @@
 
 #include "commonModule/helpers/AssetPathHelper.h"
 #include "gameModule/views/common/Countdown.h"
-#include "gameModule/views/common/Dragging.h"
 #include "gameModule/views/common/HangUpTexts.h"
 #include "gameModule/views/common/PictureSlot.h"
+#include "gameModule/views/instancing/InstancingDrag.h"
 #include "libs/helpers/ZDStringHelper.h"
 #include "libs/utils/MCButton.h"
 #include "platform/Numbers.h"
@@ -16,6 +16,9 @@ namespace {
 
 constexpr int Columns = 3;
 constexpr int SeatsToAPage = 9;
+
+/// A seat list fills two pages at most.
+constexpr int Pages = 2;
 constexpr double ColumnGap = 6;
 constexpr double RowGap = 20;
 constexpr double TextX = 93;
@@ -62,12 +65,11 @@ InstancingFarmingLayer::InstancingFarmingLayer(Ref<Clip> clip, InstancingViewSig
     : _ui(std::move(clip)), _signals(signals), _art(art), _grid(_ui->add<Container>()) {
     const Ref<Node> mask = _ui->node("i_mask");
     _grid->setMask(mask);
-    _pages = own<PagedStrip>(
-        _grid, _grid,
-        PagedStrip::Options{
-            .step = Columns * (art.free.width() + ColumnGap), .threshold = mask->width() / 4, .slop = 3, .seconds = 0});
-    _pages->showArrows(_ui->node("b_left"), _ui->node("b_right"));
-    _pages->turned.add({this, &InstancingFarmingLayer::showPage});
+    _drag = own<InstancingDrag>(_grid, mask->width(), [this] { return _grid->bounds().width; });
+    _drag->released.add({this, &InstancingFarmingLayer::turn});
+    _ui->node("b_left")->hide();
+    _ui->node("b_right")->show();
+    turn(0);
 }
 
 void InstancingFarmingLayer::set_data(int stage, const std::vector<SocketRecive27::Seat>& seats) {
@@ -80,8 +82,10 @@ void InstancingFarmingLayer::set_data(int stage, const std::vector<SocketRecive2
         }
         _seats[i]->set_data(stage, seats[i]);
     }
-    _pages->setPageCount((sizeOf(seats) + SeatsToAPage - 1) / SeatsToAPage);
-    showPage();
+    // A list that fits on one page has nothing to the right.
+    if (sizeOf(seats) <= SeatsToAPage)
+        _ui->node("b_right")->hide();
+    turn(0);
 }
 
 Point InstancingFarmingLayer::placeOf(int index) const {
@@ -90,8 +94,19 @@ Point InstancingFarmingLayer::placeOf(int index) const {
     return {column * (_art.free.width() + ColumnGap) + ColumnGap / 2, row * (_art.free.height() + RowGap)};
 }
 
-void InstancingFarmingLayer::showPage() {
-    _ui->text("t_page")->setText(_pages->page() + 1, "/", _pages->pageCount());
+double InstancingFarmingLayer::pageWidth() const {
+    return Columns * (_art.free.width() + ColumnGap);
+}
+
+void InstancingFarmingLayer::turn(int step) {
+    const bool stays = step == 0 || (_page == 0 && step < 0) || (_page == Pages - 1 && step > 0);
+    if (!stays) {
+        _page += step;
+        _ui->node("b_left")->setVisible(_page > 0);
+        _ui->node("b_right")->setVisible(_page < Pages - 1);
+    }
+    _drag->restAt(-pageWidth() * _page);
+    _ui->text("t_page")->setText(_page + 1, "/", Pages);
 }
 
 InstancingViewFarming::InstancingViewFarming(Ref<Clip> clip, InstancingViewSignalBus& signals,

@@ -8,7 +8,7 @@
 namespace kestu {
 
 class Countdown;
-class PagedStrip;
+class InstancingDrag;
 class PictureSlot;
 class Row;
 
@@ -42,14 +42,18 @@ public:
 
 private:
     Point placeOf(int index) const;
-    void showPage();
+    double pageWidth() const;
+
+    /// By one page on (1) or back (-1), if there is one; 0 puts the grid back on its page.
+    void turn(int step);
 
     Ref<Clip> _ui;
     InstancingViewSignalBus& _signals;
     const InstancingDynamicResources& _art;
     Ref<Container> _grid;
-    Ref<PagedStrip> _pages;
+    Ref<InstancingDrag> _drag;
     std::vector<Ref<InstancingFarmingPart>> _seats;
+    int _page = 0;
 };
 
 /// The panel on which a cleared stage's farming seats are taken, with the cooldown between two tries.
