@@ -63,7 +63,8 @@ void BagViewGrid::drawMarks() {
 
 void BagViewGrid::tap(const Ref<Node>& pressed) {
     for (int cell = 0; cell < BagList::PageSize; ++cell) {
-        if (_pages[ShownClip][cell].view == pressed && itemIn(ShownClip, cell))
+        const auto& [view, picture] = _pages[ShownClip][cell];
+        if (view == pressed && itemIn(ShownClip, cell) && picture.hasIcon())
             tapped.dispatch(cell);
     }
 }

@@ -20,4 +20,8 @@ void ItemCell::show(const Row& item) const {
     _qualities->gotoAndStop(item ? item["pz"].number() : NoQuality);
 }
 
+bool ItemCell::hasIcon() const {
+    return bool(_icon->image());
+}
+
 } // namespace kestu

@@ -21,6 +21,9 @@ public:
     void show(const Row& item) const;
     void clear() const { show({}); }
 
+    /// Whether the item's icon has arrived: until then the cell is not there to be tapped.
+    bool hasIcon() const;
+
 private:
     Ref<PictureSlot> _icon;
     Ref<Clip> _qualities;
