@@ -33,17 +33,17 @@ Size toSize(const QString& text) {
 /// Ends the process if only the help or the version was asked for. It needs no display.
 LaunchOptions readOptions(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
+    const QString storage = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/client";
     QCommandLineParser parser;
     parser.setApplicationDescription("The client of the role-playing game Kestu.");
     parser.addOptions({
         {{"h", "help"}, "Shows this help."},
+        {{"v", "version"}, "Shows the version."},
         {"config", "Reads the servers' addresses from this ini file.", "FILE"},
-        {"storage", "Keeps downloads and the account cache here.", "DIR",
-         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/client"},
-        {"mode", "Behaves as on this kind of device.", "pc|ios|android", "pc"},
-        {"size", "The size of the window.", "WxH", "1200x800"},
+        {"storage", "Keeps downloads and the account cache here; by default " + storage + ".", "DIR", storage},
+        {"mode", "Behaves as on this kind of device; by default pc.", "pc|ios|android", "pc"},
+        {"size", "The size of the window; by default 1200x800.", "WxH", "1200x800"},
     });
-    parser.addVersionOption();
     if (!parser.parse(application.arguments()))
         throw Error(parser.errorText());
     if (!parser.positionalArguments().isEmpty())

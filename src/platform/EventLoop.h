@@ -39,7 +39,6 @@ public:
 
     /// Detaches the clock from real time, with the calendar clock at the given reading.
     void useVirtualTime(Millis wallClock);
-    bool isVirtual() const { return _virtual; }
 
     /// Moves virtual time on, running everything that falls due.
     void advance(Millis span);

@@ -62,7 +62,6 @@ void Stage::movePointer(Point position) {
 void Stage::pressPointer(Point position) {
     inTurn([&] {
         const Ref<Node> target = hover(position);
-        _pointerIsDown = true;
         _pressed = target;
         const auto field = std::dynamic_pointer_cast<TextField>(target);
         setFocus(field && field->editable() ? field : nullptr);
@@ -76,7 +75,6 @@ void Stage::releasePointer(Point position) {
     inTurn([&] {
         const Ref<Node> target = hover(position);
         const bool isClick = std::exchange(_pressed, {}).lock() == target;
-        _pointerIsDown = false;
         bubble(&Node::pointerUp, target);
         if (isClick)
             completeClick(target);

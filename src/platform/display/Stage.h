@@ -40,7 +40,6 @@ public:
     bool inputLocked() const;
 
     Point pointerPosition() const { return _pointer; }
-    bool pointerIsDown() const { return _pointerIsDown; }
 
     /// The node that a press there would go to.
     Node& targetAt(Point position);
@@ -98,7 +97,6 @@ private:
     std::vector<std::weak_ptr<Lifetime>> _locks;
     Drag _drag;
     Millis _clickedAt = 0;
-    bool _pointerIsDown = false;
     bool _changed = true;
 };
 

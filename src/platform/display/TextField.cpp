@@ -93,11 +93,6 @@ void TextField::appendHtml(const QString& markup) {
     relayout();
 }
 
-void TextField::setStyle(const TextStyle& style) {
-    _style = style;
-    relayout();
-}
-
 void TextField::setColor(Color color) {
     if (std::exchange(_style.color, color) != color)
         relayout();

@@ -74,7 +74,6 @@ public:
     const std::vector<TextRun>& runs() const { return _runs; }
 
     const TextStyle& style() const { return _style; }
-    void setStyle(const TextStyle& style);
     void setColor(Color color);
     void setSize(int size);
 
