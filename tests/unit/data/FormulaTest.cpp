@@ -1,3 +1,7 @@
+#include "commonModule/helpers/AssetPathHelper.h"
+#include "commonModule/models/AssetsCacheModel.h"
+#include "core/AppSettings.h"
+#include "platform/display/Container.h"
 #include "support/Tables.h"
 #include "support/Testing.h"
 #include "utils/FormulaHelper.h"
@@ -80,6 +84,34 @@ TEST(Formulas, TextsAreShortenedPaddedAndWrapped) {
         {addHtmlfont("剑", getNameColor(2), true), "<font color='#0ded22' size='20'><u>剑</u></font>"}};
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(text, expected);
+}
+
+TEST(Formulas, ANarrowScreenIsCentredBetweenTheSideBackdrops) {
+    AssetsCacheModel& cache = AssetsCacheModel::getInstance();
+    cache.setAsset(AssetPathHelper::ui_left(), Asset(Image::filled({30, 640}, 0x112233)));
+    cache.setAsset(AssetPathHelper::ui_right(), Asset(Image::filled({40, 640}, 0x445566)));
+    const int screen = AppSettings::SCREEN_WIDTH;
+    for (const int width : {screen, screen - 200}) {
+        Container item;
+        item.setX(7);
+        item.add<Bitmap>(Image::filled({double(width), 640}, 0xFFFFFF))->setName("size");
+        centerIt(item);
+        if (width == screen) {
+            EXPECT_EQ(item.x(), 7);
+            EXPECT_EQ(item.numChildren(), 1);
+            continue;
+        }
+        EXPECT_EQ(item.x(), 100);
+        ASSERT_EQ(item.numChildren(), 3);
+        EXPECT_EQ(item.getChildAt(0)->name(), "bg_right");
+        EXPECT_EQ(item.getChildAt(0)->x(), width);
+        EXPECT_EQ(item.getChildAt(1)->name(), "bg_left");
+        EXPECT_EQ(item.getChildAt(1)->x(), -30);
+        remove_center_background(item);
+        EXPECT_EQ(item.numChildren(), 1);
+    }
+    cache.delAsset(AssetPathHelper::ui_left());
+    cache.delAsset(AssetPathHelper::ui_right());
 }
 
 } // namespace
