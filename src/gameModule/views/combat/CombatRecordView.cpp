@@ -104,7 +104,7 @@ void CombatRecordView::createScene() {
         signals.scene_ready.dispatch();
     };
     const auto failed = [this](const QString& path, const QString& reason) {
-        ZDLogger::warn("load err:", path, " ", reason);
+        ZDLogger::warn("load err:", path, reason);
         signals.scene_ready.dispatch();
     };
     loadAsset(AssetPathHelper::mapPath(config().getScene(_crVO->scene)["cjpfid"]), {this, arrived}, {this, failed});
