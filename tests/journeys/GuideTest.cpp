@@ -1,4 +1,5 @@
 #include "commonModule/views/PopupCreater.h"
+#include "gameModule/views/gameInfo/GameInfoView.h"
 #include "gameModule/views/guide/GuideManage.h"
 #include "support/Tutorial.h"
 
@@ -87,6 +88,8 @@ TEST(Guide, TheScriptedHangUpReportsThreeFightsAndFinishesItsStep) {
                                             totals.insert(totals.end(), {silver, exp, items});
                                         }});
 
+    game.open(inject<GameInfoSignalBus>().doOpen);
+    game.wait(600);
     game.act([] { guide().showGJ(GUIDE_INFO_2); });
     game.wait(900);
     game.act([] { guide().showGJ(GUIDE_INFO_2); });
@@ -95,6 +98,7 @@ TEST(Guide, TheScriptedHangUpReportsThreeFightsAndFinishesItsStep) {
 
     EXPECT_THAT(totals, ElementsAre(150, 20, 0, 300, 40, 0, 800, 80, 1));
     EXPECT_EQ(report.count("【战果】"), 3);
+    EXPECT_EQ(game.text("roleInfo/txt_11"), "1件") << "the trial's loot counts like the others";
     EXPECT_TRUE(report.endsWith("恭喜你完成出师试炼。</font>"));
     EXPECT_EQ(tutorial.step(), GUIDE_INFO_3);
 }
