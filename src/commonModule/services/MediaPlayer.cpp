@@ -4,6 +4,7 @@
 #include "core/AppSettings.h"
 #include "libs/services/ZDAssetsLoadService.h"
 #include "libs/utils/MCButton.h"
+#include "libs/utils/ZDLogger.h"
 #include "platform/display/Stage.h"
 #include "platform/media/Video.h"
 
@@ -33,7 +34,19 @@ private:
         video->frameShown.add({surface.get(), &Bitmap::setImage});
         video->ended.add({this, &Showing::end});
 
-        loadAsset(AssetPathHelper::uiPath("skip"), {this, &Showing::addSkipButton});
+        const auto progressed = [](const QString& path, const Progress& progress) {
+            ZDLogger::debug("url:", path, " | ", progress.fraction());
+        };
+        const auto failed = [](const QString& path, const QString& reason) {
+            ZDLogger::warn("load err:", path, reason);
+        };
+        ZDAssetsLoadService::getInstance()
+            .getLoader()
+            ->loadFrom(AssetPathHelper::uiPath("skip"))
+            .withComplete({this, &Showing::addSkipButton})
+            .withProgress({this, progressed})
+            .withError({this, failed})
+            .start();
     }
 
     void addSkipButton(const QString&, const Asset& layout) {

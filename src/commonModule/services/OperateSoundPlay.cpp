@@ -14,11 +14,10 @@ void OperateSoundPlay::init() {
         const QString path = AssetPathHelper::operateMusicPath(name);
         _sounds[name] = SoundClip(path);
         if (_sounds[name].loaded())
-            ++loaded;
+            Log::console(concat("加载成功的数量 ", ++loaded, " ", names.size()));
         else
             Log::console("error event " + path);
     }
-    Log::console(concat("加载成功的数量 ", loaded, " ", names.size()));
 }
 
 void OperateSoundPlay::playSound(const QString& soundName) const {

@@ -52,10 +52,13 @@ void ZDHeartBeatService::tick() {
 
 void ZDHeartBeatService::count(HBTask& task) {
     ++task.nowTimes;
-    if (task.times != 0 && task.nowTimes >= task.times)
-        std::exchange(task.func, {})(cut(_time));
-    else if (task.nowTimes % task.interval == 0 && (task.times == 0 || !task.lastOnly))
+    const bool due = task.nowTimes % task.interval == 0;
+    if (task.times != 0 && task.nowTimes >= task.times) {
+        if (const Task last = std::exchange(task.func, {}); due)
+            last(cut(_time));
+    } else if (due && (task.times == 0 || !task.lastOnly)) {
         task.func(cut(_time));
+    }
 }
 
 } // namespace kestu

@@ -76,7 +76,8 @@ std::shared_ptr<const ZDSpriteManager::ZDSpriteAsset> ZDSpriteManager::sheet(con
 }
 
 void ZDSpriteManager::pump() {
-    while (!_waiting.isEmpty() && _loading.size() < MaxLoads) {
+    while (!_waiting.isEmpty() && _busyLoaders < MaxLoads) {
+        ++_busyLoaders;
         _loading << _waiting.takeFirst();
         load(_loading.last());
     }
@@ -106,6 +107,12 @@ void ZDSpriteManager::load(const QString& path) {
 }
 
 void ZDSpriteManager::finish(const SALoader& loader) {
+    // The loader that brought this sheet is free only afterwards: with all of them busy, the next sheet waits for the
+    // next request or the next load to end.
+    struct Release {
+        int& busy;
+        ~Release() { --busy; }
+    } release{_busyLoaders};
     _loading.removeOne(loader.path);
     if (const auto built = loader.picture ? cutFrames(loader.picture, loader.entryList) : nullptr) {
         ZDLogger::debug("动画加载完成 url:", loader.path);

@@ -74,6 +74,8 @@ private:
     QStringList _loading;
     QStringList _waiting;
     QStringList _error;
+    /// A loader stays busy until the sheet it brought has been dealt with.
+    int _busyLoaders = 0;
     ZDSpriteFrameAsset _dft_role;
 };
 

@@ -56,6 +56,8 @@ MCChoise::MCChoise(Ref<Clip> clip, Callback<> callback) : view(std::move(clip)),
 }
 
 void MCChoise::setCheck(bool checked) {
+    if (checked == _checked)
+        return;
     _checked = checked;
     showState();
 }

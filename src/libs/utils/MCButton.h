@@ -34,7 +34,7 @@ public:
 
     bool getCheck() const { return _checked; }
 
-    /// Never calls back.
+    /// Never calls back, and leaves the clip alone when the state is the same.
     void setCheck(bool checked);
 
     const Ref<Clip> view;
