@@ -173,5 +173,26 @@ TEST(Social, NewDataNeverPutsOneFriendInThePlaceOfAnother) {
     EXPECT_EQ(game.text("txt_send"), concat("/", first, " "));
 }
 
+TEST(Social, AListOfStrangersArrivingMidDragLeavesNoArrowsOverIt) {
+    Game game = Game::loggedIn();
+    openCentre(game);
+    game.tap("tabbar_4");
+    const Point from = game.spotOn(*game.node(row(1, "txt_dj")));
+    stage().pressPointer(from);
+    for (int step = 1; step <= 6; ++step) {
+        game.wait(33);
+        stage().movePointer(from - Point{0, 12.0 * step});
+    }
+    const sandbox::Player& stranger = game.world().player("云中鹤");
+    game.push(SocketRecive44{.srVO = {.relaVect = {{stranger.id, stranger.name, 0, 10, 5}}}});
+    stage().releasePointer(from - Point{0, 72});
+    game.wait(1000);
+
+    EXPECT_TRUE(game.has("Panel_addFriends/item_0"));
+    EXPECT_FALSE(game.has("sms/btn_up") || game.has("sms/btn_down"));
+    game.tap("item_0/btn_jiejiao");
+    EXPECT_EQ(game.lastSent(), encode(SocketSend44{SocketSend44::AddFriend, stranger.name}));
+}
+
 } // namespace
 } // namespace kestu

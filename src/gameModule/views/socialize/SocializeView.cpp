@@ -90,7 +90,11 @@ public:
         _strip->reset(sizeOf(_entries));
     }
 
-    void hide() { _panel->hide(); }
+    /// Also ends a slide or a drag under way, which would otherwise show its arrows over the next tab.
+    void hide() {
+        _strip->reset(0);
+        _panel->hide();
+    }
 
     /// Renews the records that are listed, and adds none.
     void update(const std::vector<Ref<Record>>& records) {
