@@ -102,6 +102,12 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\nleak:libdbus\nleak:libglib\nleak:libpulse\nleak:libavutil\nleak:libcrypto\n";
 }
 
+// This release of the sanitizers misreads the C library's dynamic thread-local blocks, and the leak checker then scans
+// a range that is not mapped and dies. Those blocks belong to the libraries that Qt loads and hold nothing of ours.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
