@@ -1,4 +1,5 @@
 #include "commonModule/models/packets/SessionPackets.h"
+#include "gameModule/models/ChatModel.h"
 #include "gameModule/models/ItemModel.h"
 #include "gameModule/models/LoginState.h"
 #include "platform/Log.h"
@@ -85,6 +86,7 @@ public:
             _display.refresh();
             return seconds;
         };
+        fillChatTicker();
         state.counters["first_ms"] = openAndClose() * 1e3;
         for (int i = 0; i < 3; ++i)
             openAndClose();
@@ -137,6 +139,14 @@ private:
         const sandbox::Match match = duel(SocketCombatRecordVO::Arena, sandbox::Scene::Arena, _game.player(), rival);
         _game.push(sandbox::Fight(match, chance).packet());
         _game.waitUntil([this] { return !_game.has("loading_combat"); });
+    }
+
+    /// The main screen's chat ticker grows by a line with each of the chat's own tips, about one a minute, until it is
+    /// full, and each new height is painted afresh. Filled beforehand, it leaves `growth_kB` to the screen.
+    static void fillChatTicker() {
+        ChatModel& chat = inject<ChatModel>();
+        while (sizeOf(chat.synthesizeVec()) < ChatModel::MaxLines)
+            chat.recive(make<ChatVO>(ChatVO{.act = ChatModel::Tip, .content = "分解装备可获得强化材料。"}));
     }
 
     bool fightIsOver() const { return _game.has("p_v_3") || _game.has("p_d_3"); }
