@@ -97,6 +97,12 @@ TEST(Skills, AreDrawnUpgradedAndRerolled) {
     game.tap("btn_skill_awaken_use/skillMC");
     EXPECT_EQ(game.toast(), "黄色品质以上的伙伴才能觉醒");
     EXPECT_EQ(game.text("txt_skill_explain"), "被动\n0点");
+
+    // The awakening stays within reach beside the draw, whatever slot is selected; the server refuses this partner.
+    const int monkey = game.player().partners.rbegin()->second.id;
+    game.clearSent();
+    game.tap("b_awaken");
+    EXPECT_THAT(game.sent(), ElementsAre(encode(SocketSend57{SocketSend57::DrawAwakening, monkey, 0})));
 }
 
 TEST(Skills, APurchaseBeyondThePurseStartsNoDrawAndSpoilsNoLaterOne) {
