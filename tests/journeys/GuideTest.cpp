@@ -101,6 +101,12 @@ TEST(Guide, TheScriptedHangUpReportsThreeFightsAndFinishesItsStep) {
     EXPECT_EQ(game.text("roleInfo/txt_11"), "1件") << "the trial's loot counts like the others";
     EXPECT_TRUE(report.endsWith("恭喜你完成出师试炼。</font>"));
     EXPECT_EQ(tutorial.step(), GUIDE_INFO_3);
+
+    tutorial.followUntil(GUIDE_INFO_4_1);
+    game.wait(600);
+    EXPECT_TRUE(tutorial.pointsAt("item_0/btn_open"));
+    EXPECT_TRUE(tutorial.handFits());
+    game.screenshot("guide-hang-up-bonus");
 }
 
 TEST(Guide, HidesForABattleAndForgetsAnOverlayThatWentWithTheConnection) {

@@ -13,6 +13,9 @@ namespace {
 
 constexpr Millis LongestBattle = 180'000;
 
+/// How far the tutorial's hand moves to and fro.
+constexpr double HandBob = 10;
+
 /// The tutorial's battles stop for lessons of their own.
 constexpr auto LessonPrompt = "点击屏幕继续";
 
@@ -22,6 +25,29 @@ QString nameOf(const Node& node) {
     while (holder && holder->name().isEmpty())
         holder = holder->parent();
     return holder ? concat(holder->name(), "/", node.name()) : node.name();
+}
+
+/// The stage's rectangle around what is drawn of the pictures in `node`, leaving out their transparent margins.
+Rect drawnArea(const Node& node) {
+    Rect area;
+    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&node); bitmap && bitmap->image()) {
+        const Image& image = bitmap->image();
+        const int width = static_cast<int>(image.width());
+        const std::vector<std::uint32_t> pixels = image.argb();
+        Rect drawn;
+        for (int at = 0; at < sizeOf(pixels); ++at) {
+            if (pixels[at] >> 24 != 0)
+                drawn = drawn.united({1.0 * (at % width), 1.0 * (at / width), 1, 1});
+        }
+        const Rect whole = bitmap->getBounds(stage());
+        const double scale = whole.width / image.width();
+        area = {whole.x + drawn.x * scale, whole.y + drawn.y * scale, drawn.width * scale, drawn.height * scale};
+    }
+    if (const auto* container = dynamic_cast<const Container*>(&node)) {
+        for (const Ref<Node>& child : container->children())
+            area = area.united(drawnArea(*child));
+    }
+    return area;
 }
 
 } // namespace
@@ -106,6 +132,22 @@ void Tutorial::followUntil(int target) {
         if (actions > MostActionsOfAStep)
             throw Error("the tutorial is stuck at step ", step());
     }
+}
+
+bool Tutorial::handFits() const {
+    for (int side = 0; side < 4; ++side) {
+        const QString hand = concat("guide/hand", side);
+        if (!_game.has(hand))
+            continue;
+        // Wherever its bob takes it, along its side's axis.
+        const Rect drawn = drawnArea(*_game.node(hand));
+        const Point bob = side % 2 == 0 ? Point{0, HandBob} : Point{HandBob, 0};
+        const Rect reach = drawn.moved({-bob.x, -bob.y}).united(drawn.moved(bob));
+        if (reach.x < 0 || reach.y < 0 || reach.right() > stage().size().width ||
+            reach.bottom() > stage().size().height)
+            return false;
+    }
+    return true;
 }
 
 bool Tutorial::textFits() const {

@@ -45,6 +45,9 @@ public:
     /// Whether the dialog on screen shows all of its text.
     bool textFits() const;
 
+    /// Whether the pointing hand on screen is seen whole.
+    bool handFits() const;
+
 private:
     bool asks() const;
     bool showsDialog() const;
