@@ -53,7 +53,12 @@ TEST(Enter, AKnownNameEntersAtOnceAndAChannelLogoutLeadsBack) {
 
     game.tap("login/btn_login");
     game.screenshot("channel-login");
-    game.type("channel/t_account", "demo");
+    // The chips act as they look: one fills in its name, the other clears the field for typing.
+    game.type("channel/t_account", "someone");
+    game.tap("channel/b_other");
+    EXPECT_EQ(game.text("channel/t_account"), "");
+    game.tap("channel/b_demo");
+    EXPECT_EQ(game.text("channel/t_account"), "demo");
     game.pressKey({Key::Enter});
     game.wait();
 

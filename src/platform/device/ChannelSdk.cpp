@@ -31,6 +31,14 @@ void ChannelSdk::login() {
 
     const Ref<TextField> account = _dialog->text("t_account");
     account->submitted.add({_dialog.get(), [this] { submitAccount(); }});
+    for (const auto& [chip, name] : {std::pair{"b_demo", "demo"}, std::pair{"b_other", ""}}) {
+        Clip* const clip = _dialog->clip(chip).get();
+        clip->setHandCursor(true);
+        clip->click.add({clip, [account, name] {
+                             account->setText(name);
+                             stage().setFocus(account);
+                         }});
+    }
     stage().setFocus(account);
 }
 
