@@ -100,6 +100,7 @@ TEST(Inferno, TheGuideLeadsToAFightAlone) {
     guide().isInfer = true;
     openInferno(game);
     EXPECT_TRUE(tutorial.pointsAt("btn_xzdy"));
+    EXPECT_TRUE(tutorial.handFits());
     tutorial.tapHole();
     game.wait(500);
     EXPECT_TRUE(tutorial.pointsAt("btn_combat"));
