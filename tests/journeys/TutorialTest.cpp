@@ -39,7 +39,7 @@ void riseTo(Game& game, int level) {
 
 /// What a newcomer meets from the first step to the end of the last feature's guide: the step, then a dialog or the
 /// side of the hand (0 above, 1 right, 2 below, 3 left of its target), then what lies under the middle of each hole.
-/// The lessons stop the tutorial's battles.
+/// The lessons stop the tutorial's battles. No dialog and no hand is cut off by the screen's edge.
 constexpr const char* Walk[] = {
     "0 dialog",
     "1 dialog",

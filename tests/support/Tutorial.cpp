@@ -166,7 +166,7 @@ void Tutorial::note() {
         line << (textFits() ? "dialog" : "dialog, cut off");
     for (int side = 0; side < 4; ++side) {
         if (_game.has(concat("guide/hand", side)))
-            line << concat("hand", side);
+            line << concat("hand", side, handFits() ? "" : ", cut off");
     }
     for (const Rect& hole : holes())
         line << nameOf(stage().targetAt(hole.center()));

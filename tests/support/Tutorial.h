@@ -36,7 +36,8 @@ public:
     void followUntil(int step);
 
     /// What `follow` met, a line each: the step, then "lesson", "dialog" or the visible hand, then what each hole
-    /// holds under its middle.
+    /// holds under its middle. A dialog whose text does not fit, or a hand partly off the screen, is marked
+    /// ", cut off".
     const QStringList& seen() const { return _seen; }
 
     /// The voices that spoke, as the step and the clip.

@@ -40,9 +40,9 @@ void PartnerItemBase::addField(const Rect& box, int size, Align align) {
 
 PartnerItemType1::PartnerItemType1() {
     addField({22, 10, 166, 32}, 22, Align::Center);
-    for (const double y : {286, 314, 342}) {
-        addField({26, y, 70, 28}, 18, Align::Center);
-        addField({96, y, 90, 28}, 18, Align::Center);
+    for (const double y : {255, 280, 305}) {
+        addField({26, y, 70, 25}, 18, Align::Center);
+        addField({96, y, 90, 25}, 18, Align::Center);
     }
 }
 

@@ -29,8 +29,8 @@ constexpr std::int64_t DeployedPrice = 100'000'000'000;
 constexpr Point Feet{105, 209};
 constexpr Point TopLeft{37, 76};
 constexpr Point TopRight{173, 76};
-constexpr Point Middle{105, 252};
-constexpr Point Foot{105, 406};
+constexpr Point Middle{105, 224};
+constexpr Point Foot{105, 362};
 
 BitmapButton::Label buttonLabel(const QString& text) {
     return {.text = text, .colors = {0xFFFFFF, 0xFFFCB5, 0xE1E1E1}};
