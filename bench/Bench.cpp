@@ -158,7 +158,7 @@ private:
         return samples[samples.size() / 2];
     }
 
-    Game _game = Game::loggedIn("demo", {.display = Display});
+    Game _game = Game::loggedIn("demo", Game::Options{.display = Display});
     OffscreenDisplay _display{Display};
     double _screenCopy = typicalScreenCopy();
     int _frames = 0;

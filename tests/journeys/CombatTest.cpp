@@ -70,7 +70,7 @@ struct HpWatch {
         for (const Ref<Node>& child : screen.children()) {
             if (const auto* fighter = dynamic_cast<const CombatRole*>(child.get()))
                 last[fighter->id()] = fighter->current_hp();
-            else if (typeid(*child) == typeid(Container))
+            else if (const Node& node = *child; typeid(node) == typeid(Container))
                 (*this)(static_cast<const Container&>(*child));
         }
     }

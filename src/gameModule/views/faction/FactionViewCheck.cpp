@@ -37,7 +37,7 @@ void FactionViewCheck::prepare() {
 void FactionViewCheck::prepareRule() {
     _rulePanel = _ui->clip("setMC");
     _rulePanel->hide();
-    _rules = own<TabRow>(*_rulePanel, std::initializer_list{"gou1", "gou2", "gou3"}, Callback<int>());
+    _rules = own<TabRow>(*_rulePanel, std::initializer_list<const char*>{"gou1", "gou2", "gou3"}, Callback<int>());
     _leastPower = numberInput(_rulePanel->text("txt_zl"), 8);
     _leastLevel = numberInput(_rulePanel->text("txt_dj"), 3);
     addButton(this, _ui->clip("btn_set"), [this] { _rulePanel->show(); });

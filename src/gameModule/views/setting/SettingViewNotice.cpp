@@ -11,7 +11,7 @@
 namespace kestu {
 BtnItem::BtnItem(Ref<Clip> ui, SettingViewSignalBus& signals) : _ui(std::move(ui)) {
     _ui->setHandCursor(true);
-    _ui->click.add({this, [this, &signals] { signals.selectNotice.dispatch(Ref(_notice)); }});
+    _ui->click.add({this, [this, &signals] { signals.selectNotice.dispatch(Ref<Notice>(_notice)); }});
 }
 
 void BtnItem::setData(Ref<Notice> notice, bool selected) {

@@ -73,7 +73,7 @@ FriendItem::FriendItem(Ref<Clip> ui, SocializeViewSignalBus& signals) : Socializ
         _signals.closeSocialView.dispatch();
     });
     addButton(this, _ui->clip("btn_shanchu"),
-              [this] { _signals.removeRelation.dispatch(SocialTab::Friends, Ref(_record)); });
+              [this] { _signals.removeRelation.dispatch(SocialTab::Friends, Ref<Record>(_record)); });
     addButton(this, _ui->clip("btn_search"), [this] { _signals.playerInfo.dispatch(_record->id); });
     addButton(this, _ui->clip("btn_liwu"), [this] { _signals.songhua.dispatch(_record); });
     addButton(this, _ui->clip("btn_qiecuo"), [this] { _signals.qiecuo.dispatch(_record->id); });
@@ -88,7 +88,7 @@ void FriendItem::draw() {
 EnemyItem::EnemyItem(Ref<Clip> ui, SocializeViewSignalBus& signals) : SocializeRow(std::move(ui), signals) {
     addButton(this, _ui->clip("btn_fuchou"), [this] { _signals.fuchou.dispatch(_record->id); });
     addButton(this, _ui->clip("btn_shanchu"),
-              [this] { _signals.removeRelation.dispatch(SocialTab::Enemies, Ref(_record)); });
+              [this] { _signals.removeRelation.dispatch(SocialTab::Enemies, Ref<Record>(_record)); });
     addButton(this, _ui->clip("btn_search"), [this] { _signals.playerInfo.dispatch(_record->id); });
 }
 
