@@ -104,7 +104,8 @@ extern "C" const char* __lsan_default_suppressions() {
 
 // This release of the sanitizers misreads the C library's dynamic thread-local blocks, and the leak checker then scans
 // a range that is not mapped and dies. Those blocks belong to the libraries that Qt loads and hold nothing of ours.
-extern "C" const char* __asan_default_options() {
+// The fuzz targets give options of their own.
+extern "C" __attribute__((weak)) const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
 

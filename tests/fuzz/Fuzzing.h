@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace kestu::fuzz {
+
+/// What a target may spend on one input of `longest` bytes: at most 64 bytes of peak heap for each byte, plus a fixed
+/// amount for what the client holds before it and for the sanitizers' bookkeeping, and a second at most.
+struct Bounds {
+    std::size_t longest;
+};
+
+/// Makes the process a client without a display, a sound card or real time, as the tests' harness does, and puts the
+/// bounds before the command line's own options, which may still narrow them. Call it from `LLVMFuzzerInitialize`
+/// before anything else, and `limit` once the target holds what it keeps between inputs.
+void startOffscreen(int* argc, char*** argv);
+void limit(int* argc, char*** argv, Bounds bounds);
+
+/// Stops the run with a finding.
+[[noreturn]] void fail(const QString& what);
+
+inline QByteArray bytesOf(const std::uint8_t* data, std::size_t size) {
+    return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+} // namespace kestu::fuzz

@@ -1,0 +1,56 @@
+// A downloaded sprite sheet: its list of frames, then a line "--", then its picture. Whatever the two hold, the
+// sheet is cut into frames or counts as failed, and the frames it gives can be shown.
+
+#include "commonModule/helpers/AssetPathHelper.h"
+#include "fuzz/Fuzzing.h"
+#include "libs/services/ZDAssetsLoadService.h"
+#include "libs/services/ZDSpriteManager.h"
+#include "platform/EventLoop.h"
+#include "platform/files/FileTree.h"
+#include "support/Testing.h"
+
+#include <QTemporaryDir>
+
+using namespace kestu;
+
+namespace {
+
+constexpr QByteArrayView Separator = "\n--\n";
+constexpr int FramesShown = 64;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::startOffscreen(argc, argv);
+    static const QTemporaryDir folder;
+    packageFiles().setRoot(folder.filePath("package"));
+    storageFiles().setRoot(folder.filePath("storage"));
+    ZDAssetsLoadService::getInstance().init("http://127.0.0.1:9/");
+    fuzz::limit(argc, argv, {.longest = 512 * 1024});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray input = fuzz::bytesOf(data, size);
+    const qsizetype separator = input.indexOf(Separator);
+    if (separator < 0)
+        return -1;
+
+    static int sheets = 0;
+    const QString path = AssetPathHelper::spritePath(concat("fuzz", ++sheets), "stand");
+    if (!packageFiles().write(path + ".xml", input.left(separator)) ||
+        !packageFiles().write(path + ".movie", input.mid(separator + Separator.size())))
+        fuzz::fail("the package cannot be written");
+
+    const auto settled = [&] { return sprites().getSpriteActionFrameNum(path) > 0 || sprites().hasFailed(path); };
+    if (!pumpUntil(settled))
+        fuzz::fail("the sheet never arrived nor failed");
+    const int frames = sprites().getSpriteActionFrameNum(path);
+    for (int frame = 0; frame < std::min(frames, FramesShown); ++frame)
+        static_cast<void>(sprites().getSpriteAsset(path, frame).untrimmed().size());
+
+    packageFiles().remove(path + ".xml");
+    packageFiles().remove(path + ".movie");
+    sprites().cleanCache();
+    return 0;
+}
