@@ -1,5 +1,5 @@
-// A downloaded table read into the configuration, then the login's packets once more, so that every model that
-// derives values from tables derives them from this one.
+// A downloaded table read into the configuration, then the login's packets once more (the login reply, which carries
+// the player's whole state, among them), so that every model that derives values from tables derives them from it.
 
 #include "commonModule/models/ConfigModel.h"
 #include "commonModule/services/IAppSocketParser.h"
@@ -16,8 +16,6 @@
 using namespace kestu;
 
 namespace {
-
-constexpr std::uint8_t LoginResult = 1;
 
 Game* game = nullptr;
 QList<QByteArray> loginBodies;
@@ -43,10 +41,7 @@ void replayLogin() {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::startOffscreen(argc, argv);
     static Scope recording;
-    ZDSocketService::getInstance().received.add({&recording, [](const QByteArray& body) {
-                                                     if (static_cast<std::uint8_t>(body[0]) != LoginResult)
-                                                         loginBodies << body;
-                                                 }});
+    ZDSocketService::getInstance().received.add({&recording, [](const QByteArray& body) { loginBodies << body; }});
     game = new Game(Game::loggedIn("demo"));
     recording.reset();
     readShippedTables();
