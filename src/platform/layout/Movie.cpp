@@ -6,6 +6,7 @@
 #include "platform/display/TextField.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <ranges>
 
@@ -240,9 +241,9 @@ private:
     /// A mask is a sibling that spans the frames, so that it is there whenever the node that it masks is.
     static void checkMasks(const XmlElement& clip) {
         const auto spans = [](const XmlElement& child) { return child.tag != "frame" && child.tag != "picture"; };
-        QStringList siblings;
+        QSet<QString> siblings;
         for (const XmlElement& child : clip.children | std::views::filter(spans))
-            siblings << child.attribute(u"name");
+            siblings.insert(child.attribute(u"name"));
         for (const XmlElement& child : clip.children | std::views::filter(spans)) {
             if (const QString mask = child.attribute(u"mask"); !mask.isEmpty() && !siblings.contains(mask))
                 Attributes(child).fail(concat("names no sibling '", mask, "' as its mask"));
