@@ -19,17 +19,17 @@ void readAll(const PortalReply& reply, const QJsonObject& fields, int depth) {
         static_cast<void>(server.name.size() + server.address.size());
     if (depth == DeepestRead)
         return;
-    for (auto field = fields.begin(); field != fields.end(); ++field) {
-        static_cast<void>(reply.text(field.key()).size() + reply.number(field.key()));
-        if (field.value().isObject())
-            readAll(reply.object(field.key()), field.value().toObject(), depth + 1);
-        if (field.value().isArray()) {
-            const QJsonArray entries = field.value().toArray();
-            const std::vector<PortalReply> list = reply.list(field.key());
-            for (std::size_t index = 0, object = 0; index < static_cast<std::size_t>(entries.size()); ++index) {
-                if (entries[static_cast<qsizetype>(index)].isObject())
-                    readAll(list.at(object++), entries[static_cast<qsizetype>(index)].toObject(), depth + 1);
-            }
+    for (const QString& key : fields.keys()) {
+        // Looked up as the reply looks it up, which differs from walking the fields where a key comes twice.
+        const QJsonValue value = fields.value(key);
+        static_cast<void>(reply.text(key).size() + reply.number(key));
+        if (value.isObject())
+            readAll(reply.object(key), value.toObject(), depth + 1);
+        const std::vector<PortalReply> list = reply.list(key);
+        auto entry = list.begin();
+        for (const QJsonValue item : value.toArray()) {
+            if (item.isObject() && entry != list.end())
+                readAll(*entry++, item.toObject(), depth + 1);
         }
     }
 }
