@@ -2,7 +2,6 @@
 
 #include "commonModule/services/IAppSocketParser.h"
 #include "fuzz/Fuzzing.h"
-#include "platform/EventLoop.h"
 #include "platform/mvc/Injector.h"
 #include "support/Game.h"
 
@@ -17,7 +16,7 @@ Game* game = nullptr;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::startOffscreen(argc, argv);
     game = new Game(Game::loggedIn("demo"));
-    fuzz::limit(argc, argv, {.longest = 1024 * 1024});
+    fuzz::limit(argc, argv, {.longest = 1024 * 1024, .seconds = 10});
     return 0;
 }
 
@@ -25,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return -1; // no frame carries an empty body
     const QByteArray body = fuzz::bytesOf(data, size);
-    EventLoop::getInstance().turn([&] { inject<IAppSocketParser>().parser(body); });
+    fuzz::handle([&] { inject<IAppSocketParser>().parser(body); });
     game->wait(50);
     return 0;
 }

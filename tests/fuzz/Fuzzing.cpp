@@ -7,6 +7,7 @@
 #include "platform/media/Video.h"
 #include "support/Testing.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -76,7 +77,7 @@ void limit(int* argc, char*** argv, Bounds bounds) {
         "-max_len=" + std::to_string(bounds.longest),
         "-rss_limit_mb=" + std::to_string(inMiB(residentBytes() + perInput + FixedResident)),
         "-malloc_limit_mb=" + std::to_string(inMiB(perInput + FixedBlock)),
-        "-timeout=1",
+        "-timeout=" + std::to_string(bounds.seconds),
     };
     static std::vector<char*> arguments;
     arguments.push_back((*argv)[0]);
@@ -86,6 +87,15 @@ void limit(int* argc, char*** argv, Bounds bounds) {
     arguments.push_back(nullptr);
     *argc = static_cast<int>(arguments.size()) - 1;
     *argv = arguments.data();
+}
+
+void handle(const std::function<void()>& event) {
+    constexpr qint64 Longest = 1000;
+    QElapsedTimer timer;
+    timer.start();
+    EventLoop::getInstance().turn(event);
+    if (const qint64 spent = timer.elapsed(); spent > Longest)
+        fail(concat("one event kept the event loop busy for ", spent, " ms"));
 }
 
 void fail(const QString& what) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace kestu::fuzz {
 
@@ -12,6 +13,10 @@ namespace kestu::fuzz {
 /// amount for what the client holds before it and for the sanitizers' bookkeeping, and a second at most.
 struct Bounds {
     std::size_t longest;
+
+    /// Where an input is followed by the frames in which screens react to it, and which load and build layouts,
+    /// these may take longer; each event that handles the input itself still goes through `handle`.
+    int seconds = 1;
 };
 
 /// Makes the process a client without a display, a sound card or real time, as the tests' harness does, and puts the
@@ -19,6 +24,9 @@ struct Bounds {
 /// before anything else, and `limit` once the target holds what it keeps between inputs.
 void startOffscreen(int* argc, char*** argv);
 void limit(int* argc, char*** argv, Bounds bounds);
+
+/// Runs one event that handles untrusted bytes, which may keep the event loop busy for a second at most.
+void handle(const std::function<void()>& event);
 
 /// Stops the run with a finding.
 [[noreturn]] void fail(const QString& what);

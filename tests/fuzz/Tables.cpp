@@ -6,7 +6,6 @@
 #include "fuzz/Fuzzing.h"
 #include "libs/helpers/ZDStringHelper.h"
 #include "libs/services/ZDSocketService.h"
-#include "platform/EventLoop.h"
 #include "platform/mvc/Injector.h"
 #include "support/Game.h"
 
@@ -33,7 +32,7 @@ void readShippedTables() {
 
 void replayLogin() {
     for (const QByteArray& body : loginBodies)
-        EventLoop::getInstance().turn([&] { inject<IAppSocketParser>().parser(body); });
+        fuzz::handle([&] { inject<IAppSocketParser>().parser(body); });
 }
 
 } // namespace
@@ -45,7 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     game = new Game(Game::loggedIn("demo"));
     recording.reset();
     readShippedTables();
-    fuzz::limit(argc, argv, {.longest = 256 * 1024});
+    fuzz::limit(argc, argv, {.longest = 256 * 1024, .seconds = 10});
     return 0;
 }
 
