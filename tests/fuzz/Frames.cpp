@@ -98,6 +98,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (peer->ended != broken)
         fuzz::fail(broken ? "a broken stream left the connection open" : "a sound stream ended the connection");
     ZDSocketService::getInstance().doClose();
-    socket->deleteLater();
+    delete socket; // `deleteLater` would wait for an event loop that the pumping never enters
     return 0;
 }

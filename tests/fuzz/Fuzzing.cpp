@@ -25,10 +25,6 @@ namespace {
 constexpr std::size_t MiB = 1024 * 1024;
 constexpr std::size_t HeapPerByte = 64;
 
-// Whatever the input, the process may grow by this much: the address sanitizer keeps freed blocks aside (see below),
-// the renderer keeps 64 MiB of rasters, and libFuzzer keeps its corpus.
-constexpr std::size_t FixedResident = 512 * MiB;
-
 // A picture that an input makes a screen load is decoded in one block; the largest, a fight's backdrop at device
 // scale, takes 22 MiB.
 constexpr std::size_t FixedBlock = 64 * MiB;
@@ -75,7 +71,7 @@ void limit(int* argc, char*** argv, Bounds bounds) {
     const std::size_t perInput = HeapPerByte * bounds.longest;
     static std::vector<std::string> options = {
         "-max_len=" + std::to_string(bounds.longest),
-        "-rss_limit_mb=" + std::to_string(inMiB(residentBytes() + perInput + FixedResident)),
+        "-rss_limit_mb=" + std::to_string(inMiB(residentBytes() + perInput) + bounds.fixedMiB),
         "-malloc_limit_mb=" + std::to_string(inMiB(perInput + FixedBlock)),
         "-timeout=" + std::to_string(bounds.seconds),
     };

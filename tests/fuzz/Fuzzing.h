@@ -9,14 +9,19 @@
 
 namespace kestu::fuzz {
 
-/// What a target may spend on one input of `longest` bytes: at most 64 bytes of peak heap for each byte, plus a fixed
-/// amount for what the client holds before it and for the sanitizers' bookkeeping, and a second at most.
+/// What a target may spend on one input of `longest` bytes: at most 64 bytes of peak heap for each byte, on top of what
+/// it holds before its first input and a fixed amount (the address sanitizer keeps 64 MiB of freed blocks aside, the
+/// renderer 64 MiB of rasters, and libFuzzer its corpus), and a second at most.
 struct Bounds {
     std::size_t longest;
 
     /// Where an input is followed by the frames in which screens react to it, and which load and build layouts,
     /// these may take longer; each event that handles the input itself still goes through `handle`.
     int seconds = 1;
+
+    /// The fixed amount, in MiB. Content that holds pictures fills the renderer's and the loaders' caches, and its
+    /// corpus is large, so its targets need more.
+    std::size_t fixedMiB = 512;
 };
 
 /// Makes the process a client without a display, a sound card or real time, as the tests' harness does, and puts the

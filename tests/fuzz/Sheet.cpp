@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     packageFiles().setRoot(folder.filePath("package"));
     storageFiles().setRoot(folder.filePath("storage"));
     ZDAssetsLoadService::getInstance().init("http://127.0.0.1:9/");
-    fuzz::limit(argc, argv, {.longest = 512 * 1024});
+    fuzz::limit(argc, argv, {.longest = 512 * 1024, .fixedMiB = 1024});
     return 0;
 }
 
