@@ -107,6 +107,12 @@ TEST(Guide, TheScriptedHangUpReportsThreeFightsAndFinishesItsStep) {
     EXPECT_TRUE(tutorial.pointsAt("item_0/btn_open"));
     EXPECT_TRUE(tutorial.handFits());
     game.screenshot("guide-hang-up-bonus");
+
+    // Under any other step that lets a tap through, the close button of a tab leads back to the overview first.
+    game.act([&] { dynamic_cast<Container&>(*game.node("guide_mask")).setInputEnabled(false); });
+    game.tap("gameInfo/btn_close");
+    EXPECT_TRUE(game.has("gameInfo"));
+    EXPECT_TRUE(game.has("roleInfo"));
 }
 
 TEST(Guide, HidesForABattleAndForgetsAnOverlayThatWentWithTheConnection) {
