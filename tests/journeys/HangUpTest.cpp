@@ -140,7 +140,8 @@ TEST(HangUp, OffersAreSortedAndOnlyTheFirstThreeShow) {
     Game game = Game::loggedIn();
     storeTable("guaji", R"({"define": ["djid", "djmc", "djjcsz", "seconds", "kind"],
         "1": [105003021, "甲", 20, 0, 2], "2": [105003022, "乙", 5, 0, 2], "3": [105003023, "丙", 100, 0, 2],
-        "4": [105003011, "丁", 10, 0, 2], "5": [105003041, "戊", 10, 0, 4], "6": [105003042, "己", 5, 0, 4]})");
+        "4": [105003011, "丁", 10, 0, 2], "5": [105003041, "戊", 10, 0, 4], "6": [105003042, "己", 5, 0, 4],
+        "7": [105003031, "庚", 10, 0, 3]})");
     openWindow(game);
     const auto names = [&] {
         QString all;
@@ -151,8 +152,14 @@ TEST(HangUp, OffersAreSortedAndOnlyTheFirstThreeShow) {
     game.tap("roleInfo/btn_1");
     EXPECT_EQ(names(), "己戊");
     EXPECT_EQ(game.node("gjjc/item_1")->x(), 528);
+    // A single offer takes the place of the second cell, wherever the last arrangement left that.
+    game.tap("item_group_3");
+    EXPECT_EQ(names(), "庚");
+    EXPECT_EQ(game.node("gjjc/item_0")->x(), 528);
     game.tap("item_group_1");
     EXPECT_EQ(names(), "乙丁甲");
+    game.tap("item_group_3");
+    EXPECT_EQ(game.node("gjjc/item_0")->x(), 410);
     game.tap("item_group_2");
     EXPECT_EQ(names(), "");
 }
