@@ -112,6 +112,7 @@ TEST(HangUp, ABonusIsBoughtCountsDownAndIsReplacedOnlyAfterAQuestion) {
 
     game.clearSent();
     game.tap("gjjc/item_0/btn_open");
+    EXPECT_EQ(game.frame("gjjc/item_0/btn_open"), 3);
     EXPECT_EQ(game.text("t_content"), "你的包裹里没有小招财符，需要购买哦~\n价格：10元宝");
     game.confirm();
     EXPECT_THAT(game.sent(), ElementsAre(encode(SocketSend6{SocketSend6::BuyAndUse, SilverCharm, 1}), SettingsQuery));

@@ -117,6 +117,7 @@ void Hook_JC::showOffer(int index) {
 
 void Hook_JC::takeOffer(int index) {
     guide().removeGuide2();
+    offerCell(index)->clip("btn_open")->gotoAndStop(3);
     if (index >= sizeOf(_offers))
         return;
     const Callback<> take{this, [this, tpl = _offers[index].tpl] { useOrBuy(_bag, tpl); }};
