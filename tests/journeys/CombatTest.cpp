@@ -276,6 +276,15 @@ TEST(Combat, NothingInARecordOrMissingFromThePackHoldsItUp) {
     closesByItself(Record::Stage, {});
 }
 
+TEST(Combat, PlaysWithoutABackdropThatCannotBeBuilt) {
+    Game game = Game::loggedIn();
+    game.allowMissingAssets();
+    game.sandbox().content().answerWith("<movie><rect name='sky' w='9' h='9' mask='hills'/></movie>", "/scene/");
+    start(game, Record::Stage, {teams({1}, {19}), blow(1, {{11, 0}}), SocketRecive12{gains()}});
+    EXPECT_EQ(finishFight(game), "p_v_2");
+    EXPECT_FALSE(game.has("backdrop"));
+}
+
 TEST(Combat, CanBeSkippedReplayedAndContinued) {
     Game game = Game::loggedIn();
     const KeyEvent skipKey{.key = Key::Letter, .text = "E", .ctrl = true};
