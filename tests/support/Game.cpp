@@ -156,15 +156,20 @@ Game Game::loggedIn(const QString& account, const Options& options) {
 
 void Game::logIn(const QString& account) {
     wait();
+    startLogIn(account);
+    wait();
+    wait(500);
+    clearSent();
+    takeSounds();
+}
+
+void Game::startLogIn(const QString& account) {
     _state->account = account;
     sandbox::Accounts& accounts = sandbox().accounts();
     const QString token = accounts.issueToken(accounts.channelUser(account));
     const DBAccount server{
         .last_id = sandbox::Portal::ServerId, .last_ip = "127.0.0.1", .last_port = sandbox().game().port()};
-    act([&] { startGameLogin(server, token); });
-    wait(500);
-    clearSent();
-    takeSounds();
+    EventLoop::getInstance().turn([&] { startGameLogin(server, token); });
 }
 
 sandbox::Sandbox& Game::sandbox() const {

@@ -49,6 +49,9 @@ public:
     /// From the login screen, with a token of the sandbox's instead of the channel's dialog.
     void logIn(const QString& account);
 
+    /// The same as one event, without waiting for the main screen.
+    void startLogIn(const QString& account);
+
     sandbox::Sandbox& sandbox() const;
     sandbox::World& world() const { return sandbox().world(); }
 
