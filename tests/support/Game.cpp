@@ -100,6 +100,7 @@ struct Game::State : Owner {
     QStringList sounds;
     bool preloaded = false;
     bool assetsMayBeMissing = false;
+    bool paints = false;
 };
 
 Game::Game(const Options& options) : Game(options, {}) {}
@@ -109,6 +110,7 @@ Game::Game(const Options& options, const std::function<void(Game&)>& then) {
         throw Error("a process can hold one game; run journeys through ctest, or one at a time");
     const Size display = options.display.value_or(defaultDisplay());
     State& state = *(_state = std::make_unique<State>(display));
+    state.paints = options.paints;
     if (options.arrange)
         options.arrange(state.sandbox);
 
@@ -184,6 +186,8 @@ void Game::wait(Millis span) {
     settle();
     for (; span > 0; span -= Frame) {
         EventLoop::getInstance().advance(std::min(span, Frame));
+        if (_state->paints)
+            _state->display.refresh();
         settle();
     }
 }

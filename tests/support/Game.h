@@ -32,6 +32,9 @@ public:
 
         /// Runs before the client starts.
         std::function<void(sandbox::Sandbox&)> arrange;
+
+        /// Paints every frame, as a window does, rather than only for a screenshot.
+        bool paints = false;
     };
 
     /// Launches the client and returns at once.
