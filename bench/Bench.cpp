@@ -1,5 +1,4 @@
 #include "commonModule/models/packets/SessionPackets.h"
-#include "commonModule/services/AppSocketService.h"
 #include "gameModule/models/ChatModel.h"
 #include "gameModule/models/ItemModel.h"
 #include "gameModule/views/combat/CombatRecordView.h"
@@ -63,10 +62,12 @@ double percentile(std::vector<double> samples, double part) {
 struct Wait {
     double felt = 0;
     double work = 0;
+    int frames = 0;
 
     void add(double seconds, double period = FramePeriod) {
         felt += std::max(seconds, period);
         work += seconds;
+        frames += period > 0 ? 1 : 0;
     }
 };
 
@@ -174,8 +175,11 @@ public:
         stockUp(_game.sandbox().addPlayer(account, concat("藏", items), 60), items);
         std::vector<Wait> waits;
         measure(state, [&] {
-            _game.act([] { inject<AppSocketService>().doDisconnect(); });
+            _game.cutConnection();
+            _game.confirm();
             _game.wait(500);
+            if (_game.has("main"))
+                throw Error("the main screen stays after the connection is cut");
             _display.refresh();
             Wait wait;
             wait.add(secondsOf([&] { _game.startLogIn(account); }), 0);
@@ -190,6 +194,7 @@ public:
             return wait.felt;
         });
         state.counters["work_ms"] = mean(workOf(waits)) * 1e3;
+        state.counters["frames"] = waits.back().frames;
     }
 
 private:

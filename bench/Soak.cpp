@@ -36,31 +36,42 @@ struct Reading {
     double heap = 0;
 };
 
-/// The rise of the resident memory over the later half of the readings, from the straight line that fits them best,
-/// so that a cache let go or filled just before the end does not decide it.
-double secondHalfGrowth(const std::vector<std::pair<Millis, double>>& readings) {
-    const std::span later = std::span(readings).subspan(readings.size() / 2);
-    if (later.size() < 2)
-        return 0;
-    double meanTime = 0, meanBytes = 0;
-    for (const auto& [time, bytes] : later) {
-        meanTime += static_cast<double>(time) / sizeOf(later);
-        meanBytes += bytes / sizeOf(later);
-    }
-    double covariance = 0, variance = 0;
-    for (const auto& [time, bytes] : later) {
-        covariance += (static_cast<double>(time) - meanTime) * (bytes - meanBytes);
-        variance += (static_cast<double>(time) - meanTime) * (static_cast<double>(time) - meanTime);
-    }
-    return covariance / variance * static_cast<double>(later.back().first - later.front().first);
-}
-
 Reading reading() {
     return {residentMemory(), heapInUse()};
 }
 
+/// A reading taken at a moment of play.
+struct Moment {
+    Millis time = 0;
+    Reading memory;
+};
+
+/// The rise of one figure over the later half of the readings, from the straight line that fits them best, so that a
+/// cache let go or filled just before the end does not decide it.
+double secondHalfGrowth(const std::vector<Moment>& readings, double Reading::*figure) {
+    const std::span later = std::span(readings).subspan(readings.size() / 2);
+    if (later.size() < 2)
+        return 0;
+    double meanTime = 0, meanBytes = 0;
+    for (const Moment& each : later) {
+        meanTime += static_cast<double>(each.time) / sizeOf(later);
+        meanBytes += each.memory.*figure / sizeOf(later);
+    }
+    double covariance = 0, variance = 0;
+    for (const Moment& each : later) {
+        const double time = static_cast<double>(each.time) - meanTime;
+        covariance += time * (each.memory.*figure - meanBytes);
+        variance += time * time;
+    }
+    return covariance / variance * static_cast<double>(later.back().time - later.front().time);
+}
+
 QString megabytes(double bytes) {
     return QString::number(bytes / 1e6, 'f', 0);
+}
+
+QString signedMegabytes(double bytes) {
+    return concat(bytes < 0 ? "" : "+", megabytes(bytes));
 }
 
 void print(const QString& line) {
@@ -107,8 +118,10 @@ public:
         }
         check();
         print(concat("played ", (getTimer() - _origin) / 60'000, " min; at the peak: ", _peakCaches));
-        const double growth = secondHalfGrowth(_readings);
-        print(concat("peak ", megabytes(_peak), " MB, second half ", growth < 0 ? "" : "+", megabytes(growth), " MB"));
+        print(concat("heap: peak ", megabytes(_peakHeap), " MB, second half ",
+                     signedMegabytes(secondHalfGrowth(_readings, &Reading::heap)), " MB"));
+        print(concat("peak ", megabytes(_peak), " MB, second half ",
+                     signedMegabytes(secondHalfGrowth(_readings, &Reading::resident)), " MB"));
         _game = nullptr;
         return 0;
     }
@@ -208,8 +221,9 @@ private:
             _peak = now.resident;
             _peakCaches = cacheReport();
         }
-        if (_readings.empty() || getTimer() - _readings.back().first >= ReadingPeriod)
-            _readings.emplace_back(getTimer(), now.resident);
+        _peakHeap = std::max(_peakHeap, now.heap);
+        if (_readings.empty() || getTimer() - _readings.back().time >= ReadingPeriod)
+            _readings.push_back({getTimer(), now});
         while (getTimer() >= _nextSample) {
             print(concat((_nextSample - _origin) / 60'000, " min: resident ", megabytes(now.resident), " MB, heap ",
                          megabytes(now.heap), " MB; ", cacheReport()));
@@ -223,8 +237,9 @@ private:
     Reading _start;
     Reading _sandbox;
     /// The resident memory every few seconds of play, from the first.
-    std::vector<std::pair<Millis, double>> _readings;
+    std::vector<Moment> _readings;
     double _peak = 0;
+    double _peakHeap = 0;
     QString _peakCaches;
     Millis _origin = 0;
     Millis _nextSample = 0;
