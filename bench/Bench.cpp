@@ -143,7 +143,7 @@ public:
                          _display.refresh();
                      }),
                      0);
-            for (Millis end = getTimer() + 10'000; !_game.has(screen.layout); wait.add(frame())) {
+            for (Millis end = getTimer() + 10'000; !showsLayout(screen.layout); wait.add(frame())) {
                 if (getTimer() >= end)
                     throw Error("the screen ", screen.layout, " did not show");
             }
@@ -183,7 +183,7 @@ public:
             _display.refresh();
             Wait wait;
             wait.add(secondsOf([&] { _game.startLogIn(account); }), 0);
-            for (Millis end = getTimer() + 30'000; !_game.has("main"); wait.add(frame())) {
+            for (Millis end = getTimer() + 30'000; !showsLayout("main"); wait.add(frame())) {
                 if (getTimer() >= end)
                     throw Error("the main screen did not show");
             }
@@ -291,6 +291,13 @@ private:
             chat.recive(make<ChatVO>(ChatVO{.act = ChatModel::Tip, .content = "分解装备可获得强化材料。"}));
     }
 
+    /// A screen takes its layout's name at once, and shows once the layout has arrived and it has built itself.
+    bool showsLayout(const QString& name) const {
+        const Ref<Node> screen = _game.find(name);
+        const auto* view = dynamic_cast<const ZDBaseView*>(screen.get());
+        return view ? view->isPrepared() : screen != nullptr;
+    }
+
     bool fightIsOver() const { return _game.has("m_result"); }
 
     static double typicalScreenCopy() {
@@ -322,7 +329,7 @@ int runBenchmarks() {
     add("frame/map", &Bench::mapFrame)->Iterations(900);
     for (const Screen& screen : gameScreens())
         add(std::string("open/") + screen.layout, &Bench::open, screen)->Iterations(200);
-    add("login", &Bench::login)->Arg(500)->Arg(5000)->Iterations(5);
+    add("login", &Bench::login)->Arg(500)->Arg(5000)->Iterations(20);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }
