@@ -129,10 +129,8 @@ void ItemModel::recive_temp(const Ref<ItemVO>& iVO) {
 }
 
 void ItemModel::batch_delete(const std::vector<int>& list) {
-    for (ItemMap* map : {&_temps, &_items, &_pets}) {
-        for (const int id : list)
-            map->remove(id);
-    }
+    for (ItemMap* map : {&_temps, &_items, &_pets})
+        map->removeAll(list);
     _bus.batch_delete.dispatch(list);
 }
 
