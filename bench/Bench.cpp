@@ -116,6 +116,16 @@ public:
     /// A login whose body holds `state.range()` items, while the main screen stands.
     void hostileLogin(benchmark::State& state) { measureBody(state, loginBody(cut(state.range()))); }
 
+    /// A deletion of `state.range()` items from a bag that holds them all, after a login that brought them.
+    void hostileDeletion(benchmark::State& state) {
+        const int count = cut(state.range());
+        inject<IAppSocketParser>().parser(loginBody(count));
+        SocketRecive200 deletion{.del_type = SocketRecive200::Items};
+        for (int id = count; id >= 1; --id)
+            deletion.list.push_back(id);
+        measureBody(state, encode(deletion));
+    }
+
 private:
     /// Hands a body to the client as its connection would, and lets it settle. "turn_ms" is the turn that reads the
     /// body and acts on it; "settled_ms" adds every later turn until the client is idle, so it bounds the longest of
@@ -222,6 +232,7 @@ int runBenchmarks() {
     // Last, since they replace the account's items.
     add("login", &Bench::login)->Arg(500)->Arg(5000);
     add("hostile/login_items", &Bench::hostileLogin)->Arg(100'000)->Iterations(1);
+    add("hostile/item_deletion", &Bench::hostileDeletion)->Arg(100'000)->Iterations(1);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }
