@@ -100,6 +100,7 @@ struct Game::State : Owner {
     QStringList sounds;
     bool preloaded = false;
     bool assetsMayBeMissing = false;
+    bool paints = false;
 };
 
 Game::Game(const Options& options) : Game(options, {}) {}
@@ -109,6 +110,7 @@ Game::Game(const Options& options, const std::function<void(Game&)>& then) {
         throw Error("a process can hold one game; run journeys through ctest, or one at a time");
     const Size display = options.display.value_or(defaultDisplay());
     State& state = *(_state = std::make_unique<State>(display));
+    state.paints = options.paints;
     if (options.arrange)
         options.arrange(state.sandbox);
 
@@ -156,15 +158,20 @@ Game Game::loggedIn(const QString& account, const Options& options) {
 
 void Game::logIn(const QString& account) {
     wait();
+    startLogIn(account);
+    wait();
+    wait(500);
+    clearSent();
+    takeSounds();
+}
+
+void Game::startLogIn(const QString& account) {
     _state->account = account;
     sandbox::Accounts& accounts = sandbox().accounts();
     const QString token = accounts.issueToken(accounts.channelUser(account));
     const DBAccount server{
         .last_id = sandbox::Portal::ServerId, .last_ip = "127.0.0.1", .last_port = sandbox().game().port()};
-    act([&] { startGameLogin(server, token); });
-    wait(500);
-    clearSent();
-    takeSounds();
+    EventLoop::getInstance().turn([&] { startGameLogin(server, token); });
 }
 
 sandbox::Sandbox& Game::sandbox() const {
@@ -179,6 +186,8 @@ void Game::wait(Millis span) {
     settle();
     for (; span > 0; span -= Frame) {
         EventLoop::getInstance().advance(std::min(span, Frame));
+        if (_state->paints)
+            _state->display.refresh();
         settle();
     }
 }

@@ -32,6 +32,9 @@ public:
 
         /// Runs before the client starts.
         std::function<void(sandbox::Sandbox&)> arrange;
+
+        /// Paints every frame, as a window does, rather than only for a screenshot.
+        bool paints = false;
     };
 
     /// Launches the client and returns at once.
@@ -48,6 +51,9 @@ public:
 
     /// From the login screen, with a token of the sandbox's instead of the channel's dialog.
     void logIn(const QString& account);
+
+    /// The same as one event, without waiting for the main screen.
+    void startLogIn(const QString& account);
 
     sandbox::Sandbox& sandbox() const;
     sandbox::World& world() const { return sandbox().world(); }

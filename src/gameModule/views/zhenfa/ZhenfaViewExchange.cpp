@@ -155,7 +155,7 @@ void ZhenfaViewExchange::showZfexplain(int line) {
     const Row formation = config().getFormation(tpl);
     const Row nextBook = bookOf(Formation::isTopLevel(tpl) ? tpl : Formation::nextLevel(tpl));
     TextField& name = *_explanation->text("txt_zfname");
-    name.setColor(GameUtils::getNameColor(nextBook["pz"].number() - 1));
+    name.setColor(GameUtils::getNameColor(cut(nextBook["pz"].number() - 1.0)));
     name.setText(formation["zfmc"]);
     _explanation->clip("attributeIcon")->gotoAndStop(formation["zfzl"].number());
     showFormationSummary(*_explanation, formation);
