@@ -8,8 +8,8 @@
 
 namespace kestu::sandbox {
 
-ContentServer::ContentServer(const QString& folder)
-    : WebServer(nullptr), _folder(QFileInfo(folder).canonicalFilePath()) {
+ContentServer::ContentServer(const QString& folder, quint16 port)
+    : WebServer(nullptr, port), _folder(QFileInfo(folder).canonicalFilePath()) {
     if (_folder.isEmpty())
         throw Error("there is no content folder at ", folder);
     const QByteArray list = readFile(_folder + "/assets/configs/version.txt").value_or(QByteArray());

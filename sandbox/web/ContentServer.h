@@ -9,7 +9,7 @@ namespace kestu::sandbox {
 /// Serves the baked content tree over HTTP. Every version of a table is the table as it is now.
 class ContentServer : public WebServer {
 public:
-    explicit ContentServer(const QString& folder);
+    explicit ContentServer(const QString& folder, quint16 port = 0);
 
     /// The latest version of each table, as "name=version" joined by commas.
     QString tableVersions() const { return _versions.join(','); }
