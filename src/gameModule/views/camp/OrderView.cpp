@@ -38,7 +38,7 @@ OrderView::OrderView(Ref<Clip> view, CampViewSignalBus& signals)
         }
     }
     addButton(this, _view->clip("btn_go"), &OrderView::go);
-    addButton(this, _view->clip("btn_award"), &OrderView::claim);
+    addButton(this, _view->clip("btn_award"), _presses.guard(this, &OrderView::claim));
     _drag->moved.add({this, &OrderView::followDrag});
     _drag->released.add({this, [this](double distance) { restAt(_first - rowsBack(RestY + distance)); }});
 }
