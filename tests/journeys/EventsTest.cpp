@@ -87,7 +87,7 @@ TEST(Events, TheStoreChargesWhatItShowsAndRenewsOnTime) {
     const int price = game.text("item_2/txt_xj").chopped(2).toInt();
     const auto gold = game.player().count(Currency::Gold);
     game.clearSent();
-    game.tap("item_2/btn_gm");
+    game.doubleTap("item_2/btn_gm");
     EXPECT_THAT(game.sent(), ElementsAre(hex("44 03"), hex("44 00")));
     EXPECT_EQ(game.player().count(Currency::Gold), gold - price);
     EXPECT_FALSE(game.has("item_2/btn_gm"));
@@ -146,7 +146,7 @@ TEST(Vip, AGiftIsClaimedOnceItsRechargeIsReached) {
     EXPECT_FALSE(game.has("exp_mc"));
     EXPECT_EQ(game.text("txt_money"), "您当前累积充值:2000元宝");
     game.clearSent();
-    game.tap("gift0/btn_get");
+    game.doubleTap("gift0/btn_get");
     EXPECT_THAT(game.sent(), ElementsAre(hex("24 02"), hex("24 00")));
     EXPECT_FALSE(game.has("gift0/btn_get"));
     game.wait(4000);

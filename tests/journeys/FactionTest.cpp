@@ -355,8 +355,8 @@ TEST(Faction, RenownWidensTheOfferingsWhoseContributionBuysGoods) {
     EXPECT_EQ(pool().inUse(), figures);
     EXPECT_EQ(game.text("txt_gxds"), "当前剩余贡献点:6050");
     game.screenshot("factionContribution");
-    game.tap("award0/btn_dh");
-    EXPECT_EQ(game.lastSent(), encode(SocketSend6{SocketSend6::GuildGift, 105002054, 1}));
+    game.doubleTap("award0/btn_dh");
+    EXPECT_EQ(game.sent().count(encode(SocketSend6{SocketSend6::GuildGift, 105002054, 1})), 1);
     EXPECT_EQ(game.text("txt_gxds"), "当前剩余贡献点:5970");
     game.drag("award1", {-30, 0});
     EXPECT_TRUE(game.has("btn_left") && !game.has("btn_right"));
