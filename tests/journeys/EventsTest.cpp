@@ -35,7 +35,7 @@ TEST(Events, RechargeOpensTiersAndCards) {
     game.tap("btn_gmj");
     EXPECT_EQ(game.toast(), "需要VIP4");
     const auto gold = game.player().count(Currency::Gold);
-    game.tap("btn_gmy");
+    game.doubleTap("btn_gmy");
     EXPECT_EQ(game.player().count(Currency::Gold), gold - 1000 + 100);
     EXPECT_EQ(game.text("txt_ytime"), "29天");
     EXPECT_EQ(game.text("txt_jtime"), "未开始");
@@ -64,7 +64,7 @@ TEST(Events, TheSaleSellsEachPartnerOnceUntilItEnds) {
     game.screenshot("activity-sale");
 
     const auto partners = game.player().partners.size();
-    game.tap("item_0/btn_qg");
+    game.doubleTap("item_0/btn_qg");
     const QByteArray query = encode(SocketSend35{{Erlang, Erlang + 1}});
     EXPECT_THAT(game.sent(), ElementsAre(query, encode(SocketSend6{SocketSend6::Buy, Erlang, 1}), query));
     EXPECT_EQ(game.player().partners.size(), partners + 1);

@@ -50,7 +50,7 @@ TEST(Shop, RecruitsForFreeForTokensAndForGold) {
     EXPECT_EQ(game.text("txt_bl"), "再抽5次,");
     EXPECT_EQ(game.text("txt_dxl"), "8");
 
-    game.tap("btn_blty");
+    game.doubleTap("btn_blty");
     game.tapAt({50, 300});
     EXPECT_TRUE(game.has("mc_pm")) << "a card that still spins cannot be tapped away";
     game.wait(1000);
