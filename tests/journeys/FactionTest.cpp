@@ -326,7 +326,7 @@ TEST(Faction, RenownWidensTheOfferingsWhoseContributionBuysGoods) {
     EXPECT_EQ(game.text("yl_bh_num") + game.text("jp_bh_num"), "今日剩2次今日剩3次");
     game.screenshot("factionGod");
     const QString progress = game.text("bh_exp/t_exp");
-    game.tap("b_yl_bh");
+    game.doubleTap("b_yl_bh");
     EXPECT_EQ(game.lastSent(), request(SocketSend40::offeringTo(2), Home, {1}));
     EXPECT_NE(game.text("bh_exp/t_exp"), progress);
     EXPECT_EQ(game.frame("yl_bh_num"), 2);
