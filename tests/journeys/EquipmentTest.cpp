@@ -116,18 +116,28 @@ TEST(Equipment, ADoubleTapPutsOnOrTakesOffOnceAndOnlyAnAnswerFreesTheSpot) {
     game.doubleTap("btn_equip");
     EXPECT_EQ(game.sent().count(toggle), 1);
     EXPECT_EQ(game.player().item(helmet).stat, leaderId());
-    game.doubleTap("btn_discharge");
-    EXPECT_EQ(game.sent().count(toggle), 2);
+    game.wait(400);
+    game.tap("btn_discharge");
     EXPECT_EQ(game.player().item(helmet).stat, 0);
 
-    game.sandbox().game().ignored = {SocketSend7::TYPE};
+    // Answered before the second tap, as a server nearby answers, which then lands on 卸下.
+    game.wait(400);
     game.tap(spare(0));
     game.tap("btn_equip");
-    game.tap("btn_equip");
+    game.tap("btn_discharge");
     EXPECT_EQ(game.sent().count(toggle), 3);
-    game.push(SocketRecive250{SocketRecive250::Info, "请稍后再试"});
-    game.tap("btn_equip");
+    EXPECT_EQ(game.player().item(helmet).stat, leaderId());
+
+    game.wait(400);
+    game.sandbox().game().ignored = {SocketSend7::TYPE};
+    game.tap("btn_discharge");
+    game.wait(400);
+    game.tap("btn_discharge");
     EXPECT_EQ(game.sent().count(toggle), 4);
+    game.push(SocketRecive250{SocketRecive250::Info, "请稍后再试"});
+    game.wait(400);
+    game.tap("btn_discharge");
+    EXPECT_EQ(game.sent().count(toggle), 5);
 }
 
 TEST(Equipment, ListsWhatFitsEachPartnerOfTheColumn) {

@@ -75,7 +75,7 @@ private:
     Wardrobe _wardrobe;
 
     /// Putting on and taking off stand on one spot, and each undoes the other.
-    AnswerHold _wearing;
+    AnswerHold _wearing{Stage::DoubleClickInterval};
 
     /// In the order in which a one-key run visits them.
     std::vector<Slot> _slots;

@@ -7,7 +7,7 @@
 namespace kestu {
 
 void AnswerHold::press(const Callback<>& action) {
-    if (_held)
+    if (_held || (_sentAt && getTimer() - *_sentAt < _settling))
         return;
     Scope pressing;
     ZDSocketService::getInstance().sent.add({&pressing, [this] { hold(); }});
@@ -17,6 +17,7 @@ void AnswerHold::press(const Callback<>& action) {
 void AnswerHold::hold() {
     if (std::exchange(_held, true))
         return;
+    _sentAt = getTimer();
     const auto answered = [this] { release(); };
     ZDSocketService::getInstance().received.add({&_answer, answered});
     auto& socket = inject<SocketSignalBus>();

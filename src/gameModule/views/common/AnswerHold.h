@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/Callback.h"
+#include "platform/display/Stage.h"
+
+#include <optional>
 
 namespace kestu {
 
@@ -9,6 +12,10 @@ namespace kestu {
 /// has arrived, a refusal included, or the connection has ended. A press that sends nothing holds nothing.
 class AnswerHold : public Owner {
 public:
+    /// A spot that turns into its own undo holds for at least `settling` too, `Stage::DoubleClickInterval` as a rule: a
+    /// server nearby answers before a finger can tap again, and the second tap of a double tap must not undo the first.
+    explicit AnswerHold(Millis settling = 0) : _settling(settling) {}
+
     /// A callback that runs the owner's function unless the spot is held.
     template <std::derived_from<Owner> T, class Function>
     Callback<> guard(T* owner, Function function) {
@@ -24,6 +31,8 @@ private:
 
     bool _held = false;
     Scope _answer;
+    Millis _settling = 0;
+    std::optional<Millis> _sentAt;
 };
 
 } // namespace kestu
