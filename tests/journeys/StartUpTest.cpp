@@ -220,6 +220,26 @@ TEST(SpriteSheets, AnswerWithThePlaceholderUntilLoadedAndForGoodIfMissing) {
     EXPECT_EQ(sprites().getSpriteActionFrameNum(sheets.last()), 0);
 }
 
+TEST(SpriteSheets, ASheetThatCannotBeBuiltFailsAloneAndTheLoadersGoOn) {
+    Game game = Game::started();
+    game.allowMissingAssets();
+    // More faulty sheets than there are loaders, then a sound one.
+    QStringList faulty;
+    for (int skin = 1001; skin <= 1010; ++skin) {
+        faulty << AssetPathHelper::spritePath(skin, "stand");
+        game.sandbox().content().answerWith("<movie><rect name='body' w='9' h='9' mask='shadow'/></movie>",
+                                            concat(faulty.last(), ".", AppSettings::LAYOUT_SUFFIX));
+    }
+    const QString sound = AssetPathHelper::spritePath(1001, "attack");
+    for (const QString& sheet : faulty + QStringList{sound})
+        sprites().getSpriteAsset(sheet, 0);
+    game.wait();
+
+    for (const QString& sheet : faulty)
+        EXPECT_TRUE(sprites().hasFailed(sheet)) << sheet.toStdString();
+    EXPECT_GT(sprites().getSpriteActionFrameNum(sound), 0);
+}
+
 TEST(Figures, PlayTheirQueueFreezeOnRequestAndComeBackFromThePoolAsNew) {
     Game game = Game::started();
     Scope scope;
