@@ -93,7 +93,8 @@ struct Game::State : Owner {
     explicit State(Size size) : display(size) {}
 
     QTemporaryDir folder;
-    sandbox::Sandbox sandbox{{}};
+    QString sandboxState;
+    std::optional<sandbox::Sandbox> sandbox;
     OffscreenDisplay display;
     QString account;
     QList<QByteArray> sent;
@@ -111,14 +112,16 @@ Game::Game(const Options& options, const std::function<void(Game&)>& then) {
     const Size display = options.display.value_or(defaultDisplay());
     State& state = *(_state = std::make_unique<State>(display));
     state.paints = options.paints;
+    state.sandboxState = options.sandboxState;
+    state.sandbox.emplace(sandbox::Sandbox::Options{.stateFolder = state.sandboxState});
     if (options.arrange)
-        options.arrange(state.sandbox);
+        options.arrange(*state.sandbox);
 
     ZDSocketService::getInstance().sent.add({&state, [&state](const QByteArray& payload) { state.sent << payload; }});
     Audio::getInstance().started.add(
         {&state, [&state](const QString& path) { state.sounds << QFileInfo(path).baseName(); }});
 
-    AppSettings::read(state.sandbox.writeClientConfig(state.folder.path()));
+    AppSettings::read(state.sandbox->writeClientConfig(state.folder.path()));
     Main::launch({.package = buildRoot() + "/pack/package",
                   .storage = options.storage.isEmpty() ? state.folder.filePath("storage") : options.storage,
                   .mode = options.mode,
@@ -175,7 +178,15 @@ void Game::startLogIn(const QString& account) {
 }
 
 sandbox::Sandbox& Game::sandbox() const {
-    return _state->sandbox;
+    return *_state->sandbox;
+}
+
+void Game::restartSandbox() {
+    act([this] {
+        _state->sandbox->game().save();
+        _state->sandbox.reset();
+        _state->sandbox.emplace(sandbox::Sandbox::Options{.stateFolder = _state->sandboxState});
+    });
 }
 
 sandbox::Player& Game::player() const {
@@ -282,6 +293,16 @@ void Game::tapAt(Point point) {
     wait(Frame);
     stage().releasePointer(point);
     wait();
+}
+
+void Game::doubleTap(const QString& path) {
+    const Point point = spotOn(*node(path));
+    act([&] {
+        for (int tap = 0; tap < 2; ++tap) {
+            stage().pressPointer(point);
+            stage().releasePointer(point);
+        }
+    });
 }
 
 Point Game::spotOn(const Node& node) const {
