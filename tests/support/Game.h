@@ -30,6 +30,10 @@ public:
         /// A new temporary folder by default.
         QString storage;
 
+        /// Files of the package that this client ships without, by their paths, so that it downloads them from the
+        /// content server.
+        QStringList unshipped;
+
         /// Runs before the client starts.
         std::function<void(sandbox::Sandbox&)> arrange;
     };
