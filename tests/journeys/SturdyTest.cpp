@@ -288,16 +288,26 @@ TEST_P(SpoiltLayoutOf, IsLoggedAndItsScreenStepsAsideForTheGameToGoOn) {
 INSTANTIATE_TEST_SUITE_P(, SpoiltLayoutOf, testing::ValuesIn(spoiltLayouts),
                          [](const auto& test) { return std::string(test.param.layout); });
 
-TEST(SpoiltStartUpLayout, LeavesTheStartToGoOnWithoutItsBar) {
-    const QString path = AssetPathHelper::uiPath("loading");
-    Game game = Game::started(
-        {.unshipped = {path}, .arrange = [&](sandbox::Sandbox& box) { box.content().answerWith("<movie/>", path); }});
+/// The bar of the preloading, and the online update's screen, which only a phone shows.
+class SpoiltStartUpLayout : public testing::TestWithParam<std::pair<const char*, ClientMode>> {};
+
+TEST_P(SpoiltStartUpLayout, LeavesTheStartToGoOnWithoutItsScreen) {
+    const auto& [layout, mode] = GetParam();
+    const QString path = AssetPathHelper::uiPath(layout);
+    Game game = Game::started({.mode = mode, .unshipped = {path}, .arrange = [&](sandbox::Sandbox& box) {
+                                   box.content().answerWith("<movie/>", path);
+                               }});
     game.allowMissingAssets();
     game.waitFor("login");
-    EXPECT_FALSE(game.has("loading"));
+    EXPECT_FALSE(game.has(layout));
     game.logIn("demo");
     EXPECT_TRUE(game.has("map"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, SpoiltStartUpLayout,
+                         testing::Values(std::pair("loading", ClientMode::Pc),
+                                         std::pair("updata", ClientMode::Android)),
+                         [](const auto& test) { return std::string(test.param.first); });
 
 TEST(Downloads, WhatAKilledClientLeftHalfWrittenDoesNotStopTheNextStart) {
     const QTemporaryDir storage;
