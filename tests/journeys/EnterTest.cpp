@@ -3,6 +3,7 @@
 #include "gameModule/views/common/ObjectPool.h"
 #include "libs/services/database/DBProxy.h"
 #include "platform/device/Application.h"
+#include "platform/files/FileTree.h"
 #include "platform/media/Audio.h"
 #include "support/Game.h"
 
@@ -80,6 +81,26 @@ TEST(Enter, AKnownNameEntersAtOnceAndAChannelLogoutLeadsBack) {
     game.act([] { QKPlatForm::getInstance().loginOut(); });
     EXPECT_EQ(game.count("login"), 1);
     EXPECT_FALSE(isInGame(game));
+}
+
+TEST(Enter, TheChannelDialogOffersTheLastNameAndKeepsItSealed) {
+    Game game = Game::started();
+    game.wait(2500);
+    game.tap("login/btn_login");
+    EXPECT_EQ(game.text("channel/t_account"), "");
+    game.type("channel/t_account", "demo");
+    game.tap("channel/b_login");
+    EXPECT_TRUE(isInGame(game));
+
+    const QByteArray kept = storageFiles().read("channel/last-account").value_or("");
+    EXPECT_FALSE(kept.isEmpty());
+    EXPECT_FALSE(kept.contains("demo"));
+    game.act([] { QKPlatForm::getInstance().loginOut(); });
+    game.confirm();
+    game.tap("login/btn_login");
+    EXPECT_EQ(game.text("channel/t_account"), "demo");
+    game.pressKey({Key::Enter});
+    EXPECT_TRUE(isInGame(game));
 }
 
 TEST(Enter, ANewNameWatchesTheVideoPicksAStarterAndNamesTheTeam) {

@@ -3,6 +3,7 @@
 #include "commonModule/models/packets/ShopPackets.h"
 #include "gameModule/signals/ShopSignalBuses.h"
 #include "gameModule/views/common/ObjectPool.h"
+#include "platform/display/Node.h"
 #include "support/Game.h"
 
 namespace kestu {
@@ -11,6 +12,17 @@ namespace {
 using sandbox::Player;
 using testing::Contains;
 using testing::ElementsAre;
+
+/// Whether not a pixel of the pictures in `node` is seen.
+bool bare(const Node& node) {
+    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&node); bitmap && bitmap->image()) {
+        if (std::ranges::any_of(bitmap->image().argb(), [](std::uint32_t pixel) { return pixel >> 24 != 0; }))
+            return false;
+    }
+    const auto* container = dynamic_cast<const Container*>(&node);
+    return !container ||
+           std::ranges::all_of(container->children(), [](const Ref<Node>& child) { return bare(*child); });
+}
 
 Game withRecharge(int recharge) {
     return Game::loggedIn("demo", [recharge](Player& demo) { demo.recharge = recharge; });
@@ -28,6 +40,10 @@ TEST(Events, RechargeOpensTiersAndCards) {
     EXPECT_TRUE(game.has("Gitem_0/btn_linqu"));
     game.wait(4000);
     game.screenshot("activity");
+    for (const char* slot : {"tabar_1", "tabar_4"})
+        EXPECT_FALSE(bare(*game.node(slot))) << slot;
+    for (const char* slot : {"tabar_5", "tabar_6"})
+        EXPECT_TRUE(bare(*game.node(slot))) << slot << " has no event to show";
 
     game.tap("tabar_2");
     game.tap("tabar_5");

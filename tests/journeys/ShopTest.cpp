@@ -196,11 +196,13 @@ TEST(Shop, LimitedGoodsFollowTheSwitchesAndTheClock) {
     EXPECT_EQ(game.text("txt_page"), "1/1");
     EXPECT_EQ(game.count("btn_buy"), 4);
     EXPECT_EQ(game.count("txt_time"), 2);
+    const int hoursLeft = game.text("page1/item0/txt_time").section(':', 0, 0).toInt();
+    EXPECT_TRUE(hoursLeft > 0 && hoursLeft < 7 * 24) << "a limited sale lasts days, not years: " << hoursLeft;
 
     game.push(SocketRecive39{{1}});
     EXPECT_EQ(game.count("btn_buy"), 2);
 
-    const double end = QDateTime(QDate(2037, 12, 31), QTime(22, 0)).toSecsSinceEpoch();
+    const double end = sandbox::ContentServer::salesEnd().toSecsSinceEpoch();
     game.act([&] { heartBeat().setTime(end - 4); });
     game.wait(1000);
     EXPECT_THAT(game.text("page1/item0/txt_time"), HasText("00:00:0"));

@@ -42,6 +42,10 @@ TEST(SignIn, AVeteranSignsInAndTakesTheLastLoginGiftsInAnyOrder) {
 
     game.tap("b_qdjl");
     EXPECT_EQ(rows(game), "ccdww");
+    game.wait(4000);
+    game.screenshot("signin-daily");
+    EXPECT_EQ(game.findText("登录", "signin/mc0"), nullptr) << "a daily gift is no login gift";
+    EXPECT_NE(game.findText("第一天", "signin/mc0"), nullptr);
     EXPECT_FALSE(game.has("items_0/item_3"));
     game.tap("items_3/b_get");
     game.tap("items_2/b_get");

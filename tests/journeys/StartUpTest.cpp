@@ -95,7 +95,8 @@ TEST(OnlineUpdate, DownloadsOnlyTheRaisedTableAndThenPreloads) {
     game.screenshot("updata");
     game.waitUntil(preloaded);
 
-    EXPECT_THAT(downloads, testing::ElementsAre(HasText("/skills.json")));
+    // And the shop's, whose limited sales the sandbox renews every week.
+    EXPECT_THAT(downloads, testing::UnorderedElementsAre(HasText("/skills.json"), HasText("/shop.json")));
     EXPECT_NE(storageFiles().read(VersionList), before);
 }
 
