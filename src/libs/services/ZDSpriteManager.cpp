@@ -62,6 +62,15 @@ void ZDSpriteManager::cleanCache(const QStringList& exclude) {
     ZDOtherHelper::GCNow();
 }
 
+qsizetype ZDSpriteManager::heldBytes() const {
+    qsizetype bytes = 0;
+    for (const auto& sheet : _assets.values()) {
+        for (const ZDSpriteFrameAsset& frame : sheet->bitmapAssets)
+            bytes += frame.bitmapData.pixelBytes();
+    }
+    return bytes;
+}
+
 void ZDSpriteManager::init(const Image& dft_role) {
     _dft_role = {dft_role, -284, -190, 568, 380, ZDSpriteFrameAsset::DEFAULT_NAME};
 }

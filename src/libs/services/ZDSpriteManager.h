@@ -49,6 +49,10 @@ public:
     /// If many sheets are held, lets go of those whose path contains none of the texts. Frames on show stay whole.
     void cleanCache(const QStringList& exclude = {});
 
+    /// The sheets held, and the bytes of their frames' pixels.
+    int heldSheets() const { return _assets.size(); }
+    qsizetype heldBytes() const;
+
     /// Replaces the placeholder.
     void init(const Image& dft_role);
 

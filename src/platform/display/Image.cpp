@@ -33,6 +33,8 @@ public:
 
     bool worthCaching() const override { return _lasting; }
 
+    qsizetype bytes() const { return _pixels.sizeInBytes(); }
+
     /// With pixels of its own, so that a sheet can go once its frames are cut.
     Image copy(const Rect& area) const {
         const double density = _pixels.width() / size().width;
@@ -137,6 +139,11 @@ Image Image::copy(const Rect& area) const {
     if (pixels && !_mirrored && area.intersected(pixels->extent()) == area)
         return pixels->copy(area);
     return compose(area.size(), {{*this, {-area.x, -area.y}}});
+}
+
+qsizetype Image::pixelBytes() const {
+    const auto* pixels = dynamic_cast<const PixelSource*>(_source.get());
+    return pixels ? pixels->bytes() : 0;
 }
 
 Image Image::mirrored() const {

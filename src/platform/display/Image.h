@@ -56,6 +56,9 @@ public:
     /// Rows of unpremultiplied 0xAARRGGBB, one value to the logical pixel.
     std::vector<std::uint32_t> argb() const;
 
+    /// The bytes of decoded pixels that it holds of its own, if it is a picture.
+    qsizetype pixelBytes() const;
+
     const ImageSource* source() const { return _source.get(); }
     bool isMirrored() const { return _mirrored; }
 

@@ -63,6 +63,9 @@ public:
     /// Drops the rasters that were used longest ago until the rest fit.
     static void trimRasters(qsizetype budget);
 
+    /// What all rasters hold, in bytes.
+    static qsizetype rasterBytes();
+
 protected:
     virtual QImage rasterise(QSize size) const;
 
