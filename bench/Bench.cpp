@@ -1,4 +1,6 @@
+#include "PeakHeap.h"
 #include "commonModule/models/packets/SessionPackets.h"
+#include "commonModule/services/IAppSocketParser.h"
 #include "gameModule/models/ChatModel.h"
 #include "gameModule/models/ItemModel.h"
 #include "gameModule/views/combat/CombatRecordView.h"
@@ -197,7 +199,51 @@ public:
         state.counters["frames"] = waits.back().frames;
     }
 
+    /// A fight of nothing but round steps, each one byte, up to a result, in a body of `state.range()` bytes.
+    void hostileFight(benchmark::State& state) {
+        const QByteArray result = QByteArray::fromHex("0c 01 00000000 00000000 00000000 00000000 00");
+        QByteArray body = QByteArray::fromHex("0e 02 00000000");
+        body += QByteArray(cut64(state.range()) - body.size() - result.size(), SocketRecive13::TYPE) + result;
+        measureBody(state, body);
+    }
+
+    /// A login whose body holds `state.range()` items, while the main screen stands.
+    void hostileLogin(benchmark::State& state) { measureBody(state, loginBody(cut(state.range()))); }
+
+    /// A deletion of `state.range()` items from a bag that holds them all, after a login that brought them.
+    void hostileDeletion(benchmark::State& state) {
+        const int count = cut(state.range());
+        inject<IAppSocketParser>().parser(loginBody(count));
+        SocketRecive200 deletion{.del_type = SocketRecive200::Items};
+        for (int id = count; id >= 1; --id)
+            deletion.list.push_back(id);
+        measureBody(state, encode(deletion));
+    }
+
 private:
+    /// Hands a body to the client as its connection would, and lets it settle. "turn_ms" is the turn that reads the
+    /// body and acts on it; "settled_ms" adds every later turn until the client is idle, so it bounds the longest of
+    /// them. The heap counts everything that the body made the client hold at once.
+    void measureBody(benchmark::State& state, const QByteArray& body) {
+        double peak = 0;
+        double turn = 0;
+        double settled = 0;
+        measure(state, [&] {
+            const double before = static_cast<double>(heapNow());
+            resetPeakHeap();
+            const double seconds = secondsOf(
+                [&] { _game.act([&] { turn = secondsOf([&] { inject<IAppSocketParser>().parser(body); }); }); });
+            peak = std::max(peak, static_cast<double>(peakHeap()) - before);
+            settled = seconds;
+            _game.act(closeScreens);
+            return seconds;
+        });
+        state.counters["turn_ms"] = turn * 1e3;
+        state.counters["settled_ms"] = settled * 1e3;
+        state.counters["peak_heap_per_byte"] = peak / static_cast<double>(body.size());
+        state.counters["body_MiB"] = static_cast<double>(body.size()) / (1 << 20);
+    }
+
     template <class Iteration>
     void measure(benchmark::State& state, Iteration iteration) {
         double total = 0;
@@ -207,6 +253,19 @@ private:
             total += seconds;
         }
         state.counters["copies"] = total / static_cast<double>(state.iterations()) / _screenCopy;
+    }
+
+    /// A login with this many items, of every template that is not a currency in turn.
+    static QByteArray loginBody(int items) {
+        std::vector<int> templates;
+        for (const Row& row : config().table("items")) {
+            if (row["djlx"].number() != ItemType::Currency)
+                templates.push_back(row.id());
+        }
+        SocketRecive1 packet{.login_flag = SocketRecive1::LoggedIn};
+        for (int id = 1; id <= items; ++id)
+            packet.socketItems.push_back({.id = id, .tpl = templates[id * 7 % templates.size()], .count = 1});
+        return encode(packet);
     }
 
     /// The logic and the paint of the next thirtieth of a second, and the gap before the next, in which whatever
@@ -329,7 +388,11 @@ int runBenchmarks() {
     add("frame/map", &Bench::mapFrame)->Iterations(900);
     for (const Screen& screen : gameScreens())
         add(std::string("open/") + screen.layout, &Bench::open, screen)->Iterations(200);
+    add("hostile/fight_rounds", &Bench::hostileFight)->Arg(1 << 20)->Arg(16 << 20)->Iterations(1);
     add("login", &Bench::login)->Arg(500)->Arg(5000)->Iterations(20);
+    // Last, since they replace the account's items.
+    add("hostile/login_items", &Bench::hostileLogin)->Arg(100'000)->Iterations(1);
+    add("hostile/item_deletion", &Bench::hostileDeletion)->Arg(100'000)->Iterations(1);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

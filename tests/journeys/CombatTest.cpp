@@ -94,13 +94,13 @@ struct HpWatch {
 std::map<int, int> finalHp(const Record& record) {
     std::map<int, int> hp;
     for (const SocketCombatStep& step : record.record) {
-        if (const auto* sides = std::get_if<SocketRecive10>(&step)) {
+        if (const auto* sides = getIf<SocketRecive10>(step)) {
             for (const SocketPartnerVO& seat : sides->partners | std::views::join)
                 hp[seat.id] = seat.hp;
-        } else if (const auto* attack = std::get_if<SocketRecive11>(&step)) {
+        } else if (const auto* attack = getIf<SocketRecive11>(step)) {
             for (const SocketCombatTargetVO& target : attack->scaVO.targets)
                 hp[target.id] = target.c_hp;
-        } else if (const auto* change = std::get_if<SocketRecive54>(&step)) {
+        } else if (const auto* change = getIf<SocketRecive54>(step)) {
             hp[change->schpVO.id] = change->schpVO.c_hp;
         }
     }
@@ -259,7 +259,7 @@ Record loudestFight(const Player& veteran, const ConfigTables& tables) {
     const auto loudness = [](const Record& record) {
         int together = 0;
         for (const SocketCombatStep& step : record.record) {
-            if (const auto* attack = std::get_if<SocketRecive11>(&step); attack && attack->scaVO.attack_type != 0)
+            if (const auto* attack = getIf<SocketRecive11>(step); attack && attack->scaVO.attack_type != 0)
                 together += sizeOf(attack->scaVO.targets) * sizeOf(attack->scaVO.targets);
         }
         return together;
