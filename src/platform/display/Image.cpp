@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QSvgRenderer>
 
+#include <mutex>
+
 namespace kestu {
 namespace {
 
@@ -75,8 +77,10 @@ private:
     QByteArray _document;
 };
 
-/// Every drawing that a layout has brought, so that a screen finds its rasters again when it opens again.
+/// Every drawing that a layout has brought, so that a screen finds its rasters again when it opens again. Layouts
+/// are read on worker threads, hence the lock.
 struct Drawings : Singleton<Drawings> {
+    std::mutex lock;
     QHash<QByteArray, std::shared_ptr<const ImageSource>> byDocument;
 };
 
@@ -94,7 +98,9 @@ Image Image::decode(const QByteArray& bytes, double density) {
 }
 
 Image Image::fromSvg(const QByteArray& document, Size size) {
-    std::shared_ptr<const ImageSource>& source = Drawings::getInstance().byDocument[document];
+    Drawings& drawings = Drawings::getInstance();
+    const std::scoped_lock held(drawings.lock);
+    std::shared_ptr<const ImageSource>& source = drawings.byDocument[document];
     if (!source)
         source = std::make_shared<SvgSource>(document, size);
     return Image(source);
