@@ -220,6 +220,22 @@ TEST(SpriteSheets, AnswerWithThePlaceholderUntilLoadedAndForGoodIfMissing) {
     EXPECT_EQ(sprites().getSpriteActionFrameNum(sheets.last()), 0);
 }
 
+TEST(SpriteSheets, ArriveWithTheirFramesMadeForTheScaleAtWhichTheyShow) {
+    Game game = Game::started();
+    const QString sheet = AssetPathHelper::spritePath(1002, "attack");
+    constexpr double Scale = 0.8;
+    sprites().showAt({sheet}, Scale);
+    sprites().getSpriteAsset(sheet, 0);
+    game.wait();
+
+    const double density = stage().deviceScale() * Scale;
+    const auto pixels = [&](double length) { return static_cast<qsizetype>(std::ceil(length * density - 0.01)); };
+    for (int frame = 0; frame < sprites().getSpriteActionFrameNum(sheet); ++frame) {
+        const Image picture = sprites().getSpriteAsset(sheet, frame).bitmapData;
+        EXPECT_EQ(picture.bytes(), 4 * pixels(picture.width()) * pixels(picture.height())) << frame;
+    }
+}
+
 TEST(Figures, PlayTheirQueueFreezeOnRequestAndComeBackFromThePoolAsNew) {
     Game game = Game::started();
     Scope scope;

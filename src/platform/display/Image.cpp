@@ -34,12 +34,21 @@ public:
     }
 
     bool worthCaching() const override { return _lasting; }
+    qsizetype bytes() const override { return _pixels.sizeInBytes(); }
 
-    /// With pixels of its own, so that a sheet can go once its frames are cut.
-    Image copy(const Rect& area) const {
-        const double density = _pixels.width() / size().width;
-        const QRect pixels = QTransform::fromScale(density, density).mapRect(toQt(area)).toRect();
-        return Image(std::make_shared<PixelSource>(_pixels.copy(pixels), area.size()));
+    /// With pixels of its own, so that a sheet can go once its frames are cut. At a lower `density` they are made
+    /// smaller at once, as the renderer would round them.
+    Image copy(const Rect& area, double density) const {
+        const double own = _pixels.width() / size().width;
+        const QRect pixels = QTransform::fromScale(own, own).mapRect(toQt(area)).toRect();
+        QImage part = _pixels.copy(pixels);
+        if (density > 0 && density < own) {
+            const auto length = [&](double logical) { return std::max(cut(std::ceil(logical * density - 0.01)), 1); };
+            part =
+                withFullColour(std::move(part))
+                    .scaled(length(area.width), length(area.height), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        return Image(std::make_shared<PixelSource>(std::move(part), area.size()));
     }
 
 private:
@@ -136,13 +145,17 @@ Size Image::size() const {
     return _source ? _source->size() : Size{};
 }
 
-Image Image::copy(const Rect& area) const {
+Image Image::copy(const Rect& area, double density) const {
     if (!_source || area.isEmpty())
         return {};
     const auto* pixels = dynamic_cast<const PixelSource*>(_source.get());
     if (pixels && !_mirrored && area.intersected(pixels->extent()) == area)
-        return pixels->copy(area);
+        return pixels->copy(area, density);
     return compose(area.size(), {{*this, {-area.x, -area.y}}});
+}
+
+qsizetype Image::bytes() const {
+    return _source ? _source->bytes() : 0;
 }
 
 Image Image::mirrored() const {
