@@ -17,8 +17,11 @@ public:
     void setAsset(const QString& aid, Asset asset) {
         const qsizetype bytes = asset.isPicture() ? asset.picture().bytes() : asset.bytes().size();
         _assets.add(aid, std::move(asset), bytes);
-        _assets.trim(Budget);
+        letGo(Budget);
     }
+
+    /// Lets go of what does not fit in `budget`, as a full cache does.
+    void letGo(qsizetype budget) { _assets.trim(budget); }
     void delAsset(const QString& aid) { _assets.remove(aid); }
     int getCacheSize() const { return _assets.size(); }
     qsizetype heldBytes() const { return _assets.bytes(); }

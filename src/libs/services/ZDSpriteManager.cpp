@@ -130,7 +130,7 @@ void ZDSpriteManager::settle(const QString& path, const Sheet& built) {
     if (built) {
         ZDLogger::debug("动画加载完成 url:", path);
         _assets.add(path, built, built->bytes);
-        _assets.trim(budget());
+        letGo(budget());
     } else {
         ZDLogger::warn("加载到的动画资源空值 url:", path);
         ZDSaveToDiskService::getInstance().discard(path + ".xml");

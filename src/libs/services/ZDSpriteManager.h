@@ -63,6 +63,9 @@ public:
     /// If many sheets are held, lets go of those whose path contains none of the texts. Frames on show stay whole.
     void cleanCache(const QStringList& exclude = {});
 
+    /// Lets go of what does not fit in `budget`, as a full cache does.
+    void letGo(qsizetype budget) { _assets.trim(budget); }
+
     /// The bytes of the frames held, and the number of sheets.
     qsizetype heldBytes() const { return _assets.bytes(); }
     int heldSheets() const { return _assets.size(); }
