@@ -96,14 +96,16 @@ struct Drawings : Singleton<Drawings> {
 } // namespace
 
 Image Image::decode(const QByteArray& bytes, double density) {
-    const QImage pixels = QImage::fromData(bytes, bytes.startsWith("\x89PNG") ? "png" : "jpeg");
+    QImage pixels = QImage::fromData(bytes, bytes.startsWith("\x89PNG") ? "png" : "jpeg");
     if (pixels.isNull())
         return {};
     if (density <= 0)
         density = pixels.text("density").toDouble();
     if (!(density >= 1 && density <= 8))
         density = 1;
-    return Image(std::make_shared<PixelSource>(pixels, Size{pixels.width() / density, pixels.height() / density}));
+    const Size size{pixels.width() / density, pixels.height() / density};
+    // Handed over whole, so that its colours are converted in place rather than in a copy.
+    return Image(std::make_shared<PixelSource>(std::move(pixels), size));
 }
 
 Image Image::fromSvg(const QByteArray& document, Size size) {

@@ -83,6 +83,10 @@ void ImageSource::trimRasters(qsizetype budget) {
         store.rasters.front().source->drop(store.rasters.begin());
 }
 
+qsizetype ImageSource::rasterBytes() {
+    return RasterStore::getInstance().bytes;
+}
+
 void ImageSource::fill(Raster& raster) {
     const QSize size = raster.signedSize;
     raster.pixels = raster.source->rasterise({std::abs(size.width()), std::abs(size.height())})

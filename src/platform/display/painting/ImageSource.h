@@ -66,6 +66,9 @@ public:
     /// Drops the rasters that were used longest ago until the rest fit.
     static void trimRasters(qsizetype budget);
 
+    /// The bytes of all rasters, counting those that share their pixels with a picture.
+    static qsizetype rasterBytes();
+
 protected:
     virtual QImage rasterise(QSize size) const;
 
