@@ -6,6 +6,7 @@
 #include "commonModule/views/BusyVeils.h"
 #include "core/IZDGameContainer.h"
 #include "gameModule/views/combat/CombatRecordView.h"
+#include "gameModule/views/combat/CombatRole.h"
 #include "gameModule/views/guide/GuideManage.h"
 #include "platform/media/Audio.h"
 #include "sandbox/game/FightSides.h"
@@ -125,6 +126,13 @@ TEST(Combat, PlaysTwoWavesWithAllThatAFightCanShow) {
     EXPECT_EQ(game.text("ava_r/t_name"), "混世魔王");
     EXPECT_EQ(game.text("ava_l/t_level"), "32");
     EXPECT_FALSE(game.has("fighter_13"));
+    // A fighter is drawn at the size of its sheets, its bar at the table's height above its feet.
+    const auto& fighter = dynamic_cast<CombatRole&>(*game.node("fighter_2"));
+    const int height = config().getCharacter(405000002)["gwgd"].number();
+    EXPECT_EQ(fighter.roleHight(), height);
+    EXPECT_EQ(game.node("fighter_2/hp")->parent()->y(), -height);
+    for (const Ref<Node>& part : fighter.children())
+        EXPECT_EQ(part->scaleX(), 1);
     if (AppSettings::SCREEN_WIDTH == 960) {
         EXPECT_EQ(game.node("fighter_2")->position(), (Point{277, 403}));
         EXPECT_EQ(game.node("fighter_14")->position(), (Point{817, 432}));
@@ -266,6 +274,15 @@ TEST(Combat, NothingInARecordOrMissingFromThePackHoldsItUp) {
     closesByItself(Record::Stage, {teams({1}, {19}), blow(1, {{11, 0}})});
     closesByItself(99, {teams({1}, {19}), SocketRecive12{gains()}});
     closesByItself(Record::Stage, {});
+}
+
+TEST(Combat, PlaysWithoutABackdropThatCannotBeBuilt) {
+    Game game = Game::loggedIn();
+    game.allowMissingAssets();
+    game.sandbox().content().answerWith("<movie><rect name='sky' w='9' h='9' mask='hills'/></movie>", "/scene/");
+    start(game, Record::Stage, {teams({1}, {19}), blow(1, {{11, 0}}), SocketRecive12{gains()}});
+    EXPECT_EQ(finishFight(game), "p_v_2");
+    EXPECT_FALSE(game.has("backdrop"));
 }
 
 TEST(Combat, CanBeSkippedReplayedAndContinued) {

@@ -216,6 +216,40 @@ TEST(Enter, AConnectionLostAtAnyStepLeavesOneLoginScreenAndNoScreenTwice) {
     EXPECT_EQ(game.count("login") + game.count("teamname") + game.count("p_btn_enter"), 0);
 }
 
+TEST(Enter, LoginRepliesThatComeTwiceOrCrossEachOtherLeaveOneScreenOfEachKind) {
+    Game game = Game::started();
+    // The server's reply to a known player, as if it came once more.
+    const auto entered = [&] {
+        QByteArray reply;
+        sandbox::Player& known = game.world().demo();
+        game.world().enter(known, [&](const QByteArray& body) { reply = body; });
+        game.world().leave(known);
+        game.sandbox().game().pushBody(reply);
+        game.wait();
+    };
+    const auto screens = [&] {
+        return std::array{game.count("main"), game.count("status_panel"), game.count("teamname"),
+                          game.count("p_btn_enter")};
+    };
+
+    // The team name is asked for while the video still plays.
+    logInAs(game, "新人");
+    game.push(SocketRecive1{SocketRecive1::NeedsName});
+    game.push(SocketRecive1{SocketRecive1::NeedsName});
+    game.wait(VideoLength);
+    EXPECT_EQ(screens(), (std::array{0, 0, 1, 0}));
+
+    entered();
+    entered();
+    EXPECT_EQ(screens(), (std::array{1, 1, 0, 0}));
+
+    // The game opens while the video still plays.
+    game.push(SocketRecive1{SocketRecive1::NeedsStarter});
+    entered();
+    game.wait(VideoLength);
+    EXPECT_EQ(screens(), (std::array{1, 1, 0, 0}));
+}
+
 TEST(Enter, OnAndroidTheBackKeyAsksBeforeTheGameExits) {
     Game game = Game::started({.mode = ClientMode::Android});
     Scope watcher;

@@ -98,7 +98,7 @@ TEST(Guide, TheScriptedHangUpReportsThreeFightsAndFinishesItsStep) {
 
     EXPECT_THAT(totals, ElementsAre(150, 20, 0, 300, 40, 0, 800, 80, 1));
     EXPECT_EQ(report.count("【战果】"), 3);
-    EXPECT_EQ(game.text("roleInfo/txt_11"), "1件") << "the trial's loot counts like the others";
+    EXPECT_EQ(game.text("roleInfo/txt_11"), "1") << "the trial's loot is a plain sum, not a count in pieces";
     EXPECT_TRUE(report.endsWith("恭喜你完成出师试炼。</font>"));
     EXPECT_EQ(tutorial.step(), GUIDE_INFO_3);
 
@@ -107,6 +107,12 @@ TEST(Guide, TheScriptedHangUpReportsThreeFightsAndFinishesItsStep) {
     EXPECT_TRUE(tutorial.pointsAt("item_0/btn_open"));
     EXPECT_TRUE(tutorial.handFits());
     game.screenshot("guide-hang-up-bonus");
+
+    // Under any other step that lets a tap through, the close button of a tab leads back to the overview first.
+    game.act([&] { dynamic_cast<Container&>(*game.node("guide_mask")).setInputEnabled(false); });
+    game.tap("gameInfo/btn_close");
+    EXPECT_TRUE(game.has("gameInfo"));
+    EXPECT_TRUE(game.has("roleInfo"));
 }
 
 TEST(Guide, HidesForABattleAndForgetsAnOverlayThatWentWithTheConnection) {

@@ -112,6 +112,7 @@ TEST(HangUp, ABonusIsBoughtCountsDownAndIsReplacedOnlyAfterAQuestion) {
 
     game.clearSent();
     game.tap("gjjc/item_0/btn_open");
+    EXPECT_EQ(game.frame("gjjc/item_0/btn_open"), 3);
     EXPECT_EQ(game.text("t_content"), "你的包裹里没有小招财符，需要购买哦~\n价格：10元宝");
     game.confirm();
     EXPECT_THAT(game.sent(), ElementsAre(encode(SocketSend6{SocketSend6::BuyAndUse, SilverCharm, 1}), SettingsQuery));
@@ -140,7 +141,8 @@ TEST(HangUp, OffersAreSortedAndOnlyTheFirstThreeShow) {
     Game game = Game::loggedIn();
     storeTable("guaji", R"({"define": ["djid", "djmc", "djjcsz", "seconds", "kind"],
         "1": [105003021, "甲", 20, 0, 2], "2": [105003022, "乙", 5, 0, 2], "3": [105003023, "丙", 100, 0, 2],
-        "4": [105003011, "丁", 10, 0, 2], "5": [105003041, "戊", 10, 0, 4], "6": [105003042, "己", 5, 0, 4]})");
+        "4": [105003011, "丁", 10, 0, 2], "5": [105003041, "戊", 10, 0, 4], "6": [105003042, "己", 5, 0, 4],
+        "7": [105003031, "庚", 10, 0, 3]})");
     openWindow(game);
     const auto names = [&] {
         QString all;
@@ -151,8 +153,14 @@ TEST(HangUp, OffersAreSortedAndOnlyTheFirstThreeShow) {
     game.tap("roleInfo/btn_1");
     EXPECT_EQ(names(), "己戊");
     EXPECT_EQ(game.node("gjjc/item_1")->x(), 528);
+    // A single offer takes the place of the second cell, wherever the last arrangement left that.
+    game.tap("item_group_3");
+    EXPECT_EQ(names(), "庚");
+    EXPECT_EQ(game.node("gjjc/item_0")->x(), 528);
     game.tap("item_group_1");
     EXPECT_EQ(names(), "乙丁甲");
+    game.tap("item_group_3");
+    EXPECT_EQ(game.node("gjjc/item_0")->x(), 410);
     game.tap("item_group_2");
     EXPECT_EQ(names(), "");
 }

@@ -6,6 +6,7 @@
 #include "gameModule/signals/ChallengeSignalBuses.h"
 #include "gameModule/signals/ShopSignalBuses.h"
 #include "gameModule/signals/TeamSignalBuses.h"
+#include "gameModule/views/common/PictureSlot.h"
 #include "gameModule/views/guide/GuideManage.h"
 #include "support/Tutorial.h"
 
@@ -111,13 +112,19 @@ TEST(MainScreen, TheCardAndTheBadgesFollowThePlayerAndTheNextAccountSeesNoneOfIt
     EXPECT_FALSE(game.has("b_mail/infoMC"));
 
     logDetail(game, "齐天小队的战果");
-    game.sandbox().addPlayer("second", "二队", 3);
+    game.sandbox().addPlayer("second", "二队", 3).ava = 0;
     game.cutConnection();
     EXPECT_FALSE(game.has("main") || game.has("status_panel"));
     game.confirm();
     game.logIn("second");
     EXPECT_EQ(game.count("main"), 1);
     EXPECT_EQ(game.text("avatar/t_name"), "二队");
+    // A team without an avatar asks for no picture.
+    for (const Ref<Node>& part : dynamic_cast<Container&>(*game.node("m_avatar")).children()) {
+        if (const auto* slot = dynamic_cast<const PictureSlot*>(part.get())) {
+            EXPECT_THAT(slot->path().toStdString(), testing::Not(HasSubstr("team_ava/.")));
+        }
+    }
     EXPECT_THAT(game.text("status_panel").toStdString(), testing::Not(HasSubstr("齐天小队")));
 }
 

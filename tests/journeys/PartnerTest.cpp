@@ -295,6 +295,7 @@ TEST(Partners, AnotherPlayersTeamIsReadOnlyAndSkipsEmptySeats) {
     EXPECT_EQ(game.text("panel_detail/txt_level"), "等级:3");
     EXPECT_FALSE(game.has("panel_detail/btn_back"));
     game.tap("btn_skill_initiative_use");
+    game.tap("btn_skillMC");
     game.tap("btn_equip2");
     game.tap("panel_detail/btn_right");
     EXPECT_FALSE(game.has("panel_detail/btn_right"));

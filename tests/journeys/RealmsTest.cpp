@@ -82,6 +82,7 @@ TEST(Realms, AnOrderLeadsToItsStageAndIsHandedInOnce) {
     EXPECT_EQ(game.text("txt_temp"), "目标：\n\n  在桃林初战获胜3次");
     EXPECT_EQ(game.text("txt_finish"), "奖励：\n\n  天庭声望 :300      银两 :5000");
     EXPECT_FALSE(game.has("mc_hui"));
+    EXPECT_EQ(game.frame("btn_award"), 3);
     game.screenshot("camp-orders");
 
     game.tap("btn_award");
@@ -125,6 +126,7 @@ TEST(Realms, TheOrdersScrollUnderTheChosenSlot) {
     openRealms(game);
     game.tap(tile(0) + "/btn_select");
     EXPECT_FALSE(game.has("btn_up"));
+    EXPECT_TRUE(game.has("panel_miling/btn_down"));
     game.tap(row(2));
 
     const std::vector<std::pair<Point, QString>> drags{{{0, -30}, "捉拿逃将"}, {{0, 60}, "看守桃园"},
@@ -160,6 +162,15 @@ TEST(Realms, NothingOpensBeforeTheOrdersAndNoneKeepsAnothersProgress) {
                R"({"0": [1, 2], "1": ["甲", "一", "3=5=1=2=1", "1=701010100"], "2": ["乙", "二", "5=5=1=2=1", "0"]})");
     game.push(SocketRecive34{{{{1, 3, SocketCampTaskVO::Taken}}}});
     game.tap(tile(0) + "/btn_select");
+    // However short the list, the arrows show the way it was not pushed.
+    const std::vector<std::tuple<double, bool, bool>> drags{{0, false, true}, {-30, true, false}, {60, false, true}};
+    for (const auto& [by, up, down] : drags) {
+        if (by != 0)
+            game.drag(row(0), {0, by});
+        EXPECT_EQ(game.has("panel_miling/btn_up"), up) << by;
+        EXPECT_EQ(game.has("panel_miling/btn_down"), down) << by;
+        EXPECT_EQ(game.text(row(0) + "/txt_taskName"), "甲");
+    }
     game.tap(row(1));
     EXPECT_EQ(game.text("txt_progress"), "0/5");
     EXPECT_FALSE(game.has("mc_finish"));

@@ -223,7 +223,7 @@ TEST(SpriteSheets, AnswerWithThePlaceholderUntilLoadedAndForGoodIfMissing) {
 TEST(SpriteSheets, ArriveWithTheirFramesMadeForTheScaleAtWhichTheyShow) {
     Game game = Game::started();
     const QString sheet = AssetPathHelper::spritePath(1002, "attack");
-    constexpr double Scale = 0.8;
+    constexpr double Scale = 0.5;
     sprites().showAt({sheet}, Scale);
     sprites().getSpriteAsset(sheet, 0);
     game.wait();
@@ -234,6 +234,26 @@ TEST(SpriteSheets, ArriveWithTheirFramesMadeForTheScaleAtWhichTheyShow) {
         const Image picture = sprites().getSpriteAsset(sheet, frame).bitmapData;
         EXPECT_EQ(picture.bytes(), 4 * pixels(picture.width()) * pixels(picture.height())) << frame;
     }
+}
+
+TEST(SpriteSheets, ASheetThatCannotBeBuiltFailsAloneAndTheLoadersGoOn) {
+    Game game = Game::started();
+    game.allowMissingAssets();
+    // More faulty sheets than there are loaders, then a sound one.
+    QStringList faulty;
+    for (int skin = 1001; skin <= 1010; ++skin) {
+        faulty << AssetPathHelper::spritePath(skin, "stand");
+        game.sandbox().content().answerWith("<movie><rect name='body' w='9' h='9' mask='shadow'/></movie>",
+                                            faulty.last() + ".png");
+    }
+    const QString sound = AssetPathHelper::spritePath(1001, "attack");
+    for (const QString& sheet : faulty + QStringList{sound})
+        sprites().getSpriteAsset(sheet, 0);
+    game.wait();
+
+    for (const QString& sheet : faulty)
+        EXPECT_TRUE(sprites().hasFailed(sheet)) << sheet.toStdString();
+    EXPECT_GT(sprites().getSpriteActionFrameNum(sound), 0);
 }
 
 TEST(Figures, PlayTheirQueueFreezeOnRequestAndComeBackFromThePoolAsNew) {

@@ -57,16 +57,18 @@ void LoginResultParserCommand::askForName() {
 
 void LoginResultParserCommand::playIntro() {
     inject<BGMusicSignalBus>().playBGMusic.dispatch("");
-    // The command waits for the video's end, but no longer than its connection lasts.
+    // The command waits for the video's end, but no longer than its connection lasts, nor past a later reply that
+    // has no more need of the starter choice.
     detain();
     inject<SocketSignalBus>().whenDisconnected.add({this, &LoginResultParserCommand::dispose});
+    _bus.close_partner_view.add({this, &LoginResultParserCommand::dispose});
     MediaPlayer::getInstance().play(MediaPlayer::IntroVideo, {this, &LoginResultParserCommand::askForStarter});
 }
 
 void LoginResultParserCommand::askForStarter() {
+    dispose();
     _bus.close_partner_view.dispatch();
     inject<IZDGameContainer>().getUILayer().add<ChoosePartnerView>();
-    dispose();
 }
 
 } // namespace kestu

@@ -177,7 +177,11 @@ void ZDAssetsUrlLoader::received(const QByteArray& bytes) {
 }
 
 void ZDAssetsUrlLoader::decoded(const QString&, const Asset& asset) {
-    deliver(asset);
+    // Whoever asks for a layout builds it, and whoever asks for a picture shows it: any other kind is damage.
+    if (asset.isMovie() != (url().section(u'.', -1) == AppSettings::LAYOUT_SUFFIX))
+        damaged({}, {});
+    else
+        deliver(asset);
 }
 
 void ZDAssetsUrlLoader::deliver(const Asset& asset) {

@@ -94,12 +94,18 @@ void ZDSpriteManager::load(const QString& path) {
             finish(*loader);
     };
     const auto fetch = [&](const QString& file, const char* complaint, auto keep) {
-        const auto arrived = [=](const QString&, const Asset& asset) {
-            keep(asset);
-            fileEnded();
-        };
         const auto failed = [=](const QString&, const QString& reason) {
             ZDLogger::warn(complaint, ",url:", file, " reason:", reason);
+            fileEnded();
+        };
+        // A file that cannot be used fails its sheet alone, and its loader goes on to the next.
+        const auto arrived = [=](const QString& requested, const Asset& asset) {
+            try {
+                keep(asset);
+            } catch (const Error& fault) {
+                failed(requested, fault.what());
+                return;
+            }
             fileEnded();
         };
         const Ref<IZDAssetsLoader> reader = ZDAssetsLoadService::getInstance().getLoader();

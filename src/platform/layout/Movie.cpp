@@ -6,6 +6,9 @@
 #include "platform/display/TextField.h"
 
 #include <QHash>
+#include <QSet>
+
+#include <ranges>
 
 namespace kestu {
 namespace {
@@ -210,6 +213,7 @@ private:
     Factory readClip(const XmlElement& element, Attributes& a) {
         auto children = std::make_shared<std::vector<Child>>();
         int frames = std::clamp(cut(a.number(u"frames", 1)), 1, MaxFrames);
+        checkMasks(element);
         for (const XmlElement& child : element.children) {
             if (child.tag == "frame") {
                 Attributes frame(child);
@@ -234,6 +238,18 @@ private:
         };
     }
 
+    /// A mask is a sibling that spans the frames, so that it is there whenever the node that it masks is.
+    static void checkMasks(const XmlElement& clip) {
+        const auto spans = [](const XmlElement& child) { return child.tag != "frame" && child.tag != "picture"; };
+        QSet<QString> siblings;
+        for (const XmlElement& child : clip.children | std::views::filter(spans))
+            siblings.insert(child.attribute(u"name"));
+        for (const XmlElement& child : clip.children | std::views::filter(spans)) {
+            if (const QString mask = child.attribute(u"mask"); !mask.isEmpty() && !siblings.contains(mask))
+                Attributes(child).fail(concat("names no sibling '", mask, "' as its mask"));
+        }
+    }
+
     static void populate(Clip& clip, const std::shared_ptr<const std::vector<Child>>& children) {
         std::vector<std::pair<Ref<Node>, QString>> masked;
         for (const Child& child : *children) {
@@ -247,7 +263,7 @@ private:
                 masked.emplace_back(node, child.mask);
         }
         for (const auto& [node, mask] : masked)
-            node->setMask(clip.node(mask));
+            node->setMask(clip.getChildByName(mask));
     }
 
     Factory readBitmap(Attributes& a) const {

@@ -119,7 +119,10 @@ TEST_F(AssetLoading, WhatCannotBeHadIsNotFoundAndLeavesNoCopy) {
     server.cutShort("cut.json");
     serve("/assets/junk.png", "junk");
     serve("/assets/faulty.movie", "<movie><oops");
-    for (const QString path : {"/assets/absent.png", "/assets/cut.json", "/assets/junk.png", "/assets/faulty.movie"}) {
+    serve("/assets/picture.movie", png(3));
+    serve("/assets/layout.png", "<movie/>");
+    for (const QString path : {"/assets/absent.png", "/assets/cut.json", "/assets/junk.png", "/assets/faulty.movie",
+                               "/assets/picture.movie", "/assets/layout.png"}) {
         EXPECT_TRUE(load(path).isNull());
         EXPECT_EQ(std::exchange(errors, {}), QStringList{"文件不存在:" + path});
         EXPECT_FALSE(storageFiles().exists(path));

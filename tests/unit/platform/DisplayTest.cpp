@@ -95,7 +95,11 @@ TEST(Display, AFaultInALayoutNamesTheLayoutAndThePlace) {
         {"<movie>\n<text colour='#ffffff'/></movie>", "layout bag, line 2: text has no attribute 'colour'"},
         {"<movie>\n\n<clip x='ten'/></movie>", "layout bag, line 3: clip needs a number, not 'ten'"},
         {"<movie><script at='bag.xml:7'/></movie>", "layout bag, bag.xml:7: script is no kind of node"},
-        {"<movie><clip>", "layout bag, line 1: Premature end of document."}};
+        {"<movie><clip>", "layout bag, line 1: Premature end of document."},
+        {"<movie><rect name='well'/>\n<clip mask='wel'/></movie>",
+         "layout bag, line 2: clip names no sibling 'wel' as its mask"},
+        {"<movie><clip frames='2' mask='well'/><frame n='1'><rect name='well'/></frame></movie>",
+         "layout bag, line 1: clip names no sibling 'well' as its mask"}};
     for (const auto& [xml, fault] : cases)
         EXPECT_EQ(faultOf([&] { Movie::parse(xml, "bag"); }), fault);
 

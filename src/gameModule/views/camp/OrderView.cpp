@@ -38,7 +38,8 @@ OrderView::OrderView(Ref<Clip> view, CampViewSignalBus& signals)
         }
     }
     addButton(this, _view->clip("btn_go"), &OrderView::go);
-    addButton(this, _view->clip("btn_award"), &OrderView::claim);
+    // The claim button looks greyed until the pointer has been over it, and takes a tap all the same.
+    addButton(this, _view->clip("btn_award"), &OrderView::claim)->view->gotoAndStop(3);
     _drag->moved.add({this, &OrderView::followDrag});
     _drag->released.add({this, [this](double distance) { restAt(_first - rowsBack(RestY + distance)); }});
 }
@@ -72,11 +73,13 @@ void OrderView::followDrag(double distance) {
 }
 
 void OrderView::restAt(int first) {
+    // The arrows answer where the list was asked to go: a list asked past its start shows only the way down, one
+    // asked past its end (short lists too) only the way up.
     const int lastFirst = std::max(sizeOf(_tasks) - RowsPerPage, 0);
+    _view->node("btn_up")->setVisible(first > 0);
+    _view->node("btn_down")->setVisible(first <= 0 || first < lastFirst);
     _first = std::clamp(first, 0, lastFirst);
     _list->setY(RestY);
-    _view->node("btn_up")->setVisible(_first > 0);
-    _view->node("btn_down")->setVisible(_first < lastFirst);
 
     for (int i = 0; i < sizeOf(_rows); ++i) {
         const CampTask task = elementAt(_tasks, _first - RowsPerPage + i);

@@ -12,9 +12,6 @@ namespace kestu::CombatConfig {
 inline constexpr double FRAME_SPEED = 15;
 inline constexpr double SlowFrameSpeed = 8;
 
-/// Fighters, and what is drawn on them, are smaller than their sheets, so that a bar clears the face behind it.
-inline constexpr double FigureScale = 0.8;
-
 /// The sheet of digits, skill names, state names and formation badges.
 inline constexpr auto LetteringSheet = "skill";
 inline constexpr auto StartSheet = "333333333";

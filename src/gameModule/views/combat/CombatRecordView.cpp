@@ -93,18 +93,25 @@ void CombatRecordView::buildHud() {
 }
 
 void CombatRecordView::createScene() {
-    const auto arrived = [this](const QString&, const Asset& scene) {
-        const Ref<Node> first = scene.isMovie() ? scene.movie().instantiate()->getChildAt(0) : nullptr;
+    const auto failed = [this](const QString& path, const QString& reason) {
+        ZDLogger::warn("load err:", path, reason);
+        signals.scene_ready.dispatch();
+    };
+    // A backdrop that cannot be built is left out, and the fight plays without it.
+    const auto arrived = [this, failed](const QString& path, const Asset& scene) {
+        Ref<Node> first;
+        try {
+            first = scene.isMovie() ? scene.movie().instantiate()->getChildAt(0) : nullptr;
+        } catch (const Error& fault) {
+            failed(path, fault.what());
+            return;
+        }
         if (const auto picture = std::dynamic_pointer_cast<Bitmap>(first)) {
             const auto backdrop = make<Bitmap>(picture->image());
             backdrop->setName("backdrop");
             backdrop->setX((screen().width - backdrop->width()) / 2);
             _roleLayer->addChildAt(backdrop, 0);
         }
-        signals.scene_ready.dispatch();
-    };
-    const auto failed = [this](const QString& path, const QString& reason) {
-        ZDLogger::warn("load err:", path, reason);
         signals.scene_ready.dispatch();
     };
     loadAsset(AssetPathHelper::mapPath(config().getScene(_crVO->scene)["cjpfid"]), {this, arrived}, {this, failed});

@@ -28,14 +28,14 @@ constexpr std::array CutInSheets{101000001, 102000001, 103000001, 104000001, 105
 struct WaveAssets {
     void addFighter(const PartnerVO& fighter) {
         for (const char* action : {CombatRole::ACTION_STAND, CombatRole::ACTION_SKILL, CombatRole::ACTION_ATTACK})
-            figureSheets << spritePath(fighter.skin(), action);
+            sheets << spritePath(fighter.skin(), action);
         sounds << fighter.deadSound() << fighter.attackSound() << fighter.linesSound() << fighter.underAttackSound();
     }
 
     void addSkill(int id) {
         const Row skill = config().getSkill(id);
         if (const int sheet = skill["txbdjxgid"].number(); sheet != 0)
-            figureSheets << spritePath(sheet);
+            sheets << spritePath(sheet);
         sounds << skill["jnyx"].text();
         if (CombatConfig::isSuperSkill(id)) {
             for (const int sheet : CutInSheets)
@@ -43,8 +43,6 @@ struct WaveAssets {
         }
     }
 
-    /// Those that show at the fighters' scale.
-    QStringList figureSheets;
     QStringList sheets{spritePath(CombatConfig::StartSheet), spritePath(CombatConfig::LetteringSheet)};
     QStringList sounds{CombatConfig::CutInSound, "ss1", "ss2"};
 };
@@ -123,10 +121,10 @@ void CombatRecordViewMediator::analyse(const CombatSidesVO& sides, const std::ve
     for (const int skill : skills)
         wave.addSkill(skill);
     wave.sounds << CombatGuide::lessonOf(view().crVO().scene)["lines"].text();
-    wave.sheets << wave.figureSheets;
     wave.sheets.removeDuplicates();
 
-    sprites().showAt(wave.figureSheets, CombatConfig::FigureScale);
+    // A fight shows every sheet at its own size.
+    sprites().showAt(wave.sheets, 1);
     sprites().cleanCache(wave.sheets);
     SoundEffect::getInstance().load(wave.sounds);
     _preLoads = wave.sheets;

@@ -43,13 +43,10 @@ void CombatRole::commission(Ref<PartnerVO> pVO, Point home, CombatSide team, con
     _caVO.reset();
     setName(concat("fighter_", id()));
 
-    const auto body = add<Container>();
-    body->setScale(CombatConfig::FigureScale);
-    body->add<Bitmap>(cachedPicture("shadow"))->centerOn();
-    _ava = body->add<Bitmap>();
+    add<Bitmap>(cachedPicture("shadow"))->centerOn();
+    _ava = add<Bitmap>();
     _hp = add<CombatHp>(*_pVO, roleHight(), field.art, Callback<>{this, &CombatRole::fall});
     _effects = field.effects.add<Container>();
-    _effects->setScale(CombatConfig::FigureScale);
     _texts = field.texts.add<Container>();
     for (Node* each : std::initializer_list<Node*>{this, _effects.get(), _texts.get()})
         each->setPosition(home);
@@ -202,8 +199,7 @@ void CombatRole::react(const CombatTargetVO& target, bool plain, bool ending) {
 void CombatRole::changeHp(int after, bool ending, bool miss, bool crit) {
     const std::int64_t change = std::int64_t{after} - current_hp();
     _hp->setData(change);
-    // From the unscaled height a number rises clear of the name.
-    const int height = _pVO->roleHeight() - NumberSpacing * _numbersPoppingIn++;
+    const int height = roleHight() - NumberSpacing * _numbersPoppingIn++;
     launch(create_hit_text_effect(*_texts), NumberEffectMaker::makeEffect(miss, crit, change), height,
            Callback<>{this, [this] { --_numbersPoppingIn; }}, _field->signals, ending);
 }

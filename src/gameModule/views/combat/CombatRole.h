@@ -36,7 +36,7 @@ public:
 
     int id() const { return _pVO->id; }
     int current_hp() const;
-    int roleHight() const { return cut(_pVO->roleHeight() * CombatConfig::FigureScale); }
+    int roleHight() const { return _pVO->roleHeight(); }
 
     /// Where an attacker stands to strike it.
     Point attackerPos() const { return _defaultPos + Point{forward(100), 0}; }

@@ -60,7 +60,6 @@ void SkillEffect::render() {
 }
 
 void RoleStateEffect::commission(CombatSide ownerTeam) {
-    setScale(CombatConfig::FigureScale);
     _picture = add<Bitmap>();
     _cursor = {};
     _ownerTeam = ownerTeam;
@@ -99,9 +98,7 @@ SuperSkillEffect::SuperSkillEffect(const PartnerVO& pVO, CombatSide team, Point 
     add<Shape>(CombatConfig::screen(), 0x000000, 0.8);
     const auto caster = add<Container>();
     caster->setPosition(position);
-    const auto still = caster->add<Container>();
-    still->setScale(CombatConfig::FigureScale);
-    showAnchoredFrame(*still->add<Bitmap>(), sprites().getSpriteAsset(spritePath(pVO.skin(), "stand"), 0),
+    showAnchoredFrame(*caster->add<Bitmap>(), sprites().getSpriteAsset(spritePath(pVO.skin(), "stand"), 0),
                       facingOf(team));
     _picture = caster->add<Bitmap>();
     _cursor.start(spritePath(pVO.superSkill()));

@@ -81,8 +81,8 @@ void GameInfoView::pressTab(int index) {
 }
 
 void GameInfoView::pressClose() {
-    // The only step that lets a tap through to this button is the one that asks to leave the window.
-    if (_type == GameInfoTab::Overview || guide().getIsGuide())
+    // The step that points here lets the tap through, and there it is the tap that leaves the window.
+    if (_type == GameInfoTab::Overview || (guide().getIsGuide() && guide().currType() == GUIDE_INFO_9))
         close();
     else
         tabbarFun(GameInfoTab::Overview);

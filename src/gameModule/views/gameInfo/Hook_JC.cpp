@@ -30,8 +30,8 @@ constexpr int KindColumn = 4;
 
 constexpr int OfferCells = 3;
 
-/// Where the cells stand for one, two and three offers.
-constexpr double OfferX[OfferCells][OfferCells] = {{410}, {280, 528}, {170, 410, 648}};
+/// Where the cells stand for two and three offers; a single one takes the second cell's place.
+constexpr double OfferX[OfferCells][OfferCells] = {{}, {280, 528}, {170, 410, 648}};
 
 } // namespace
 
@@ -107,7 +107,7 @@ void Hook_JC::showOffer(int index) {
     const Offer& offer = _offers[index];
     const Row item = config().getItem(offer.tpl);
     const Ref<Clip> cell = offerCell(index);
-    cell->setX(OfferX[_offers.size() - 1][index]);
+    cell->setX(_offers.size() == 1 ? offerCell(1)->x() : OfferX[_offers.size() - 1][index]);
     cell->text("txt_jc")->setText(Slots[_slot].name, ": ", offer.value, Slots[_slot].unit);
     cell->text("txt_itemName")->setText(offer.name);
     cell->text("txt_count")->setText("当前拥有：", Holding::of(_bag, offer.tpl).count);
@@ -117,6 +117,7 @@ void Hook_JC::showOffer(int index) {
 
 void Hook_JC::takeOffer(int index) {
     guide().removeGuide2();
+    offerCell(index)->clip("btn_open")->gotoAndStop(3);
     if (index >= sizeOf(_offers))
         return;
     const Callback<> take{this, [this, tpl = _offers[index].tpl] { useOrBuy(_bag, tpl); }};

@@ -96,8 +96,7 @@ void RoleInfo::guidMsgView(const QString& log, int silver, int exp, int items) {
     showLog(log);
     valueField(SilverField).setText(std::int64_t{_farm.money} + silver);
     valueField(ExpField).setText(std::int64_t{_farm.exp} + exp);
-    valueField(FirstItemField + ScriptedLoot)
-        .setText(GameUtils::setNumberText(std::int64_t{_farm.items[ScriptedLoot]} + items), "件");
+    valueField(FirstItemField + ScriptedLoot).setText(std::int64_t{_farm.items[ScriptedLoot]} + items);
 }
 
 void RoleInfo::showGuide(int step) {

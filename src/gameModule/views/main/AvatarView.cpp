@@ -27,6 +27,9 @@ void AvatarView::prepare() {
 void AvatarView::setData(const QString& name, int ava) {
     _ui->text("t_name")->setText(name);
 
+    // A team with no avatar yet names no picture.
+    if (ava == 0)
+        return;
     const QString path = AssetPathHelper::teamAvatarPath(ava);
     if (_ava && _ava->image() && _ava->path() == path)
         return;

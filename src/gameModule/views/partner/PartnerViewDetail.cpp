@@ -40,7 +40,6 @@ PartnerViewDetail::PartnerViewDetail(Ref<Clip> view, PartnerViewSignalBus& signa
             _signals.doOpenAttribute.dispatch(_partner);
     });
     _view->node("btn_back")->setVisible(!readOnly);
-    _view->node("btn_skillMC")->setVisible(!readOnly);
     if (!readOnly)
         addLinks();
     signals.doOpenDetail.add({this, &PartnerViewDetail::open});
