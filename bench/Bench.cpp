@@ -1,29 +1,39 @@
+#include "PeakHeap.h"
 #include "commonModule/models/packets/SessionPackets.h"
+#include "commonModule/services/IAppSocketParser.h"
 #include "gameModule/models/ChatModel.h"
 #include "gameModule/models/ItemModel.h"
-#include "gameModule/models/LoginState.h"
+#include "gameModule/views/combat/CombatRecordView.h"
 #include "platform/Log.h"
 #include "platform/display/Window.h"
 #include "sandbox/game/FightSides.h"
 #include "support/Combat.h"
+#include "support/Memory.h"
 #include "support/Offscreen.h"
 #include "support/Screens.h"
 
 #include <QImage>
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <chrono>
 #include <cstring>
+#include <numeric>
 
 // Drives the real client, offscreen at 1920 x 1080. The counter "copies" gives each time in the unit that does not
 // depend on the machine: one full-screen image copy, measured in the same run.
+//
+// Virtual time runs as fast as the client can go, so what a player would wait for is counted as each frame's work,
+// or the thirtieth of a second at which a window paints, whichever is longer ("_ms"); "work_ms" is the work alone.
 
 namespace kestu {
 namespace {
 
 constexpr Size Display{1920, 1080};
+constexpr double FramePeriod = 1.0 / 30;
+
+/// The longest record that the sandbox makes: a stage of two waves.
+constexpr int LongestStage = 701040500;
 
 template <class Work>
 double secondsOf(Work work) {
@@ -38,9 +48,41 @@ double copyScreen() {
     return secondsOf([] { benchmark::DoNotOptimize(std::memcpy(to.bits(), from.constBits(), from.sizeInBytes())); });
 }
 
-double heapInUse() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
+double mean(std::span<const double> samples) {
+    return samples.empty() ? 0 : std::accumulate(samples.begin(), samples.end(), 0.0) / sizeOf(samples);
+}
+
+/// The share `part` of the samples lies at or below it.
+double percentile(std::vector<double> samples, double part) {
+    if (samples.empty())
+        return 0;
+    std::ranges::sort(samples);
+    return samples[std::min(samples.size() - 1, static_cast<std::size_t>(part * sizeOf(samples)))];
+}
+
+/// A stretch of frames as a player sits through it.
+struct Wait {
+    double felt = 0;
+    double work = 0;
+    int frames = 0;
+
+    void add(double seconds, double period = FramePeriod) {
+        felt += std::max(seconds, period);
+        work += seconds;
+        frames += period > 0 ? 1 : 0;
+    }
+};
+
+CombatRecordView* playback(Node& node) {
+    if (auto* view = dynamic_cast<CombatRecordView*>(&node))
+        return view;
+    if (auto* container = dynamic_cast<Container*>(&node)) {
+        for (const Ref<Node>& child : container->children()) {
+            if (CombatRecordView* view = playback(*child))
+                return view;
+        }
+    }
+    return nullptr;
 }
 
 class Bench {
@@ -53,65 +95,155 @@ public:
         measure(state, [this] { return frame(); });
     }
 
-    /// One iteration is the average frame of one fight, from its first blow to its result.
-    void battleFrame(benchmark::State& state) {
+    /// One iteration is the average frame of one fight, from its first blow to its result. The worst frame and the
+    /// 95th percentile are of all frames of all its fights.
+    void battleFrame(benchmark::State& state, bool longest) {
         double peak = 0;
+        std::vector<double> all;
         measure(state, [&] {
-            startFight();
-            double seconds = 0;
-            int frames = 0;
-            for (; !fightIsOver(); ++frames) {
-                seconds += frame();
-                peak = frames % 30 == 0 ? std::max(peak, heapInUse()) : peak;
+            play(longest ? stagePacket(LongestStage) : duelPacket());
+            _game.waitUntil([this] { return !_game.has("loading_combat"); });
+            std::vector<double> frames;
+            while (!fightIsOver()) {
+                frames.push_back(frame());
+                peak = frames.size() % 30 == 0 ? std::max(peak, heapInUse()) : peak;
             }
-            state.counters["frames"] = frames;
+            state.counters["frames"] = sizeOf(frames);
+            all.insert(all.end(), frames.begin(), frames.end());
             _game.act(closeScreens);
-            return seconds / frames;
+            return mean(frames);
         });
+        state.counters["worst_ms"] = std::ranges::max(all) * 1e3;
+        state.counters["p95_ms"] = percentile(all, 0.95) * 1e3;
         state.counters["peak_heap_MB"] = peak / 1e6;
     }
 
+    /// From the fight's packet to the first blow. The first fight of the session is apart from the later ones.
+    void fightStart(benchmark::State& state) {
+        std::vector<Wait> waits;
+        measure(state, [&] {
+            waits.push_back(untilFirstBlow(duelPacket()));
+            finishFight(_game);
+            _game.act(closeScreens);
+            _display.refresh();
+            return waits.back().felt;
+        });
+        const std::span<const Wait> later = std::span(waits).subspan(1);
+        state.counters["first_ms"] = waits.front().felt * 1e3;
+        state.counters["first_work_ms"] = waits.front().work * 1e3;
+        state.counters["later_ms"] = mean(feltOf(later)) * 1e3;
+        state.counters["later_work_ms"] = mean(workOf(later)) * 1e3;
+    }
+
+    /// From the request to the paint of the frame in which the screen's layout shows.
     void open(benchmark::State& state, const Screen& screen) {
         const auto openAndClose = [&] {
-            const double seconds = secondsOf([&] {
-                EventLoop::getInstance().turn(screen.open);
-                EventLoop::getInstance().advance(0);
-                _display.refresh();
-            });
+            Wait wait;
+            wait.add(secondsOf([&] {
+                         EventLoop::getInstance().turn(screen.open);
+                         EventLoop::getInstance().advance(0);
+                         _display.refresh();
+                     }),
+                     0);
+            for (Millis end = getTimer() + 10'000; !showsLayout(screen.layout); wait.add(frame())) {
+                if (getTimer() >= end)
+                    throw Error("the screen ", screen.layout, " did not show");
+            }
             _game.wait(200);
             _display.refresh();
             _game.act(closeScreens);
             _game.clearSent();
             _game.takeSounds();
             _display.refresh();
-            return seconds;
+            return wait;
         };
         fillChatTicker();
-        state.counters["first_ms"] = openAndClose() * 1e3;
+        const Wait first = openAndClose();
+        state.counters["first_ms"] = first.felt * 1e3;
+        state.counters["first_work_ms"] = first.work * 1e3;
+        state.counters["first_copies"] = first.felt / _screenCopy;
         for (int i = 0; i < 3; ++i)
             openAndClose();
         const double before = heapInUse();
-        measure(state, openAndClose);
+        measure(state, [&] { return openAndClose().felt; });
         state.counters["growth_kB"] = (heapInUse() - before) / 1e3;
     }
 
+    /// From the login screen, over the socket, to the main screen's first paint, for an account with this many items
+    /// and a tenth as many partners.
     void login(benchmark::State& state) {
-        std::vector<int> templates;
-        for (const Row& row : config().table("items")) {
-            if (row["djlx"].number() != ItemType::Currency)
-                templates.push_back(row.id());
-        }
-        SocketRecive1 packet{.login_flag = SocketRecive1::LoggedIn};
-        for (int id = 1; id <= state.range(); ++id)
-            packet.socketItems.push_back({.id = id, .tpl = templates[id * 7 % templates.size()], .count = 1});
-        const QByteArray body = encode(packet);
+        const int items = static_cast<int>(state.range());
+        const QString account = concat("hoarder", items);
+        stockUp(_game.sandbox().addPlayer(account, concat("藏", items), 60), items);
+        std::vector<Wait> waits;
         measure(state, [&] {
-            inject<ItemModel>().clear();
-            return secondsOf([&] { fillModels(decode<SocketRecive1>(body)); });
+            _game.cutConnection();
+            _game.confirm();
+            _game.wait(500);
+            if (_game.has("main"))
+                throw Error("the main screen stays after the connection is cut");
+            _display.refresh();
+            Wait wait;
+            wait.add(secondsOf([&] { _game.startLogIn(account); }), 0);
+            for (Millis end = getTimer() + 30'000; !showsLayout("main"); wait.add(frame())) {
+                if (getTimer() >= end)
+                    throw Error("the main screen did not show");
+            }
+            wait.add(secondsOf([this] { _display.refresh(); }), 0);
+            _game.wait(500);
+            _display.refresh();
+            waits.push_back(wait);
+            return wait.felt;
         });
+        state.counters["work_ms"] = mean(workOf(waits)) * 1e3;
+        state.counters["frames"] = waits.back().frames;
+    }
+
+    /// A fight of nothing but round steps, each one byte, up to a result, in a body of `state.range()` bytes.
+    void hostileFight(benchmark::State& state) {
+        const QByteArray result = QByteArray::fromHex("0c 01 00000000 00000000 00000000 00000000 00");
+        QByteArray body = QByteArray::fromHex("0e 02 00000000");
+        body += QByteArray(cut64(state.range()) - body.size() - result.size(), SocketRecive13::TYPE) + result;
+        measureBody(state, body);
+    }
+
+    /// A login whose body holds `state.range()` items, while the main screen stands.
+    void hostileLogin(benchmark::State& state) { measureBody(state, loginBody(cut(state.range()))); }
+
+    /// A deletion of `state.range()` items from a bag that holds them all, after a login that brought them.
+    void hostileDeletion(benchmark::State& state) {
+        const int count = cut(state.range());
+        inject<IAppSocketParser>().parser(loginBody(count));
+        SocketRecive200 deletion{.del_type = SocketRecive200::Items};
+        for (int id = count; id >= 1; --id)
+            deletion.list.push_back(id);
+        measureBody(state, encode(deletion));
     }
 
 private:
+    /// Hands a body to the client as its connection would, and lets it settle. "turn_ms" is the turn that reads the
+    /// body and acts on it; "settled_ms" adds every later turn until the client is idle, so it bounds the longest of
+    /// them. The heap counts everything that the body made the client hold at once.
+    void measureBody(benchmark::State& state, const QByteArray& body) {
+        double peak = 0;
+        double turn = 0;
+        double settled = 0;
+        measure(state, [&] {
+            const double before = static_cast<double>(heapNow());
+            resetPeakHeap();
+            const double seconds = secondsOf(
+                [&] { _game.act([&] { turn = secondsOf([&] { inject<IAppSocketParser>().parser(body); }); }); });
+            peak = std::max(peak, static_cast<double>(peakHeap()) - before);
+            settled = seconds;
+            _game.act(closeScreens);
+            return seconds;
+        });
+        state.counters["turn_ms"] = turn * 1e3;
+        state.counters["settled_ms"] = settled * 1e3;
+        state.counters["peak_heap_per_byte"] = peak / static_cast<double>(body.size());
+        state.counters["body_MiB"] = static_cast<double>(body.size()) / (1 << 20);
+    }
+
     template <class Iteration>
     void measure(benchmark::State& state, Iteration iteration) {
         double total = 0;
@@ -123,22 +255,91 @@ private:
         state.counters["copies"] = total / static_cast<double>(state.iterations()) / _screenCopy;
     }
 
-    /// The logic and the paint of the next thirtieth of a second.
-    double frame() {
-        const double seconds = secondsOf([this] {
-            EventLoop::getInstance().advance(++_frames % 3 == 0 ? 34 : 33);
-            _display.refresh();
-        });
-        _game.wait(0);
-        return seconds;
+    /// A login with this many items, of every template that is not a currency in turn.
+    static QByteArray loginBody(int items) {
+        std::vector<int> templates;
+        for (const Row& row : config().table("items")) {
+            if (row["djlx"].number() != ItemType::Currency)
+                templates.push_back(row.id());
+        }
+        SocketRecive1 packet{.login_flag = SocketRecive1::LoggedIn};
+        for (int id = 1; id <= items; ++id)
+            packet.socketItems.push_back({.id = id, .tpl = templates[id * 7 % templates.size()], .count = 1});
+        return encode(packet);
     }
 
-    void startFight() {
+    /// The logic and the paint of the next thirtieth of a second, and the gap before the next, in which whatever
+    /// has arrived is handled.
+    double frame() {
+        return secondsOf([this] {
+            EventLoop::getInstance().advance(++_frames % 3 == 0 ? 34 : 33);
+            _display.refresh();
+            _game.wait(0);
+        });
+    }
+
+    SocketRecive14 duelPacket() {
         sandbox::Chance chance(++_fights);
         sandbox::Player& rival = _game.world().player(10);
         const sandbox::Match match = duel(SocketCombatRecordVO::Arena, sandbox::Scene::Arena, _game.player(), rival);
-        _game.push(sandbox::Fight(match, chance).packet());
-        _game.waitUntil([this] { return !_game.has("loading_combat"); });
+        return sandbox::Fight(match, chance).packet();
+    }
+
+    SocketRecive14 stagePacket(int stage) {
+        sandbox::Chance chance(++_fights);
+        return sandbox::Fight(sandbox::stageMatch(_game.player(), stage), chance).packet();
+    }
+
+    void play(const SocketRecive14& packet) { _game.sandbox().game().push(packet); }
+
+    Wait untilFirstBlow(const SocketRecive14& packet) {
+        Wait wait;
+        bool struck = false;
+        bool listened = false;
+        Scope listening;
+        wait.add(secondsOf([&] {
+                     play(packet);
+                     _game.wait(0);
+                 }),
+                 0);
+        for (Millis end = getTimer() + 30'000; !struck; wait.add(frame())) {
+            if (getTimer() >= end)
+                throw Error("the fight did not start");
+            if (CombatRecordView* view = listened ? nullptr : playback(stage())) {
+                view->signals.attack.add({&listening, [&](const CombatAttackVO&) { struck = true; }});
+                listened = true;
+            }
+        }
+        return wait;
+    }
+
+    static std::vector<double> feltOf(std::span<const Wait> waits) {
+        std::vector<double> seconds;
+        std::ranges::transform(waits, std::back_inserter(seconds), &Wait::felt);
+        return seconds;
+    }
+
+    static std::vector<double> workOf(std::span<const Wait> waits) {
+        std::vector<double> seconds;
+        std::ranges::transform(waits, std::back_inserter(seconds), &Wait::work);
+        return seconds;
+    }
+
+    /// Items of every kind but currencies, one of each template in turn, and partners of every character.
+    void stockUp(sandbox::Player& player, int items) {
+        std::vector<int> templates;
+        for (const Row& row : config().table("items")) {
+            if (row["djlx"].number() != ItemType::Currency)
+                templates.push_back(row.id());
+        }
+        for (int id = 1; id <= items; ++id)
+            player.items[1'000'000 + id] = {
+                .id = 1'000'000 + id, .tpl = templates[id * 7 % templates.size()], .count = 1};
+        std::vector<int> characters;
+        for (const Row& row : config().table("characters"))
+            characters.push_back(row.id());
+        for (int i = 0; i < items / 10; ++i)
+            player.recruit(characters[i % characters.size()]);
     }
 
     /// The main screen's chat ticker grows by a line with each of the chat's own tips, about one a minute, until it is
@@ -149,7 +350,14 @@ private:
             chat.recive(make<ChatVO>(ChatVO{.act = ChatModel::Tip, .content = "分解装备可获得强化材料。"}));
     }
 
-    bool fightIsOver() const { return _game.has("p_v_3") || _game.has("p_d_3"); }
+    /// A screen takes its layout's name at once, and shows once the layout has arrived and it has built itself.
+    bool showsLayout(const QString& name) const {
+        const Ref<Node> screen = _game.find(name);
+        const auto* view = dynamic_cast<const ZDBaseView*>(screen.get());
+        return view ? view->isPrepared() : screen != nullptr;
+    }
+
+    bool fightIsOver() const { return _game.has("m_result"); }
 
     static double typicalScreenCopy() {
         std::array<double, 201> samples;
@@ -173,12 +381,18 @@ int runBenchmarks() {
         return benchmark::RegisterBenchmark(name.c_str(), run)->UseManualTime()->Unit(benchmark::kMillisecond);
     };
     add("screen_copy", &Bench::screenCopy);
-    add("frame/battle", &Bench::battleFrame)->Iterations(3);
+    // First, so that its first fight is the session's.
+    add("fight/start", &Bench::fightStart)->Iterations(4);
+    add("frame/battle/duel", &Bench::battleFrame, false)->Iterations(3);
+    add("frame/battle/longest", &Bench::battleFrame, true)->Iterations(3);
     add("frame/map", &Bench::mapFrame)->Iterations(900);
     for (const Screen& screen : gameScreens())
         add(std::string("open/") + screen.layout, &Bench::open, screen)->Iterations(200);
-    // Last, since it replaces the account's items.
-    add("login", &Bench::login)->Arg(500)->Arg(5000);
+    add("hostile/fight_rounds", &Bench::hostileFight)->Arg(1 << 20)->Arg(16 << 20)->Iterations(1);
+    add("login", &Bench::login)->Arg(500)->Arg(5000)->Iterations(20);
+    // Last, since they replace the account's items.
+    add("hostile/login_items", &Bench::hostileLogin)->Arg(100'000)->Iterations(1);
+    add("hostile/item_deletion", &Bench::hostileDeletion)->Arg(100'000)->Iterations(1);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

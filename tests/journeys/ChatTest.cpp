@@ -1,5 +1,6 @@
 #include "gameModule/signals/ChatViewSignalBus.h"
 #include "gameModule/signals/CommonViewSignalBus.h"
+#include "platform/display/painting/TextBlock.h"
 #include "support/Game.h"
 #include "support/RawClient.h"
 
@@ -65,6 +66,24 @@ TEST(Chat, TwoPlayersTalkInTheWorldAndInPrivate) {
     game.tap("big/btn_close");
     game.screenshot("chat");
     EXPECT_TRUE(game.text("txt_small").contains("【帮派】齐天小队"));
+}
+
+TEST(Chat, TheTickerShowsItsTopLineWholeOrNotAtAll) {
+    Game game = Game::loggedIn();
+    for (int line = 1; line <= 6; ++line) {
+        const QString text = QString("今天一起去东海龙宫打妖怪吧，").repeated(line % 3 + 1);
+        game.push(SocketRecive15{{SocketChatVO::World, 9, "阿宝", text}});
+    }
+    game.screenshot("chat-ticker");
+    const auto ticker = std::static_pointer_cast<TextField>(game.node("txt_small"));
+    ASSERT_GT(ticker->scrollV(), 1) << "the lines should fill more than the ticker";
+
+    // Above the first line shown lies only the margin, where nothing of the line before it may show.
+    const Image picture = ticker->capture();
+    const std::vector<std::uint32_t> pixels = picture.argb();
+    const auto width = static_cast<std::ptrdiff_t>(picture.width());
+    const auto margin = std::span(pixels).first(width * static_cast<std::ptrdiff_t>(TextBlock::Gutter));
+    EXPECT_TRUE(std::ranges::all_of(margin, [](std::uint32_t pixel) { return pixel >> 24 == 0; }));
 }
 
 TEST(Chat, TheTickerKeepsSixLinesAndANameStandsOnlyForItsPlayer) {

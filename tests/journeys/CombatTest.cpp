@@ -13,6 +13,12 @@
 #include "sandbox/game/Seeding.h"
 #include "support/Tutorial.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <iostream>
 #include <ranges>
 
 namespace kestu {
@@ -88,13 +94,13 @@ struct HpWatch {
 std::map<int, int> finalHp(const Record& record) {
     std::map<int, int> hp;
     for (const SocketCombatStep& step : record.record) {
-        if (const auto* sides = std::get_if<SocketRecive10>(&step)) {
+        if (const auto* sides = getIf<SocketRecive10>(step)) {
             for (const SocketPartnerVO& seat : sides->partners | std::views::join)
                 hp[seat.id] = seat.hp;
-        } else if (const auto* attack = std::get_if<SocketRecive11>(&step)) {
+        } else if (const auto* attack = getIf<SocketRecive11>(step)) {
             for (const SocketCombatTargetVO& target : attack->scaVO.targets)
                 hp[target.id] = target.c_hp;
-        } else if (const auto* change = std::get_if<SocketRecive54>(&step)) {
+        } else if (const auto* change = getIf<SocketRecive54>(step)) {
             hp[change->schpVO.id] = change->schpVO.c_hp;
         }
     }
@@ -220,6 +226,84 @@ TEST_P(CombatAtSpeed, EveryKindWonOrLostEndsOnItsPanelWithTheHpOfTheRecord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, CombatAtSpeed, testing::Values(1, 1.5, 2));
+
+/// Of fights between the veteran's team and a full wave as strong, the one whose skills strike the most fighters at
+/// once: each of those blows sounds the skill once for every target, all together.
+Record loudestFight(const Player& veteran, const ConfigTables& tables) {
+    constexpr int EliteStage = 701510100;
+    const auto loudness = [](const Record& record) {
+        int together = 0;
+        for (const SocketCombatStep& step : record.record) {
+            if (const auto* attack = std::get_if<SocketRecive11>(&step); attack && attack->scaVO.attack_type != 0)
+                together += sizeOf(attack->scaVO.targets) * sizeOf(attack->scaVO.targets);
+        }
+        return together;
+    };
+    Record loudest;
+    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+        Side enemy = enemySide(tables, {405000016, 405000017, 405000018, 405000019, 405000020}, 50, 405000018);
+        Match match{Record::Stage, EliteStage, sideOf(veteran), {enemy}};
+        match.waves[0].scale(match.challenger.header.combat / enemy.header.combat);
+        Chance chance(seed);
+        const Record record = Fight(match, chance).record(gains());
+        if (loudness(record) > loudness(loudest))
+            loudest = record;
+    }
+    return loudest;
+}
+
+/// The loudest and the average level of a recording of 16-bit stereo, in decibels of full scale.
+struct Levels {
+    double peak = -100;
+    double loudestTenth = -100; ///< Of a tenth of a second.
+    double average = -100;
+};
+
+Levels levelsOf(const QByteArray& recording) {
+    constexpr int TenthOfASecond = 2 * 4410;
+    const auto decibels = [](double amplitude) { return 20 * std::log10(std::max(amplitude, 1e-5)); };
+    const auto* samples = reinterpret_cast<const qint16*>(recording.constData());
+    const auto count = static_cast<int>(recording.size() / 2);
+    double peak = 0, total = 0, loudestTenth = 0, tenth = 0;
+    for (int at = 0; at < count; ++at) {
+        const double sample = samples[at] / 32768.0;
+        peak = std::max(peak, std::abs(sample));
+        total += sample * sample;
+        tenth += sample * sample;
+        if (at % TenthOfASecond == TenthOfASecond - 1)
+            loudestTenth = std::max(loudestTenth, std::exchange(tenth, 0));
+    }
+    return {decibels(peak), decibels(std::sqrt(loudestTenth / TenthOfASecond)),
+            decibels(std::sqrt(total / std::max(count, 1)))};
+}
+
+TEST(Combat, TheLoudestFightStaysBelowFullScaleAndIsHeard) {
+    const QTemporaryDir folder;
+    const QString recording = folder.filePath("mix.raw");
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(recording));
+    Game game = Game::loggedIn("demo", [](Player& demo) { demo.settings.num = 101; });
+    Tutorial{game}.jumpTo(TutorialOver);
+    CombatRecordView::speed = 2;
+    game.push(SocketRecive14{loudestFight(game.player(), game.world().tables())});
+
+    // The sounds must overlap as they would for a player, so the virtual clock waits for the real one.
+    QElapsedTimer real;
+    real.start();
+    const Millis start = getTimer();
+    watchFight(game, [&] {
+        if (const Millis ahead = getTimer() - start - real.elapsed(); ahead > 0)
+            QThread::msleep(ahead);
+    });
+    QFile file(recording);
+    ASSERT_TRUE(file.open(QFile::ReadOnly));
+    const Levels levels = levelsOf(file.readAll());
+    std::cout << "peak " << levels.peak << " dBFS, loudest tenth of a second " << levels.loudestTenth
+              << " dBFS, average " << levels.average << " dBFS, over " << real.elapsed() << " ms\n";
+    EXPECT_LT(levels.peak, -0.5);
+    EXPECT_GT(levels.loudestTenth, -20) << "the fight's loudest moment should be loud";
+    EXPECT_GT(levels.average, -32) << "the fight should be heard throughout";
+}
 
 TEST(Combat, NothingInARecordOrMissingFromThePackHoldsItUp) {
     Game game = Game::loggedIn();

@@ -3,8 +3,11 @@
 #include "gameModule/views/common/ObjectPool.h"
 #include "libs/services/database/DBProxy.h"
 #include "platform/device/Application.h"
+#include "platform/files/FileTree.h"
 #include "platform/media/Audio.h"
 #include "support/Game.h"
+
+#include <QTemporaryDir>
 
 namespace kestu {
 namespace {
@@ -82,6 +85,26 @@ TEST(Enter, AKnownNameEntersAtOnceAndAChannelLogoutLeadsBack) {
     EXPECT_FALSE(isInGame(game));
 }
 
+TEST(Enter, TheChannelDialogOffersTheLastNameAndKeepsItSealed) {
+    Game game = Game::started();
+    game.wait(2500);
+    game.tap("login/btn_login");
+    EXPECT_EQ(game.text("channel/t_account"), "");
+    game.type("channel/t_account", "demo");
+    game.tap("channel/b_login");
+    EXPECT_TRUE(isInGame(game));
+
+    const QByteArray kept = storageFiles().read("channel/last-account").value_or("");
+    EXPECT_FALSE(kept.isEmpty());
+    EXPECT_FALSE(kept.contains("demo"));
+    game.act([] { QKPlatForm::getInstance().loginOut(); });
+    game.confirm();
+    game.tap("login/btn_login");
+    EXPECT_EQ(game.text("channel/t_account"), "demo");
+    game.pressKey({Key::Enter});
+    EXPECT_TRUE(isInGame(game));
+}
+
 TEST(Enter, ANewNameWatchesTheVideoPicksAStarterAndNamesTheTeam) {
     Game game = Game::started();
     logInAs(game, "新人");
@@ -138,6 +161,15 @@ TEST(Enter, ANewNameWatchesTheVideoPicksAStarterAndNamesTheTeam) {
     EXPECT_TRUE(isInGame(game));
     EXPECT_FALSE(game.has("teamname"));
     EXPECT_EQ(AppSettings::playerName, "一二三四五六");
+}
+
+TEST(Enter, ALoginScreenThatOutlivesTheSandboxLogsInOnceItIsBack) {
+    const QTemporaryDir state;
+    Game game = Game::started({.sandboxState = state.path()});
+    game.wait(2500);
+    game.restartSandbox();
+    logInAs(game, "demo");
+    EXPECT_TRUE(isInGame(game));
 }
 
 TEST(Enter, EachFailureOfThePortalOrTheChannelIsToldAndTheNextTryWorks) {

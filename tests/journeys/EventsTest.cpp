@@ -3,6 +3,7 @@
 #include "commonModule/models/packets/ShopPackets.h"
 #include "gameModule/signals/ShopSignalBuses.h"
 #include "gameModule/views/common/ObjectPool.h"
+#include "platform/display/Node.h"
 #include "support/Game.h"
 
 namespace kestu {
@@ -11,6 +12,17 @@ namespace {
 using sandbox::Player;
 using testing::Contains;
 using testing::ElementsAre;
+
+/// Whether not a pixel of the pictures in `node` is seen.
+bool bare(const Node& node) {
+    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&node); bitmap && bitmap->image()) {
+        if (std::ranges::any_of(bitmap->image().argb(), [](std::uint32_t pixel) { return pixel >> 24 != 0; }))
+            return false;
+    }
+    const auto* container = dynamic_cast<const Container*>(&node);
+    return !container ||
+           std::ranges::all_of(container->children(), [](const Ref<Node>& child) { return bare(*child); });
+}
 
 Game withRecharge(int recharge) {
     return Game::loggedIn("demo", [recharge](Player& demo) { demo.recharge = recharge; });
@@ -28,6 +40,10 @@ TEST(Events, RechargeOpensTiersAndCards) {
     EXPECT_TRUE(game.has("Gitem_0/btn_linqu"));
     game.wait(4000);
     game.screenshot("activity");
+    for (const char* slot : {"tabar_1", "tabar_4"})
+        EXPECT_FALSE(bare(*game.node(slot))) << slot;
+    for (const char* slot : {"tabar_5", "tabar_6"})
+        EXPECT_TRUE(bare(*game.node(slot))) << slot << " has no event to show";
 
     game.tap("tabar_2");
     game.tap("tabar_5");
@@ -35,7 +51,7 @@ TEST(Events, RechargeOpensTiersAndCards) {
     game.tap("btn_gmj");
     EXPECT_EQ(game.toast(), "需要VIP4");
     const auto gold = game.player().count(Currency::Gold);
-    game.tap("btn_gmy");
+    game.doubleTap("btn_gmy");
     EXPECT_EQ(game.player().count(Currency::Gold), gold - 1000 + 100);
     EXPECT_EQ(game.text("txt_ytime"), "29天");
     EXPECT_EQ(game.text("txt_jtime"), "未开始");
@@ -64,7 +80,7 @@ TEST(Events, TheSaleSellsEachPartnerOnceUntilItEnds) {
     game.screenshot("activity-sale");
 
     const auto partners = game.player().partners.size();
-    game.tap("item_0/btn_qg");
+    game.doubleTap("item_0/btn_qg");
     const QByteArray query = encode(SocketSend35{{Erlang, Erlang + 1}});
     EXPECT_THAT(game.sent(), ElementsAre(query, encode(SocketSend6{SocketSend6::Buy, Erlang, 1}), query));
     EXPECT_EQ(game.player().partners.size(), partners + 1);
@@ -87,7 +103,7 @@ TEST(Events, TheStoreChargesWhatItShowsAndRenewsOnTime) {
     const int price = game.text("item_2/txt_xj").chopped(2).toInt();
     const auto gold = game.player().count(Currency::Gold);
     game.clearSent();
-    game.tap("item_2/btn_gm");
+    game.doubleTap("item_2/btn_gm");
     EXPECT_THAT(game.sent(), ElementsAre(hex("44 03"), hex("44 00")));
     EXPECT_EQ(game.player().count(Currency::Gold), gold - price);
     EXPECT_FALSE(game.has("item_2/btn_gm"));
@@ -146,7 +162,7 @@ TEST(Vip, AGiftIsClaimedOnceItsRechargeIsReached) {
     EXPECT_FALSE(game.has("exp_mc"));
     EXPECT_EQ(game.text("txt_money"), "您当前累积充值:2000元宝");
     game.clearSent();
-    game.tap("gift0/btn_get");
+    game.doubleTap("gift0/btn_get");
     EXPECT_THAT(game.sent(), ElementsAre(hex("24 02"), hex("24 00")));
     EXPECT_FALSE(game.has("gift0/btn_get"));
     game.wait(4000);

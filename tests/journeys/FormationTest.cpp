@@ -186,6 +186,17 @@ TEST_P(FormationTutorial, DeploysASecondPartnerAndLearnsALine) {
 
     tutorial.followUntil(GUIDE_ZHENFA_ADD_3);
     game.screenshot("ZhenFa-tutorial");
+    tutorial.followUntil(GUIDE_ZHENFA_ADD_6);
+    game.waitFor("guide/dialog_s");
+    game.screenshot("guide-back-row");
+    // The markers of the back row's frames nod towards them, and stay on the screen all the way.
+    for (int frame = 0; frame < 20; ++frame, game.wait(30)) {
+        for (const char* marker : {"guide/mc1", "guide/mc2"}) {
+            const Rect drawn = game.node(marker)->getBounds(stage());
+            ASSERT_GE(drawn.x, 0) << marker;
+            ASSERT_GE(drawn.y, 0) << marker;
+        }
+    }
     for (const int step : {GUIDE_ZHENFA_4, GUIDE_ZHENFA_5, GUIDE_ZHENFA_6, GUIDE_ZHENFA_11}) {
         tutorial.followUntil(step);
         game.player().grant(Item::BeadBase + 5);

@@ -221,7 +221,7 @@ TEST(Partners, FeedingGivesTheLevelPreviewedAndNeverPassesTheTeams) {
     game.screenshot("partnerInfo-picked");
 
     game.takeSounds();
-    game.tap("btn_check");
+    game.doubleTap("btn_check");
     game.wait(400);
     EXPECT_THAT(game.sent(), ElementsAre(encode(meal)));
     EXPECT_EQ(game.text("txt_nowLevel"), "10");

@@ -85,8 +85,8 @@ TEST(Realms, AnOrderLeadsToItsStageAndIsHandedInOnce) {
     EXPECT_EQ(game.frame("btn_award"), 3);
     game.screenshot("camp-orders");
 
-    game.tap("btn_award");
-    EXPECT_EQ(game.lastSent(), encode(SocketSend34{SocketSend34::HandIn, 1, Currency::Tianting}));
+    game.doubleTap("btn_award");
+    EXPECT_EQ(game.sent().count(encode(SocketSend34{SocketSend34::HandIn, 1, Currency::Tianting})), 1);
     EXPECT_TRUE(game.has("mc_finish"));
     EXPECT_EQ(game.text("panel_camp/txt_prestige"), "尊敬(6300/10000)");
     EXPECT_EQ(game.frame(tile(0) + "/hintMc"), 3);
@@ -196,7 +196,8 @@ TEST(Realms, TheWarehouseSellsWhatThePrestigeHasOpened) {
     ASSERT_EQ(goods.size(), 11);
     EXPECT_EQ(goods.front(), Soul);
     EXPECT_EQ(game.text("txt_page"), "1/3");
-    EXPECT_EQ(game.text(cell(0) + "/txt_limitTime"), "限时至2037年12月31日22时");
+    EXPECT_EQ(game.text(cell(0) + "/txt_limitTime"), "限时至2025年6月22日22时")
+        << "the Sunday after the test's Wednesday";
     EXPECT_FALSE(game.has("btn_pre") || game.has(cell(1) + "/txt_limitTime") || game.has(cell(1) + "/mc_gold"));
     game.tap(cell(0));
     game.screenshot("camp-warehouse");

@@ -50,7 +50,7 @@ TEST(Shop, RecruitsForFreeForTokensAndForGold) {
     EXPECT_EQ(game.text("txt_bl"), "再抽5次,");
     EXPECT_EQ(game.text("txt_dxl"), "8");
 
-    game.tap("btn_blty");
+    game.doubleTap("btn_blty");
     game.tapAt({50, 300});
     EXPECT_TRUE(game.has("mc_pm")) << "a card that still spins cannot be tapped away";
     game.wait(1000);
@@ -196,11 +196,13 @@ TEST(Shop, LimitedGoodsFollowTheSwitchesAndTheClock) {
     EXPECT_EQ(game.text("txt_page"), "1/1");
     EXPECT_EQ(game.count("btn_buy"), 4);
     EXPECT_EQ(game.count("txt_time"), 2);
+    const int hoursLeft = game.text("page1/item0/txt_time").section(':', 0, 0).toInt();
+    EXPECT_TRUE(hoursLeft > 0 && hoursLeft < 7 * 24) << "a limited sale lasts days, not years: " << hoursLeft;
 
     game.push(SocketRecive39{{1}});
     EXPECT_EQ(game.count("btn_buy"), 2);
 
-    const double end = QDateTime(QDate(2037, 12, 31), QTime(22, 0)).toSecsSinceEpoch();
+    const double end = sandbox::ContentServer::salesEnd().toSecsSinceEpoch();
     game.act([&] { heartBeat().setTime(end - 4); });
     game.wait(1000);
     EXPECT_THAT(game.text("page1/item0/txt_time"), HasText("00:00:0"));
@@ -223,7 +225,7 @@ TEST(Shop, TheWheelLandsOnTheServersPrizeAndExplainsIt) {
     game.tap("btn_add");
     game.pickQuantity(3);
     game.tap("btn_50");
-    game.tap("btn_huan");
+    game.doubleTap("btn_huan");
     EXPECT_THAT(game.sent(),
                 ElementsAre(hex("42 00 00000000"), encode(SocketSend6{SocketSend6::Buy, Item::DragonScale, 3}),
                             hex("42 01 00000003")));
@@ -231,8 +233,8 @@ TEST(Shop, TheWheelLandsOnTheServersPrizeAndExplainsIt) {
     EXPECT_EQ(game.text("lgwk/txt_num"), "2");
 
     const auto owned = game.player().items.size();
-    game.tap("btn_chou");
-    EXPECT_EQ(game.lastSent(), hex("42 02 00000000"));
+    game.doubleTap("btn_chou");
+    EXPECT_EQ(game.sent().count(hex("42 02 00000000")), 1);
     game.waitFor("attributeList");
     ASSERT_EQ(game.player().items.size(), owned + 1);
     EXPECT_EQ(game.text("ceitem/txt"), config().getItem(game.player().items.rbegin()->second.tpl)["djmc"].text());

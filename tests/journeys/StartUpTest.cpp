@@ -95,7 +95,8 @@ TEST(OnlineUpdate, DownloadsOnlyTheRaisedTableAndThenPreloads) {
     game.screenshot("updata");
     game.waitUntil(preloaded);
 
-    EXPECT_THAT(downloads, testing::ElementsAre(HasText("/skills.json")));
+    // And the shop's, whose limited sales the sandbox renews every week.
+    EXPECT_THAT(downloads, testing::UnorderedElementsAre(HasText("/skills.json"), HasText("/shop.json")));
     EXPECT_NE(storageFiles().read(VersionList), before);
 }
 
@@ -232,7 +233,7 @@ TEST(SpriteSheets, ArriveWithTheirFramesMadeForTheScaleAtWhichTheyShow) {
     const auto pixels = [&](double length) { return static_cast<qsizetype>(std::ceil(length * density - 0.01)); };
     for (int frame = 0; frame < sprites().getSpriteActionFrameNum(sheet); ++frame) {
         const Image picture = sprites().getSpriteAsset(sheet, frame).bitmapData;
-        EXPECT_EQ(picture.bytes(), 4 * pixels(picture.width()) * pixels(picture.height())) << frame;
+        EXPECT_EQ(picture.pixelBytes(), 4 * pixels(picture.width()) * pixels(picture.height())) << frame;
     }
 }
 

@@ -93,13 +93,15 @@ struct Game::State : Owner {
     explicit State(Size size) : display(size) {}
 
     QTemporaryDir folder;
-    sandbox::Sandbox sandbox{{}};
+    QString sandboxState;
+    std::optional<sandbox::Sandbox> sandbox;
     OffscreenDisplay display;
     QString account;
     QList<QByteArray> sent;
     QStringList sounds;
     bool preloaded = false;
     bool assetsMayBeMissing = false;
+    bool paints = false;
 };
 
 Game::Game(const Options& options) : Game(options, {}) {}
@@ -109,14 +111,17 @@ Game::Game(const Options& options, const std::function<void(Game&)>& then) {
         throw Error("a process can hold one game; run journeys through ctest, or one at a time");
     const Size display = options.display.value_or(defaultDisplay());
     State& state = *(_state = std::make_unique<State>(display));
+    state.paints = options.paints;
+    state.sandboxState = options.sandboxState;
+    state.sandbox.emplace(sandbox::Sandbox::Options{.stateFolder = state.sandboxState});
     if (options.arrange)
-        options.arrange(state.sandbox);
+        options.arrange(*state.sandbox);
 
     ZDSocketService::getInstance().sent.add({&state, [&state](const QByteArray& payload) { state.sent << payload; }});
     Audio::getInstance().started.add(
         {&state, [&state](const QString& path) { state.sounds << QFileInfo(path).baseName(); }});
 
-    AppSettings::read(state.sandbox.writeClientConfig(state.folder.path()));
+    AppSettings::read(state.sandbox->writeClientConfig(state.folder.path()));
     Main::launch({.package = buildRoot() + "/pack/package",
                   .storage = options.storage.isEmpty() ? state.folder.filePath("storage") : options.storage,
                   .mode = options.mode,
@@ -156,19 +161,32 @@ Game Game::loggedIn(const QString& account, const Options& options) {
 
 void Game::logIn(const QString& account) {
     wait();
-    _state->account = account;
-    sandbox::Accounts& accounts = sandbox().accounts();
-    const QString token = accounts.issueToken(accounts.channelUser(account));
-    const DBAccount server{
-        .last_id = sandbox::Portal::ServerId, .last_ip = "127.0.0.1", .last_port = sandbox().game().port()};
-    act([&] { startGameLogin(server, token); });
+    startLogIn(account);
+    wait();
     wait(500);
     clearSent();
     takeSounds();
 }
 
+void Game::startLogIn(const QString& account) {
+    _state->account = account;
+    sandbox::Accounts& accounts = sandbox().accounts();
+    const QString token = accounts.issueToken(accounts.channelUser(account));
+    const DBAccount server{
+        .last_id = sandbox::Portal::ServerId, .last_ip = "127.0.0.1", .last_port = sandbox().game().port()};
+    EventLoop::getInstance().turn([&] { startGameLogin(server, token); });
+}
+
 sandbox::Sandbox& Game::sandbox() const {
-    return _state->sandbox;
+    return *_state->sandbox;
+}
+
+void Game::restartSandbox() {
+    act([this] {
+        _state->sandbox->game().save();
+        _state->sandbox.reset();
+        _state->sandbox.emplace(sandbox::Sandbox::Options{.stateFolder = _state->sandboxState});
+    });
 }
 
 sandbox::Player& Game::player() const {
@@ -179,6 +197,8 @@ void Game::wait(Millis span) {
     settle();
     for (; span > 0; span -= Frame) {
         EventLoop::getInstance().advance(std::min(span, Frame));
+        if (_state->paints)
+            _state->display.refresh();
         settle();
     }
 }
@@ -273,6 +293,16 @@ void Game::tapAt(Point point) {
     wait(Frame);
     stage().releasePointer(point);
     wait();
+}
+
+void Game::doubleTap(const QString& path) {
+    const Point point = spotOn(*node(path));
+    act([&] {
+        for (int tap = 0; tap < 2; ++tap) {
+            stage().pressPointer(point);
+            stage().releasePointer(point);
+        }
+    });
 }
 
 Point Game::spotOn(const Node& node) const {

@@ -30,8 +30,14 @@ public:
         /// A new temporary folder by default.
         QString storage;
 
+        /// Where the sandbox keeps its progress and its address; by default it keeps nothing.
+        QString sandboxState;
+
         /// Runs before the client starts.
         std::function<void(sandbox::Sandbox&)> arrange;
+
+        /// Paints every frame, as a window does, rather than only for a screenshot.
+        bool paints = false;
     };
 
     /// Launches the client and returns at once.
@@ -49,7 +55,13 @@ public:
     /// From the login screen, with a token of the sandbox's instead of the channel's dialog.
     void logIn(const QString& account);
 
+    /// The same as one event, without waiting for the main screen.
+    void startLogIn(const QString& account);
+
     sandbox::Sandbox& sandbox() const;
+
+    /// Ends the sandbox as its end signal would, and starts it again on the same state.
+    void restartSandbox();
     sandbox::World& world() const { return sandbox().world(); }
 
     /// The server's record of who logged in last. Its operations push to the client; `wait` lets that arrive.
@@ -104,6 +116,9 @@ public:
     /// Fails unless a press on some visible spot of the node would reach it.
     void tap(const QString& path) { tap(*node(path)); }
     void tap(const Node& node) { tapAt(spotOn(node)); }
+
+    /// Two taps on one spot so quick that neither end has handled anything in between.
+    void doubleTap(const QString& path);
 
     /// Taps whatever takes the pointer where a text is drawn.
     void tapText(const QString& piece, const QString& within = {});

@@ -54,8 +54,9 @@ struct CombatResultVO {
     std::vector<Ref<ItemVO>> items;
 };
 
-using CombatStep =
-    std::variant<CombatSidesVO, CombatAttackVO, CombatRoundVO, CombatResultVO, CombatRoleStateVO, CombatHPVO>;
+/// As on the wire, what is wider than a pointer is boxed.
+using CombatStep = std::variant<Boxed<CombatSidesVO>, Boxed<CombatAttackVO>, CombatRoundVO, Boxed<CombatResultVO>,
+                                Boxed<CombatRoleStateVO>, CombatHPVO>;
 
 /// One fight in playing order. It is only read, so that it can be played again; it may lack its result.
 struct CombatRecordVO {

@@ -70,7 +70,7 @@ int ItemModel::firstStackCount(int tpl) const {
 }
 
 bool ItemModel::calculatePar(const ItemVO& soul) const {
-    if (soul.count < (soul.pz() + 2) * 10)
+    if (soul.count < (std::int64_t{soul.pz()} + 2) * 10)
         return false;
     const Row card = config().getItem(soul.row()["jnsxxID"].number());
     const int quality = card["pz"].number();
@@ -95,11 +95,11 @@ void ItemModel::sortData(BagTab bag) {
     ItemMap& map = bag == BagTab::HookBag ? _temps : _items;
     const bool lootFirst = bag == BagTab::HookBag && inject<GuideModel>().step() < TutorialLootBankedStep;
 
-    std::multimap<std::tuple<bool, int, int>, Ref<ItemVO>> inOrder;
+    std::multimap<std::tuple<bool, int, std::int64_t>, Ref<ItemVO>> inOrder;
     for (const Ref<ItemVO>& item : map.values()) {
         const bool pinned = lootFirst && item->tpl == Item::TutorialLoot;
         if (item->count > 0)
-            inOrder.emplace(std::tuple(!pinned, item->px(), -item->pz()), item);
+            inOrder.emplace(std::tuple(!pinned, item->px(), -std::int64_t{item->pz()}), item);
     }
     map.clear();
     for (const auto& [place, item] : inOrder)
@@ -129,10 +129,8 @@ void ItemModel::recive_temp(const Ref<ItemVO>& iVO) {
 }
 
 void ItemModel::batch_delete(const std::vector<int>& list) {
-    for (ItemMap* map : {&_temps, &_items, &_pets}) {
-        for (const int id : list)
-            map->remove(id);
-    }
+    for (ItemMap* map : {&_temps, &_items, &_pets})
+        map->removeAll(list);
     _bus.batch_delete.dispatch(list);
 }
 

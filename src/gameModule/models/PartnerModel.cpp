@@ -32,8 +32,7 @@ void PartnerModel::recive(const Ref<PartnerVO>& pVO) {
 }
 
 void PartnerModel::remove(const std::vector<int>& list) {
-    for (const int id : list)
-        _self.remove(id);
+    _self.removeAll(list);
     _qualities.reset();
     _bus.remove.dispatch();
 }

@@ -15,7 +15,7 @@ public:
 
     Asset getAsset(const QString& aid) { return _assets.get(aid); }
     void setAsset(const QString& aid, Asset asset) {
-        const qsizetype bytes = asset.isPicture() ? asset.picture().bytes() : asset.bytes().size();
+        const qsizetype bytes = asset.isPicture() ? asset.picture().pixelBytes() : asset.bytes().size();
         _assets.add(aid, std::move(asset), bytes);
         letGo(Budget);
     }
@@ -24,6 +24,8 @@ public:
     void letGo(qsizetype budget) { _assets.trim(budget); }
     void delAsset(const QString& aid) { _assets.remove(aid); }
     int getCacheSize() const { return _assets.size(); }
+
+    /// The bytes of the files and of the pictures' pixels held.
     qsizetype heldBytes() const { return _assets.bytes(); }
     void cleanup() { _assets.clear(); }
 

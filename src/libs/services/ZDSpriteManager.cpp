@@ -159,7 +159,7 @@ ZDSpriteManager::Sheet ZDSpriteManager::cutFrames(const Image& picture, const QB
         const auto read = [&](QStringView attribute) { return cut(entry.attribute(attribute).toDouble()); };
         const Rect area{1.0 * read(u"x"), 1.0 * read(u"y"), 1.0 * read(u"width"), 1.0 * read(u"height")};
         const Image frame = picture.copy(area, density);
-        built->bytes += frame.bytes();
+        built->bytes += frame.pixelBytes();
         built->bitmapAssets.push_back(
             {frame, read(u"frameX"), read(u"frameY"), read(u"frameWidth"), read(u"frameHeight")});
         built->names << entry.attribute(u"name");

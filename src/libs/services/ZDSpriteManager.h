@@ -66,9 +66,9 @@ public:
     /// Lets go of what does not fit in `budget`, as a full cache does.
     void letGo(qsizetype budget) { _assets.trim(budget); }
 
-    /// The bytes of the frames held, and the number of sheets.
-    qsizetype heldBytes() const { return _assets.bytes(); }
+    /// The sheets held, and the bytes of their frames' pixels.
     int heldSheets() const { return _assets.size(); }
+    qsizetype heldBytes() const { return _assets.bytes(); }
 
     /// Replaces the placeholder.
     void init(const Image& dft_role);

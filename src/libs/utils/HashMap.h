@@ -37,6 +37,15 @@ public:
         return std::move(entry.mapped());
     }
 
+    /// Takes many keys at once, in one pass over the order, however many there are.
+    void removeAll(const std::vector<Key>& keys) {
+        std::size_t taken = 0;
+        for (const Key& key : keys)
+            taken += _store.erase(key);
+        if (taken > 0)
+            std::erase_if(_order, [this](const Key& key) { return !_store.contains(key); });
+    }
+
     void clear() {
         _store.clear();
         _order.clear();

@@ -1,5 +1,6 @@
 #include "platform/device/ChannelSdk.h"
 
+#include "platform/device/Vault.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/files/FileTree.h"
@@ -10,6 +11,10 @@ namespace {
 
 constexpr int LoginDialog = 1;
 constexpr int ExitDialog = 2;
+
+/// The last name that logged in, which the login dialog offers again, as a phone's channel does. The name is the
+/// session here, so it is kept sealed.
+constexpr auto LastAccountFile = "channel/last-account";
 
 } // namespace
 
@@ -39,12 +44,18 @@ void ChannelSdk::login() {
                              stage().setFocus(account);
                          }});
     }
+    account->setText(Vault::getInstance().unseal(QString::fromUtf8(storageFiles().read(LastAccountFile).value_or(""))));
     stage().setFocus(account);
 }
 
 void ChannelSdk::submitAccount() {
     _sessionId = _dialog->text("t_account")->text().trimmed();
-    answer(_sessionId.isEmpty() ? Event{Login, Failure, "帐号名不能为空"} : Event{Login, Success});
+    if (_sessionId.isEmpty())
+        return answer({Login, Failure, "帐号名不能为空"});
+    // Without a key nothing is kept, and the next dialog starts empty.
+    if (const QString sealed = Vault::getInstance().seal(_sessionId); !sealed.isEmpty())
+        (void)storageFiles().write(LastAccountFile, sealed.toUtf8());
+    answer({Login, Success});
 }
 
 void ChannelSdk::logout() {

@@ -34,7 +34,7 @@ public:
     }
 
     bool worthCaching() const override { return _lasting; }
-    qsizetype bytes() const override { return _pixels.sizeInBytes(); }
+    qsizetype bytes() const { return _pixels.sizeInBytes(); }
 
     /// With pixels of its own, so that a sheet can go once its frames are cut. At a lower `density` they are made
     /// smaller at once, as the renderer would round them.
@@ -156,8 +156,9 @@ Image Image::copy(const Rect& area, double density) const {
     return compose(area.size(), {{*this, {-area.x, -area.y}}});
 }
 
-qsizetype Image::bytes() const {
-    return _source ? _source->bytes() : 0;
+qsizetype Image::pixelBytes() const {
+    const auto* pixels = dynamic_cast<const PixelSource*>(_source.get());
+    return pixels ? pixels->bytes() : 0;
 }
 
 Image Image::mirrored() const {

@@ -52,14 +52,14 @@ public:
     /// safe on any thread.
     Image copy(const Rect& area, double density = 0) const;
 
-    /// The memory that its own pixels take, apart from the rasters made of it.
-    qsizetype bytes() const;
-
     /// Left for right. It costs nothing.
     Image mirrored() const;
 
     /// Rows of unpremultiplied 0xAARRGGBB, one value to the logical pixel.
     std::vector<std::uint32_t> argb() const;
+
+    /// The bytes of decoded pixels that it holds of its own, if it is a picture.
+    qsizetype pixelBytes() const;
 
     const ImageSource* source() const { return _source.get(); }
     bool isMirrored() const { return _mirrored; }

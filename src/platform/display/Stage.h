@@ -30,6 +30,9 @@ private:
 /// drag listens to the stage for its moves and its release.
 class Stage : public Container {
 public:
+    /// Two clicks on one node within this make a double click.
+    static constexpr Millis DoubleClickInterval = 400;
+
     Stage() { _onStage = true; }
 
     /// In logical pixels. The window scales it to fit.

@@ -173,10 +173,25 @@ Image TextField::picture() const {
     const Point origin = textOrigin();
     const Rect box = contentBounds();
     const bool cutOff = _editable || numLines() > 1;
-    const Rect area = cutOff ? box : Rect{box.x, origin.y, box.width, textHeight()};
+    const Rect area = _editable ? box : cutOff ? wholeLines(origin) : Rect{box.x, origin.y, box.width, textHeight()};
     const Rect extent = area.grown(cutOff ? 0 : std::ceil(TextBlock::outlineWidth(_style)) + 1);
     const auto caret = _focused && _editable ? std::optional(caretBounds()) : std::nullopt;
     return _picture = Image(std::make_shared<TextSource>(_block, origin, extent, caret, _style.color));
+}
+
+Rect TextField::wholeLines(Point origin) const {
+    const Rect box = contentBounds();
+    const auto bottomOf = [&](int line) {
+        return origin.y + (line + 1 < numLines() ? block().lineTop(line + 1) : textHeight());
+    };
+    // The first line shown is whole by its scrolling; the line before it would peep into the margin above.
+    const int first = _scrollV - 1;
+    const double top = first > 0 ? std::max(origin.y + block().lineTop(first), box.y) : box.y;
+    int last = first;
+    while (last + 1 < numLines() && bottomOf(last + 1) <= box.bottom() + 0.01)
+        ++last;
+    const double bottom = last + 1 < numLines() ? std::clamp(bottomOf(last), top, box.bottom()) : box.bottom();
+    return {box.x, top, box.width, bottom - top};
 }
 
 Rect TextField::contentBounds() const {

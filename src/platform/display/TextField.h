@@ -131,6 +131,9 @@ private:
     /// Where the text's top left corner lies in the box.
     Point textOrigin() const;
 
+    /// The part of the box that shows the lines which fit in it whole, from the first one shown.
+    Rect wholeLines(Point origin) const;
+
     void setFocused(bool focused);
     void press(Point local);
     void followLink(Point local);

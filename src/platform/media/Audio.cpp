@@ -15,7 +15,6 @@ namespace {
 
 constexpr int VoiceChannel = 0;
 constexpr int AnyFreeChannel = -1;
-constexpr int AllChannels = -1;
 constexpr int Endlessly = -1;
 
 bool openDevice() {
@@ -53,6 +52,7 @@ void SoundClip::play() const {
 }
 
 Audio::Audio() : _hasDevice(openDevice()) {
+    _gains.fill(1);
     if (_hasDevice) {
         Mix_AllocateChannels(Channels);
         Mix_ReserveChannels(VoiceChannel + 1);
@@ -93,9 +93,9 @@ void Audio::stopVoice() {
 void Audio::setVolume(double volume) {
     _volume = volume;
     if (_hasDevice) {
-        const int level = cut(std::round(volume * MIX_MAX_VOLUME));
-        Mix_VolumeMusic(level);
-        Mix_Volume(AllChannels, level);
+        Mix_VolumeMusic(cut(std::round(volume * MIX_MAX_VOLUME)));
+        for (int channel = 0; channel < Channels; ++channel)
+            applyVolume(channel);
     }
 }
 
@@ -107,8 +107,28 @@ void Audio::play(const SoundClip& clip, int channel) {
         if (channel < 0)
             return;
         _playing.at(channel) = clip._samples;
+        _startedAt.at(channel) = getTimer();
+        shareLoudness(channel);
     }
     started.dispatch(clip._path);
+}
+
+void Audio::shareLoudness(int channel) {
+    std::vector<int> together{channel};
+    for (int other = VoiceChannel + 1; other < Channels && channel != VoiceChannel; ++other) {
+        if (other != channel && Mix_Playing(other) != 0 && _playing[other] == _playing[channel] &&
+            _startedAt[other] == _startedAt[channel])
+            together.push_back(other);
+    }
+    const double gain = 1 / std::sqrt(sizeOf(together));
+    for (const int each : together) {
+        _gains[each] = gain;
+        applyVolume(each);
+    }
+}
+
+void Audio::applyVolume(int channel) const {
+    Mix_Volume(channel, cut(std::round(_volume * _gains.at(channel) * MIX_MAX_VOLUME)));
 }
 
 } // namespace kestu

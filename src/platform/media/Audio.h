@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/EventLoop.h"
 #include "platform/Signal.h"
 #include "platform/Singleton.h"
 
@@ -33,6 +34,9 @@ private:
 
 /// The mixer: one looping track, one voice and any short sounds, under one volume. Files come from the package.
 /// Without a sound device it keeps its state all the same, but decodes and sounds nothing.
+///
+/// Copies of one sound that start at the same moment, as a blow's sound does on each of its targets, add up wave on
+/// wave. So n of them play at 1 / sqrt(n) each: together as loud as their number, but never n times the peak.
 class Audio : public Singleton<Audio> {
 public:
     /// Replaces the track, and returns whether the new one could be read.
@@ -60,12 +64,17 @@ private:
     static constexpr int Channels = 32;
 
     void play(const SoundClip& clip, int channel);
+    void shareLoudness(int channel);
+    void applyVolume(int channel) const;
 
     bool _hasDevice = false;
     double _volume = 1;
     QString _music;
     std::shared_ptr<void> _musicStream;
     std::array<std::shared_ptr<Mix_Chunk>, Channels> _playing;
+    std::array<Millis, Channels> _startedAt{};
+    /// Of each channel, under the volume.
+    std::array<double, Channels> _gains{};
 };
 
 } // namespace kestu

@@ -50,7 +50,7 @@ TEST(Packets, AFightEndsAtAByteThatLeadsNoStep) {
             .record;
     EXPECT_EQ(fight.scene, 701010100);
     ASSERT_EQ(fight.record.size(), 1u);
-    const SocketCombatTargetVO target = std::get<SocketRecive11>(fight.record[0]).scaVO.targets.at(0);
+    const SocketCombatTargetVO target = getAs<SocketRecive11>(fight.record[0]).scaVO.targets.at(0);
     EXPECT_FALSE(target.miss);
     EXPECT_FALSE(target.crit);
     EXPECT_EQ(decode<SocketRecive14>(encode(SocketRecive14{fight})).record.record.size(), 1u);

@@ -1,6 +1,7 @@
 #include "commonModule/services/BGMusicService.h"
 #include "commonModule/services/GuideSound.h"
 #include "commonModule/services/OperateSoundPlay.h"
+#include "platform/Numbers.h"
 #include "platform/Strings.h"
 #include "platform/device/Application.h"
 #include "platform/files/FileTree.h"
@@ -103,12 +104,14 @@ TEST_F(Sounds, TheDeviceGetsTheMixOfTrackSoundsAndOneVoice) {
         playSound(name);
     GuideSound::getInstance().play("1");
     GuideSound::getInstance().play("2");
-    EXPECT_TRUE(reaches((8000 + 2 * 1000 + 200) / 2));
+    // The two clicks start together, so each sounds at 1 / sqrt(2), as near as the mixer's 128 steps come.
+    const auto twoClicks = [](double volume) { return cut(2 * 1000 * std::round(128 * volume / std::sqrt(2)) / 128); };
+    EXPECT_TRUE(reaches((8000 + 200) / 2 + twoClicks(0.5)));
 
     music.stop();
     GuideSound::getInstance().stop();
     music.setVolume(100);
-    EXPECT_TRUE(reaches(2 * 1000));
+    EXPECT_TRUE(reaches(twoClicks(1)));
 }
 
 } // namespace

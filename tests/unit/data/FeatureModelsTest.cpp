@@ -8,6 +8,9 @@
 #include "platform/EventLoop.h"
 #include "support/GameData.h"
 
+// The address sanitizer, under which every test runs, counts the heap.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+
 namespace kestu {
 namespace {
 
@@ -100,12 +103,27 @@ TEST(CombatRecord, KeepsEverySeatAndKeysTargetsByPartner) {
                                            SocketRecive12{{.items = {{.tpl = 20}}}}}});
 
     ASSERT_EQ(fight.record.size(), 4);
-    EXPECT_EQ(std::get<CombatSidesVO>(fight.record[0]).partners[1][4]->skin(), 0);
-    EXPECT_EQ(std::get<CombatAttackVO>(fight.record[2]).toString(),
+    EXPECT_EQ(getAs<CombatSidesVO>(fight.record[0]).partners[1][4]->skin(), 0);
+    EXPECT_EQ(getAs<CombatAttackVO>(fight.record[2]).toString(),
               "攻击者:3\t攻击类型:0\n"
               "防御者:7\t是否miss:true\t是否暴击:false\t当前血量:300\n"
               "防御者:9\t是否miss:false\t是否暴击:true\t当前血量:0");
-    EXPECT_EQ(std::get<CombatResultVO>(fight.record[3]).items.at(0)->tpl, 20);
+    EXPECT_EQ(getAs<CombatResultVO>(fight.record[3]).items.at(0)->tpl, 20);
+}
+
+TEST(CombatRecord, AStreamOfOneByteRoundsCostsAFewBytesForEach) {
+    constexpr int Rounds = 1 << 18;
+    const QByteArray body = QByteArray::fromHex("0e 02 00000000") + QByteArray(Rounds, SocketRecive13::TYPE) +
+                            QByteArray::fromHex("0c 01 00000000 00000000 00000000 00000000 00");
+    const std::size_t before = __sanitizer_get_current_allocated_bytes();
+    const SocketRecive14 wire = decode<SocketRecive14>(body);
+    const CombatRecordVO fight(wire.record);
+    const std::size_t held = __sanitizer_get_current_allocated_bytes() - before;
+
+    ASSERT_EQ(fight.record.size(), Rounds + 1);
+    EXPECT_TRUE(getIf<CombatRoundVO>(fight.record[Rounds - 1]));
+    EXPECT_EQ(getAs<CombatResultVO>(fight.record.back()).winner, CombatResultVO::Left);
+    EXPECT_LT(held, 64 * static_cast<std::size_t>(body.size()));
 }
 
 } // namespace

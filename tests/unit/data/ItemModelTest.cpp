@@ -155,6 +155,30 @@ TEST_F(Belongings, BagOrderPinsTheTutorialsLootUntilItIsBanked) {
     EXPECT_FALSE(items.items().containsKey(3));
 }
 
+TEST_F(Belongings, CellsAtTheEndsOfWhatANumberCanBeKeepTheBagsInOrder) {
+    // Souls and swords whose quality and order are as large or as small as a cell can say, or are no number at all.
+    enum Hostile { HighSoul = 30, LowSoul, HighSword, NoNumberSword };
+    storeTable("items", R"({"define": ["djlx", "pz", "bgpxgz", "djmc", "jnsxxID", "sydj"],
+        "20": [10, 2, 10, "剑", 0, 5], "25": [13, 2, 0, "僧"],
+        "30": [12, 2147483647, 2147483647, "", 25, 2147483647], "31": [12, -1e308, -1e308, "", 25, -1e308],
+        "32": [10, 1e308, "-2147483648", "", 0, 1e308], "33": [10, "-1e999", "nan", "", 0, "1e999"]})");
+    fillModels({.socketItems = {{.id = HighSoul, .tpl = HighSoul, .count = 2'147'483'647},
+                                {.id = LowSoul, .tpl = LowSoul, .count = 1},
+                                {.id = HighSword, .tpl = HighSword, .count = 1},
+                                {.id = NoNumberSword, .tpl = NoNumberSword, .count = 1},
+                                {.id = 1, .tpl = Sword, .count = 1},
+                                {.id = 2, .tpl = HighSoul, .count = 2'147'483'647}}});
+
+    EXPECT_THAT(items.items().keys(), ElementsAre(HighSword, LowSoul, NoNumberSword, 1, HighSoul, 2));
+    EXPECT_FALSE(items.items().get(HighSoul)->compound);
+    EXPECT_TRUE(items.items().get(LowSoul)->compound);
+    EXPECT_EQ(items.get_count_by_tpl(HighSoul), 4'294'967'294);
+
+    items.recive(stack(LowSoul, LowSoul, -2'147'483'647 - 1));
+    items.sortData(BagTab::Warehouse);
+    EXPECT_FALSE(items.items().containsKey(LowSoul));
+}
+
 TEST_F(Belongings, TheRosterIsReorderedOnlyWhenSomeoneChangesPosition) {
     fillModels({.socketPartners = {*partner(1, RareMonk, 1), *partner(2, GreatApe), *partner(3, Ape, 2)}});
     EXPECT_THAT(roster.self().keys(), ElementsAre(3, 1, 2));

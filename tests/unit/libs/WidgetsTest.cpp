@@ -116,6 +116,10 @@ TEST(HashMap, KeepsItsOrderThroughReplacingRemovingAndSwapping) {
     std::swap(map.keys()[0], map.keys()[1]);
     EXPECT_THAT((std::vector{map.at(-1), map.at(0), map.at(1), map.at(2)}), ElementsAre(0, 3, 2, 0));
     EXPECT_EQ(map.indexOfKey("b"), 1);
+
+    map.add("d", 5);
+    map.removeAll({"b", "x", "b", "d"});
+    EXPECT_THAT(map.keys(), ElementsAre("c"));
 }
 
 TEST(ZDLogger, ThePanelKeepsTheLastHundredLinesOfTheLevelsThatAreOn) {

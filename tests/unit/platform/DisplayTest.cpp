@@ -128,6 +128,19 @@ TEST(Display, AFrameCostsWhatChanged) {
     EXPECT_EQ(display.refresh(), 0) << "what moves behind an opaque screen is not painted";
 }
 
+TEST(Display, BoundsFarBeyondTheScreenAreClippedBeforeTheyBecomePixels) {
+    constexpr double Far = 3e9; // more logical pixels than an int holds
+    OffscreenDisplay display({960, 640});
+    const auto ui = showLayout(R"(<clip name="window" clip="0 0 40 40"><rect w="40" h="40" fill="#00ff00"/></clip>
+        <rect name="far" w="10" h="10" fill="#ff0000"/><rect x="100" w="10" h="10" fill="#ff0000"/>)");
+    ui->addChildAt(make<Shape>(Rect{-Far, -Far, 2 * Far, 2 * Far}, 0x0000ff), 0);
+    ui->node("far")->setX(Far);
+    ui->node("window")->setScale(Far / 40);
+    ui->node("window")->setX(-Far / 2);
+    display.refresh();
+    EXPECT_EQ(display.pixel(105, 5), 0xff0000u);
+}
+
 TEST(Display, PicturesAreCapturedCutMirroredAndBlended) {
     OffscreenDisplay display({960, 640});
     const auto ui = showLayout(R"(<clip name="art" x="500" visible="false">

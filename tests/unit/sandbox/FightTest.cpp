@@ -16,11 +16,11 @@ public:
     explicit Spectator(const SocketCombatRecordVO& fight) {
         const auto steps = decode<SocketRecive14>(encode(SocketRecive14{fight})).record.record;
         EXPECT_EQ(steps.size(), fight.record.size());
-        EXPECT_TRUE(std::holds_alternative<SocketRecive10>(steps.front()));
-        EXPECT_TRUE(std::holds_alternative<SocketRecive12>(steps.back()));
+        EXPECT_TRUE(getIf<SocketRecive10>(steps.front()));
+        EXPECT_TRUE(getIf<SocketRecive12>(steps.back()));
         for (const SocketCombatStep& step : steps) {
-            std::visit([this](const auto& each) { see(each); }, step);
-            _afterState = std::holds_alternative<SocketRecive43>(step);
+            std::visit([this](const auto& each) { see(unbox(each)); }, step);
+            _afterState = getIf<SocketRecive43>(step) != nullptr;
         }
     }
 
@@ -228,7 +228,7 @@ TEST(Fight, ADuelShowsBothPlayersAndNeedsBothTeams) {
     Sandbox box({});
     World& world = box.world();
     const Match match = duel(SocketCombatRecordVO::Arena, Scene::Arena, world.demo(), world.player(1));
-    const auto opening = std::get<SocketRecive10>(Fight(match, world.chance()).record().record.front());
+    const auto opening = getAs<SocketRecive10>(Fight(match, world.chance()).record().record.front());
     EXPECT_EQ(opening.teams[0].name, world.demo().name);
     EXPECT_EQ(opening.teams[1].rank, world.player(1).arenaRank);
     EXPECT_EQ(opening.partners[0][4].tpl, world.demo().team()[4].tpl);

@@ -5,6 +5,8 @@
 namespace kestu {
 namespace {
 
+static_assert(sizeof(SocketCombatStep) <= 16, "a stream of one-byte rounds must stay within the heap's bound");
+
 std::optional<SocketCombatStep> stepLedBy(int leadByte) {
     switch (leadByte) {
     case SocketRecive10::TYPE: return SocketRecive10{};
@@ -18,15 +20,17 @@ std::optional<SocketCombatStep> stepLedBy(int leadByte) {
 }
 
 void carryStep(Wire& wire, SocketCombatStep& step) {
-    std::visit([&](auto& packet) { carry(wire, packet); }, step);
+    std::visit([&](auto& packet) { carry(wire, unbox(packet)); }, step);
 }
 
 bool endsWithResult(const std::vector<SocketCombatStep>& steps) {
-    return !steps.empty() && std::holds_alternative<SocketRecive12>(steps.back());
+    return !steps.empty() && getIf<SocketRecive12>(steps.back());
 }
 
-/// The stream has no count: it ends behind the result, or at a byte that leads no step.
+/// The stream has no count: it ends behind the result, or at a byte that leads no step. No step is shorter than a
+/// byte, so room for as many steps as the body has bytes is never outgrown, and the list is never copied as it grows.
 void readSteps(Wire& wire, std::vector<SocketCombatStep>& steps) {
+    steps.reserve(static_cast<std::size_t>(wire.bytes().size()));
     while (!endsWithResult(steps)) {
         std::optional<SocketCombatStep> step = stepLedBy(wire.peek());
         if (!step)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commonModule/models/packets/SocketRecords.h"
+#include "platform/Boxed.h"
 
 #include <array>
 #include <variant>
@@ -138,9 +139,10 @@ struct SocketRecive54 {
     void parser(Wire& wire);
 };
 
-/// One step of a fight. These packets exist only inside packet 14.
-using SocketCombatStep =
-    std::variant<SocketRecive10, SocketRecive11, SocketRecive13, SocketRecive12, SocketRecive43, SocketRecive54>;
+/// One step of a fight. These packets exist only inside packet 14. What is wider than a pointer is boxed, so that a
+/// step costs 16 bytes, however many one-byte rounds a stream holds.
+using SocketCombatStep = std::variant<Boxed<SocketRecive10>, Boxed<SocketRecive11>, SocketRecive13,
+                                      Boxed<SocketRecive12>, Boxed<SocketRecive43>, SocketRecive54>;
 
 /// A whole fight in playing order.
 struct SocketCombatRecordVO {

@@ -133,9 +133,11 @@ void CombatRecordView::playFromStart() {
 
 void CombatRecordView::playRecord() {
     for (; _fightPointer < stepCount(); ++_fightPointer) {
-        if (std::visit([this](const auto& step) { return play(step); }, _crVO->record[_fightPointer]) == Walk::Waits)
-            return;
+        if (std::visit([this](const auto& step) { return play(unbox(step)); }, _crVO->record[_fightPointer]) ==
+            Walk::Waits)
+            return showRound();
     }
+    showRound();
     // There was no result, and so there is no panel to leave by.
     signals.close.dispatch();
 }
@@ -170,7 +172,8 @@ CombatRecordView::Walk CombatRecordView::play(const CombatAttackVO& attack) {
 }
 
 CombatRecordView::Walk CombatRecordView::play(const CombatRoundVO&) {
-    setRoundNum(_roundNum + 1);
+    // The strip moves once the walk waits, so a run of rounds that take no time costs one move, not one each.
+    ++_roundNum;
     return Walk::GoesOn;
 }
 
@@ -208,7 +211,7 @@ CombatRecordView::Walk CombatRecordView::play(const CombatResultVO& result) {
 }
 
 void CombatRecordView::createCombatRoles() {
-    const auto& sides = std::get<CombatSidesVO>(_crVO->record.at(_fightPointer));
+    const auto& sides = getAs<CombatSidesVO>(_crVO->record.at(_fightPointer));
     clearField();
     const CombatField field{signals, _art, *this, *_effects, *_texts};
     for (const CombatSide side : {CombatSide::Left, CombatSide::Right}) {
@@ -256,7 +259,12 @@ void CombatRecordView::clearField() {
 
 void CombatRecordView::setRoundNum(int round) {
     _roundNum = round;
-    _round->setRound(round);
+    showRound();
+}
+
+void CombatRecordView::showRound() {
+    if (std::exchange(_roundShown, _roundNum) != _roundNum)
+        _round->setRound(_roundNum);
 }
 
 std::vector<int> CombatRecordView::skillsOfWave() const {

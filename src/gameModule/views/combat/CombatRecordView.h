@@ -56,11 +56,12 @@ private:
     void replay();
     void clearField();
     void setRoundNum(int round);
+    void showRound();
 
     /// The step at an index, if there is one and it is of this kind.
     template <class Step>
     const Step* stepAt(int index) const {
-        return index >= 0 && index < stepCount() ? std::get_if<Step>(&_crVO->record[index]) : nullptr;
+        return index >= 0 && index < stepCount() ? getIf<Step>(_crVO->record[index]) : nullptr;
     }
 
     int stepCount() const { return sizeOf(_crVO->record); }
@@ -71,6 +72,7 @@ private:
     Ref<CombatRecordVO> _crVO;
     int _fightPointer = 0;
     int _roundNum = 0;
+    int _roundShown = 0;
     QString _selfName;
     QString _selfFaction;
     std::optional<CombatSide> _selfForce;

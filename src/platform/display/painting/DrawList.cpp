@@ -91,8 +91,13 @@ void DrawItem::paint(QPainter& painter, const Matrix& base) const {
         return;
 
     painter.save();
-    if (clip && base.map(*clip).intersected(area) != area)
-        painter.setClipRect(toQt(base.map(*clip)).toRect(), Qt::IntersectClip);
+    if (clip && base.map(*clip).intersected(area) != area) {
+        // Clipped to the device first, so that the pixels fit an int.
+        const Rect device{0, 0, static_cast<double>(painter.device()->width()),
+                          static_cast<double>(painter.device()->height())};
+        const Rect shown = base.map(*clip).intersected(device);
+        painter.setClipRect(shown.isEmpty() ? QRect() : toQt(shown).toRect(), Qt::IntersectClip);
+    }
     painter.setOpacity(alpha);
     if (additive)
         painter.setCompositionMode(QPainter::CompositionMode_Plus);

@@ -44,9 +44,6 @@ public:
     /// Paints in logical coordinates.
     virtual void paint(QPainter& painter) const = 0;
 
-    /// The memory that its own pixels take, apart from its rasters.
-    virtual qsizetype bytes() const { return 0; }
-
     /// False if painting is as cheap as copying a raster would be.
     virtual bool worthCaching() const { return true; }
 

@@ -20,9 +20,19 @@ constexpr qsizetype MinRasterBudget = 64 << 20;
 /// Smaller opaque pictures are not worth looking behind.
 constexpr double MinCoverArea = 30'000;
 
+/// The part of an area that a device can show. Bounds are clipped so before they become whole pixels, which are ints.
+QRectF withinReach(const Rect& area) {
+    const Rect within = area.intersected({-1, -1, 1e5, 1e5});
+    return within.isEmpty() ? QRectF() : toQt(within);
+}
+
 /// One pixel wider, since rasters are rounded to whole pixels.
 QRect pixelsOf(const Rect& area) {
-    return toQt(area.grown(1).intersected({-1, -1, 1e5, 1e5})).toAlignedRect();
+    return withinReach(area.grown(1)).toAlignedRect();
+}
+
+QRect nearestPixelsOf(const Rect& area) {
+    return withinReach(area).toRect();
 }
 
 bool hidesWhatIsBehind(const DrawItem& item) {
@@ -85,7 +95,7 @@ void Renderer::paintTile(QPainter& painter, const QRect& tile, const std::vector
     // Painting starts with the topmost item that fills the tile, or else with black.
     const auto fills = [&](std::size_t i) {
         return bounds[i].contains(tile) && hidesWhatIsBehind(_items[i]) &&
-               toQt(_items[i].bounds()).toRect().contains(tile);
+               nearestPixelsOf(_items[i].bounds()).contains(tile);
     };
     std::size_t above = _items.size();
     while (above > 0 && !fills(above - 1))
@@ -111,7 +121,7 @@ DrawList Renderer::visibleItems() const {
     QRegion covered;
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         const Rect area = item->bounds();
-        const QRect pixels = toQt(area).toRect();
+        const QRect pixels = nearestPixelsOf(area);
         if (area.isEmpty() || std::ranges::any_of(covered, [&](const QRect& cover) { return cover.contains(pixels); }))
             item->image = {};
         else if (area.width * area.height >= MinCoverArea && hidesWhatIsBehind(*item))

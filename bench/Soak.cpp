@@ -1,0 +1,270 @@
+#include "commonModule/models/packets/SocialPackets.h"
+#include "gameModule/views/guide/GuideConst.h"
+#include "platform/Log.h"
+#include "sandbox/game/Feature.h"
+#include "sandbox/game/FightSides.h"
+#include "sandbox/game/Seeding.h"
+#include "support/Combat.h"
+#include "support/Memory.h"
+#include "support/Offscreen.h"
+#include "support/RawClient.h"
+#include "support/Screens.h"
+#include "support/Tutorial.h"
+
+#include <iostream>
+
+// An hour's play, offscreen on the virtual clock, with the client's memory every five minutes of it: a newcomer's
+// first fights with the tutorial, then a veteran who opens every screen, fights every kind of fight, chats and reads
+// mail. The sandbox shares the process; what it holds once it has started is taken out of every figure.
+
+namespace kestu {
+namespace {
+
+constexpr Millis Sample = 5 * 60'000;
+constexpr Millis ReadingPeriod = 5000;
+constexpr int ScreenRounds = 20;
+constexpr int FightRounds = 30;
+
+/// How long a player looks at a screen before closing it.
+constexpr Millis Dwell = 2500;
+
+/// The first of the five partners that a newcomer chooses from.
+constexpr int FirstStarter = 405'000'001;
+
+struct Reading {
+    double resident = 0;
+    double heap = 0;
+};
+
+Reading reading() {
+    return {residentMemory(), heapInUse()};
+}
+
+/// A reading taken at a moment of play.
+struct Moment {
+    Millis time = 0;
+    Reading memory;
+};
+
+/// The rise of one figure over the later half of the readings, from the straight line that fits them best, so that a
+/// cache let go or filled just before the end does not decide it.
+double secondHalfGrowth(const std::vector<Moment>& readings, double Reading::*figure) {
+    const std::span later = std::span(readings).subspan(readings.size() / 2);
+    if (later.size() < 2)
+        return 0;
+    double meanTime = 0, meanBytes = 0;
+    for (const Moment& each : later) {
+        meanTime += static_cast<double>(each.time) / sizeOf(later);
+        meanBytes += each.memory.*figure / sizeOf(later);
+    }
+    double covariance = 0, variance = 0;
+    for (const Moment& each : later) {
+        const double time = static_cast<double>(each.time) - meanTime;
+        covariance += time * (each.memory.*figure - meanBytes);
+        variance += time * time;
+    }
+    return covariance / variance * static_cast<double>(later.back().time - later.front().time);
+}
+
+QString megabytes(double bytes) {
+    return QString::number(bytes / 1e6, 'f', 0);
+}
+
+QString signedMegabytes(double bytes) {
+    return concat(bytes < 0 ? "" : "+", megabytes(bytes));
+}
+
+void print(const QString& line) {
+    std::cout << line.toStdString() << std::endl;
+}
+
+/// The kinds of fight that the server sends, each with a place to fight in.
+struct Contest {
+    SocketCombatRecordVO::Kind kind;
+    int scene;
+};
+
+constexpr Contest Duels[] = {
+    {SocketCombatRecordVO::Arena, sandbox::Scene::Arena},
+    {SocketCombatRecordVO::Plunder, sandbox::Scene::Plunder},
+    {SocketCombatRecordVO::GuildWar, sandbox::Scene::GuildWar},
+    {SocketCombatRecordVO::Heaven, sandbox::Scene::Heaven},
+    {SocketCombatRecordVO::Inferno, sandbox::Scene::Inferno},
+    {SocketCombatRecordVO::FarmSeat, SocketCombatRecordVO::DefaultScene},
+};
+
+class Soak {
+public:
+    explicit Soak(Size display) : _display(display) {}
+
+    int run() {
+        _start = reading();
+        _origin = _nextSample = getTimer();
+        Game game = newcomer();
+        _game = &game;
+        print(concat("the sandbox holds ", megabytes(_sandbox.resident), " MB resident and ", megabytes(_sandbox.heap),
+                     " MB of heap, left out below"));
+        firstFights();
+        game.cutConnection();
+        game.confirm();
+        game.logIn("demo");
+        _other = std::make_unique<RawClient>(game.sandbox());
+        _other->logIn("other");
+        for (int round = 0; round < FightRounds; ++round) {
+            if (round < ScreenRounds)
+                openEveryScreen();
+            fightEveryKind(round);
+            chatAndMail(round);
+        }
+        check();
+        print(concat("played ", (getTimer() - _origin) / 60'000, " min; at the peak: ", _peakCaches));
+        print(concat("heap: peak ", megabytes(_peakHeap), " MB, second half ",
+                     signedMegabytes(secondHalfGrowth(_readings, &Reading::heap)), " MB"));
+        print(concat("peak ", megabytes(_peak), " MB, second half ",
+                     signedMegabytes(secondHalfGrowth(_readings, &Reading::resident)), " MB"));
+        _game = nullptr;
+        return 0;
+    }
+
+private:
+    /// A player who has just chosen a starter and a name. The sandbox has started by then, and the client not yet.
+    Game newcomer() {
+        const auto arrange = [this](sandbox::Sandbox& box) {
+            sandbox::Player& player = box.player("newcomer");
+            sandbox::giveStarter(player, FirstStarter);
+            box.world().rename(player, "初出茅庐");
+            box.world().tellFeatures(&sandbox::Feature::welcome, player);
+            box.addPlayer("other", "白龙马", 20);
+            // The client's offscreen screen is made with the sandbox, and its pixels are taken at once from the heap,
+            // though not yet touched.
+            const double screen = _display.width * _display.height * 4;
+            const Reading now = reading();
+            _sandbox = {now.resident - _start.resident, now.heap - _start.heap - screen};
+        };
+        return Game::loggedIn("newcomer", Game::Options{.display = _display, .arrange = arrange, .paints = true});
+    }
+
+    void firstFights() {
+        Tutorial tutorial(*_game);
+        while (tutorial.step() < GuideConst::GUIDE_PARTNER_0) {
+            tutorial.follow();
+            check();
+        }
+    }
+
+    void openEveryScreen() {
+        for (const Screen& screen : gameScreens()) {
+            _game->act(screen.open);
+            _game->waitFor(screen.layout);
+            _game->wait(Dwell);
+            check();
+            _game->act(closeScreens);
+        }
+    }
+
+    void fightEveryKind(int round) {
+        sandbox::Player& player = _game->player();
+        sandbox::Player& rival = _game->world().player(10);
+        for (const Contest& contest : Duels)
+            fight(sandbox::duel(contest.kind, contest.scene, player, rival));
+        fight(sandbox::stageMatch(player, stages().at(round % sizeOf(stages()))));
+    }
+
+    /// Watched to the end now and then, as a player who lets them play, and skipped otherwise.
+    void fight(const sandbox::Match& match) {
+        sandbox::Chance chance(++_fights);
+        _game->push(sandbox::Fight(match, chance).packet());
+        const auto eachFrame = [this] { check(); };
+        const QString panel = _fights % 4 == 0 ? watchFight(*_game, eachFrame) : finishFight(*_game);
+        check();
+        _game->tap(concat("combat/", panel, "/b_close"));
+        _game->wait(500);
+    }
+
+    void chatAndMail(int round) {
+        for (int line = 0; line < 5; ++line)
+            _other->ask(SocketSend15{SocketChatVO::World, concat("第", round, "轮，有人一起去东海吗？", line)});
+        _game->tap("chat/small0");
+        _game->type("txt_send", concat("算我一个", round));
+        _game->tap("btn_send");
+        _game->wait(Dwell);
+        _game->tap("big/btn_close");
+        _game->player().mail(concat("第", round, "封信：今日活动奖励已发放。"));
+        _game->wait();
+        _other->listen();
+        check();
+    }
+
+    /// Every stage of the tables, the longest record among them.
+    static const std::vector<int>& stages() {
+        static const std::vector<int> ids = [] {
+            std::vector<int> found;
+            for (const Row& row : config().table("instances")) {
+                if (!row["waves"].entries().empty())
+                    found.push_back(row.id());
+            }
+            return found;
+        }();
+        return ids;
+    }
+
+    /// The client's share, with what the sandbox held at its start taken out.
+    Reading client() const {
+        const Reading now = reading();
+        return {now.resident - _sandbox.resident, now.heap - _sandbox.heap};
+    }
+
+    /// Keeps the peak, and prints a reading at every five minutes of play.
+    void check() {
+        const Reading now = client();
+        if (now.resident > _peak) {
+            _peak = now.resident;
+            _peakCaches = cacheReport();
+        }
+        _peakHeap = std::max(_peakHeap, now.heap);
+        if (_readings.empty() || getTimer() - _readings.back().time >= ReadingPeriod)
+            _readings.push_back({getTimer(), now});
+        while (getTimer() >= _nextSample) {
+            print(concat((_nextSample - _origin) / 60'000, " min: resident ", megabytes(now.resident), " MB, heap ",
+                         megabytes(now.heap), " MB; ", cacheReport()));
+            _nextSample += Sample;
+        }
+    }
+
+    Size _display;
+    Game* _game = nullptr;
+    std::unique_ptr<RawClient> _other;
+    Reading _start;
+    Reading _sandbox;
+    /// The resident memory every few seconds of play, from the first.
+    std::vector<Moment> _readings;
+    double _peak = 0;
+    double _peakHeap = 0;
+    QString _peakCaches;
+    Millis _origin = 0;
+    Millis _nextSample = 0;
+    int _fights = 0;
+};
+
+/// 960 x 640, or what the environment's KESTU_SIZE says, as the journeys take it.
+Size displaySize() {
+    const QStringList sides = qEnvironmentVariable("KESTU_SIZE", "960x640").split('x');
+    return {sides.value(0).toDouble(), sides.value(1).toDouble()};
+}
+
+int runSoak() {
+    Log::setConsole([](const QString&) {});
+    try {
+        return Soak(displaySize()).run();
+    } catch (const std::exception& error) {
+        std::cerr << "the soak stopped: " << error.what() << std::endl;
+        return 1;
+    }
+}
+
+} // namespace
+} // namespace kestu
+
+int main(int argc, char** argv) {
+    return kestu::runOffscreen(argc, argv, kestu::runSoak);
+}
