@@ -234,7 +234,7 @@ Record loudestFight(const Player& veteran, const ConfigTables& tables) {
     const auto loudness = [](const Record& record) {
         int together = 0;
         for (const SocketCombatStep& step : record.record) {
-            if (const auto* attack = std::get_if<SocketRecive11>(&step); attack && attack->scaVO.attack_type != 0)
+            if (const auto* attack = getIf<SocketRecive11>(step); attack && attack->scaVO.attack_type != 0)
                 together += sizeOf(attack->scaVO.targets) * sizeOf(attack->scaVO.targets);
         }
         return together;

@@ -9,6 +9,7 @@
 #include "platform/display/Window.h"
 #include "platform/media/Audio.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -83,6 +84,20 @@ QString pathOf(const Node& node) {
     return node.name().isEmpty() ? above : concat(above, "/", node.name());
 }
 
+/// A package of links to the built one's files, but for those left out.
+QString packageWithout(const QStringList& unshipped, const QString& folder) {
+    const QDir built(buildRoot() + "/pack/package");
+    for (QDirIterator each(built.path(), QDir::Files, QDirIterator::Subdirectories); each.hasNext();) {
+        const QString path = built.relativeFilePath(each.next());
+        if (unshipped.contains(u'/' + path))
+            continue;
+        const QString link = QDir(folder).filePath(path);
+        if (!QDir().mkpath(QFileInfo(link).path()) || !QFile::link(each.filePath(), link))
+            throw Error("cannot link ", link);
+    }
+    return folder;
+}
+
 bool isBackgroundNoise(const QByteArray& payload) {
     return payload == encode(SocketSend0{}) || payload == encode(SocketSend47{SocketSend47::Query});
 }
@@ -122,7 +137,9 @@ Game::Game(const Options& options, const std::function<void(Game&)>& then) {
         {&state, [&state](const QString& path) { state.sounds << QFileInfo(path).baseName(); }});
 
     AppSettings::read(state.sandbox->writeClientConfig(state.folder.path()));
-    Main::launch({.package = buildRoot() + "/pack/package",
+    Main::launch({.package = options.unshipped.isEmpty()
+                                 ? buildRoot() + "/pack/package"
+                                 : packageWithout(options.unshipped, state.folder.filePath("package")),
                   .storage = options.storage.isEmpty() ? state.folder.filePath("storage") : options.storage,
                   .mode = options.mode,
                   .display = display});

@@ -33,6 +33,10 @@ public:
         /// Where the sandbox keeps its progress and its address; by default it keeps nothing.
         QString sandboxState;
 
+        /// Files of the package that this client ships without, by their paths, so that it downloads them from the
+        /// content server.
+        QStringList unshipped;
+
         /// Runs before the client starts.
         std::function<void(sandbox::Sandbox&)> arrange;
 
