@@ -125,6 +125,8 @@ void CombatRecordViewMediator::analyse(const CombatSidesVO& sides, const std::ve
     wave.sounds << CombatGuide::lessonOf(view().crVO().scene)["lines"].text();
     wave.sheets.removeDuplicates();
 
+    // A fight shows every sheet at its own size.
+    sprites().showAt(wave.sheets, 1);
     sprites().cleanCache(wave.sheets);
     SoundEffect::getInstance().load(wave.sounds);
     _preLoads = wave.sheets;
