@@ -13,10 +13,38 @@ QString Sandbox::defaultContentFolder() {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../pack/content");
 }
 
+namespace {
+
+Identity keptIdentity(const QJsonObject& kept) {
+    if (!kept.contains("certificate"))
+        return Identity::generate();
+    return {kept["key"].toString().toUtf8(), kept["certificate"].toString().toUtf8()};
+}
+
+quint16 keptPort(const QJsonObject& kept, const char* party) {
+    return static_cast<quint16>(kept["ports"][party].toInt());
+}
+
+} // namespace
+
 Sandbox::Sandbox(const Options& options)
-    : _accounts(options.stateFolder), _content(options.contentFolder),
-      _game({options.contentFolder, options.stateFolder, _salt, options.seed}, _accounts),
-      _portal(_identity, _accounts, _content, _game.port()) {}
+    : _address(options.stateFolder, "address.json"), _identity(keptIdentity(_kept)),
+      _salt(_kept.contains("salt") ? _kept["salt"].toString() : randomDigits(6)), _accounts(options.stateFolder),
+      _content(options.contentFolder, keptPort(_kept, "content")),
+      _game({options.contentFolder, options.stateFolder, _salt, options.seed, keptPort(_kept, "game")}, _accounts),
+      _portal(_identity, _accounts, _content, _game.port(), keptPort(_kept, "portal")) {
+    keepAddress();
+}
+
+void Sandbox::keepAddress() const {
+    if (!_address.persists())
+        return;
+    const QJsonObject ports{{"content", _content.port()}, {"portal", _portal.port()}, {"game", _game.port()}};
+    _address.save({{"ports", ports},
+                   {"salt", _salt},
+                   {"key", QString::fromUtf8(_identity.key)},
+                   {"certificate", QString::fromUtf8(_identity.certificate)}});
+}
 
 Player& Sandbox::addPlayer(const QString& account, const QString& name, int level) {
     Player& added = player(account);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sandbox/common/Files.h"
 #include "sandbox/game/GameServer.h"
 #include "sandbox/web/Accounts.h"
 #include "sandbox/web/ContentServer.h"
@@ -24,7 +25,9 @@ public:
 
     static QString defaultContentFolder();
 
-    /// Starts listening, or throws `Error`.
+    /// Starts listening, or throws `Error`. With a state folder it takes the ports, the certificate and the salt that
+    /// it had there before, so that a client started then can still log in; a port that has been taken meanwhile is
+    /// replaced by a free one, and a warning says so.
     explicit Sandbox(const Options& options);
 
     /// Writes "client.ini" and the portal's certificate into a folder, and gives the path of the former.
@@ -46,8 +49,12 @@ public:
     Player& addPlayer(const QString& account, const QString& name, int level);
 
 private:
-    Identity _identity = Identity::generate();
-    QString _salt = randomDigits(6);
+    void keepAddress() const;
+
+    StateFile _address;
+    QJsonObject _kept = _address.load();
+    Identity _identity;
+    QString _salt;
     Accounts _accounts;
     ContentServer _content;
     GameServer _game;

@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "platform/Strings.h"
+#include "platform/device/Application.h"
 #include "platform/display/Window.h"
 
 #include <QCommandLineParser>
@@ -74,6 +75,7 @@ void checkSurroundings(const LaunchOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Application::keepMemoryCompact();
     QCoreApplication::setApplicationName("kestu");
     QCoreApplication::setApplicationVersion(AppSettings::VERSION);
     try {

@@ -1,5 +1,6 @@
 #include "sandbox/common/Listener.h"
 
+#include "platform/Log.h"
 #include "platform/Strings.h"
 
 #include <QNetworkProxy>
@@ -8,9 +9,17 @@
 
 namespace kestu::sandbox {
 
-Listener::Listener(QTcpServer& server) : _server(server) {
+Listener::Listener(QTcpServer& server, quint16 wanted) : _server(server), _port(wanted) {
     _server.setProxy(QNetworkProxy::NoProxy);
+    if (wanted == 0 || _server.listen(QHostAddress::LocalHost, wanted)) {
+        listen();
+        return;
+    }
+    const QString reason = _server.errorString();
+    _port = 0;
     listen();
+    Log::warn("the sandbox cannot have port ", wanted, " again (", reason, ") and listens on ", _port,
+              " instead: a client that was started before must start again");
 }
 
 Listener::~Listener() = default;
@@ -32,7 +41,7 @@ void Listener::setUp(bool up) {
 }
 
 void Listener::listen() {
-    if (!_server.listen(QHostAddress::LocalHost, _port))
+    if (!_server.isListening() && !_server.listen(QHostAddress::LocalHost, _port))
         throw Error("cannot listen on the loopback interface: ", _server.errorString());
     _port = _server.serverPort();
 }

@@ -9,11 +9,12 @@ class QTcpSocket;
 
 namespace kestu::sandbox {
 
-/// Keeps a server on one free loopback port, through its going down and coming up again.
+/// Keeps a server on one loopback port, through its going down and coming up again.
 class Listener {
 public:
-    /// Starts listening, or throws `Error`. The server must outlive the listener.
-    explicit Listener(QTcpServer& server);
+    /// Starts listening on the port wanted, or on a free one if that is 0 or taken, or throws `Error`. The server must
+    /// outlive the listener.
+    explicit Listener(QTcpServer& server, quint16 wanted = 0);
     ~Listener();
 
     int port() const { return _port; }

@@ -171,7 +171,7 @@ private:
 
 GameServer::GameServer(Options options, const Accounts& accounts)
     : _options(std::move(options)), _accounts(accounts), _file(_options.stateFolder, "world.json"),
-      _sockets(std::make_unique<QTcpServer>()), _listener(*_sockets) {
+      _sockets(std::make_unique<QTcpServer>()), _listener(*_sockets, _options.port) {
     QObject::connect(_sockets.get(), &QTcpServer::newConnection, _sockets.get(), [this] { accept(); });
 }
 

@@ -20,6 +20,9 @@ public:
         QString stateFolder;
         QString salt;
         std::uint32_t seed = 0;
+
+        /// See `Listener`.
+        quint16 port = 0;
     };
 
     GameServer(Options options, const Accounts& accounts);

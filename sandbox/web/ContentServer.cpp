@@ -19,8 +19,8 @@ QString hourText(const QDateTime& hour) {
 
 } // namespace
 
-ContentServer::ContentServer(const QString& folder)
-    : WebServer(nullptr), _folder(QFileInfo(folder).canonicalFilePath()) {
+ContentServer::ContentServer(const QString& folder, quint16 port)
+    : WebServer(nullptr, port), _folder(QFileInfo(folder).canonicalFilePath()) {
     if (_folder.isEmpty())
         throw Error("there is no content folder at ", folder);
     const QByteArray list = readFile(_folder + "/assets/configs/version.txt").value_or(QByteArray());

@@ -13,7 +13,7 @@ namespace kestu::sandbox {
 /// the shop table is served with its time limits moved to the end of the current week, and its version follows them.
 class ContentServer : public WebServer {
 public:
-    explicit ContentServer(const QString& folder);
+    explicit ContentServer(const QString& folder, quint16 port = 0);
 
     /// The latest version of each table, as "name=version" joined by commas.
     QString tableVersions() const;

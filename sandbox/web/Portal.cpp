@@ -43,8 +43,8 @@ std::vector<Portal::Notice> standingNotices() {
 
 } // namespace
 
-Portal::Portal(const Identity& identity, Accounts& accounts, const ContentServer& content, int gamePort)
-    : WebServer(&identity), clientVersion(KESTU_CLIENT_VERSION), notices(standingNotices()), _accounts(accounts),
+Portal::Portal(const Identity& identity, Accounts& accounts, const ContentServer& content, int gamePort, quint16 port)
+    : WebServer(&identity, port), clientVersion(KESTU_CLIENT_VERSION), notices(standingNotices()), _accounts(accounts),
       _content(content), _gamePort(gamePort) {}
 
 void Portal::refuse(const QString& message, const QString& piece) {

@@ -21,7 +21,7 @@ public:
         QString content;
     };
 
-    Portal(const Identity& identity, Accounts& accounts, const ContentServer& content, int gamePort);
+    Portal(const Identity& identity, Accounts& accounts, const ContentServer& content, int gamePort, quint16 port = 0);
 
     /// From now on, until `behave`, refuses the requests whose path contains `piece`.
     void refuse(const QString& message, const QString& piece = {});

@@ -74,8 +74,8 @@ private:
     QTcpServer* _sockets;
 };
 
-WebServer::WebServer(const Identity* identity)
-    : _secure(identity != nullptr), _http(std::make_unique<Http>(*this, identity)), _listener(_http->sockets()) {
+WebServer::WebServer(const Identity* identity, quint16 port)
+    : _secure(identity != nullptr), _http(std::make_unique<Http>(*this, identity)), _listener(_http->sockets(), port) {
     _http->bind(&_http->sockets());
 }
 

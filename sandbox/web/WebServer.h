@@ -31,6 +31,7 @@ public:
 
     /// The address, ending in a slash.
     QString root() const;
+    int port() const { return _listener.port(); }
 
     void setUp(bool up) { _listener.setUp(up); }
 
@@ -49,8 +50,8 @@ public:
     Signal<WebRequest> requested;
 
 protected:
-    /// Speaks HTTPS if it is given an identity.
-    explicit WebServer(const Identity* identity);
+    /// Speaks HTTPS if it is given an identity. See `Listener` for the port.
+    WebServer(const Identity* identity, quint16 port);
 
     /// The reply's body, or nothing for "not found".
     virtual std::optional<QByteArray> answer(const WebRequest& request) = 0;

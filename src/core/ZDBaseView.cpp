@@ -1,6 +1,7 @@
 #include "core/ZDBaseView.h"
 
 #include "libs/services/ZDAssetsLoadService.h"
+#include "libs/utils/ZDLogger.h"
 
 namespace kestu {
 
@@ -13,17 +14,28 @@ void ZDBaseView::init() {
 
 void ZDBaseView::load(const QString& path) {
     setName(path.section('/', -1).section('.', 0, 0));
-    loadAsset(path, {this, [this](const QString&, const Asset& layout) {
-                         _ui = layout.movie().instantiate();
-                         addChild(_ui);
-                         becomePrepared();
-                     }});
+    const auto arrived = [this](const QString& from, const Asset& layout) {
+        try {
+            _ui = layout.movie().instantiate();
+            addChild(_ui);
+            becomePrepared();
+        } catch (const Error& fault) {
+            fail(from, fault.what());
+        }
+    };
+    loadAsset(path, {this, arrived}, {this, &ZDBaseView::fail});
 }
 
 void ZDBaseView::becomePrepared() {
     prepare();
     _prepared = true;
     view_prepared.dispatch();
+}
+
+void ZDBaseView::fail(const QString& path, const QString& reason) {
+    ZDLogger::warn("load err:", path, reason);
+    view_failed.dispatch();
+    dispose();
 }
 
 } // namespace kestu

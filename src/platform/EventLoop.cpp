@@ -4,8 +4,11 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <utility>
@@ -19,6 +22,13 @@ Millis steadyClock() {
 }
 
 } // namespace
+
+/// A piece of work given to the workers. Only `run` and `finished` are theirs; the rest stays on this thread.
+struct EventLoop::Work {
+    std::function<void()> run;
+    std::function<void()> deliver;
+    std::atomic<bool> finished = false;
+};
 
 EventLoop::EventLoop() : _steadyAtStart(steadyClock()), _wallClockAtStart(QDateTime::currentMSecsSinceEpoch()) {}
 
@@ -61,9 +71,17 @@ void EventLoop::useVirtualTime(Millis wallClock) {
 
 void EventLoop::advance(Millis span) {
     const Millis end = _virtualNow + span;
-    while (!_calls.empty() && _calls.begin()->first <= end) {
-        _virtualNow = std::max(_virtualNow, _calls.begin()->first);
-        runNext();
+    for (;;) {
+        if (!_calls.empty() && _calls.begin()->first <= _virtualNow) {
+            runNext();
+        } else if (!_work.empty()) {
+            collectWork(true);
+        } else if (!_calls.empty() && _calls.begin()->first <= end) {
+            _virtualNow = _calls.begin()->first;
+            runNext();
+        } else {
+            break;
+        }
     }
     _virtualNow = end;
     turn([] {});
@@ -72,6 +90,53 @@ void EventLoop::advance(Millis span) {
 std::shared_ptr<void> EventLoop::beginTransfer() {
     ++_transfers;
     return {this, [](EventLoop* loop) { --loop->_transfers; }};
+}
+
+void EventLoop::startWork(std::function<void()> work, std::function<void()> deliver) {
+    if (!_workers) {
+        _workers = new QThreadPool;
+        // Each piece of work may hold a whole decoded sheet, so a few workers keep the memory low and are enough.
+        constexpr int MaxWorkers = 4;
+        _workers->setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 2, MaxWorkers));
+        // A thread that ends while the leak checker reads the stacks can fail the check, so they wait for good.
+        _workers->setExpiryTimeout(-1);
+    }
+    const auto piece = std::make_shared<Work>();
+    piece->run = std::move(work);
+    piece->deliver = std::move(deliver);
+    _work.push_back(piece);
+    _workers->start([piece] {
+        try {
+            piece->run();
+        } catch (...) {
+        }
+        // What the work was given goes here, so that nothing of it is left for this thread.
+        piece->run = nullptr;
+        piece->finished = true;
+        piece->finished.notify_all();
+        if (QCoreApplication* application = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(
+                application, [] { getInstance().collectWork(false); }, Qt::QueuedConnection);
+        }
+    });
+}
+
+void EventLoop::collectWork(bool wait) {
+    // On virtual time only `advance` hands results over, one at a time, so that their order never depends on the
+    // workers' speed.
+    if (_virtual && !wait)
+        return;
+    while (!_work.empty()) {
+        const std::shared_ptr<Work> oldest = _work.front();
+        if (wait)
+            oldest->finished.wait(false);
+        else if (!oldest->finished)
+            return;
+        _work.pop_front();
+        turn(std::exchange(oldest->deliver, nullptr));
+        if (wait)
+            return;
+    }
 }
 
 void EventLoop::runNext() {

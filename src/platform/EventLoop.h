@@ -7,9 +7,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
+class QThreadPool;
 class QTimer;
 
 namespace kestu {
@@ -49,18 +53,38 @@ public:
     /// Counts as a transfer for as long as the result is held.
     [[nodiscard]] std::shared_ptr<void> beginTransfer();
 
+    /// Runs `work` on a worker thread and hands its result to `done` in a turn of its own on this thread. Results
+    /// are handed over in the order the work was given, so that the last request still comes last. `work` must touch
+    /// nothing that this thread uses; if it throws, `done` gets an empty result. On virtual time the loop waits for
+    /// the oldest work whenever nothing else is due, so a test plays the same way however fast the workers are.
+    template <class Result>
+    void inBackground(std::function<Result()> work, Callback<Result> done) {
+        const auto result = std::make_shared<std::optional<Result>>();
+        startWork([result, work = std::move(work)] { *result = work(); },
+                  [result, done = std::move(done)] { done(result->has_value() ? std::move(**result) : Result{}); });
+    }
+
+    /// The number of pieces of work given and not yet handed back.
+    int workPending() const { return static_cast<int>(_work.size()); }
+
     Signal<QString> exceptionCaught;
 
 private:
     friend Singleton;
     EventLoop();
 
+    struct Work;
+
+    void startWork(std::function<void()> work, std::function<void()> deliver);
+    void collectWork(bool wait);
     void runNext();
     void runDue();
     void armAlarm();
 
     std::multimap<Millis, Callback<>> _calls;
     std::vector<std::shared_ptr<void>> _kept;
+    std::deque<std::shared_ptr<Work>> _work;
+    QThreadPool* _workers = nullptr;
     QTimer* _alarm = nullptr;
     Millis _steadyAtStart;
     Millis _wallClockAtStart;

@@ -119,7 +119,7 @@ TEST(Arena, TheRankRewardCountsDownAndIsClaimedOnce) {
     EXPECT_EQ(game.text("get_award_view/item3"), "银两X10万");
 
     game.clearSent();
-    game.tap("btn_get_reward");
+    game.doubleTap("btn_get_reward");
     game.tap("btn_get_reward");
     EXPECT_THAT(game.sent(), ElementsAre(hex("16 63 00000000")));
     EXPECT_GT(game.text("txt_prestige").toInt(), prestige);

@@ -108,6 +108,29 @@ std::map<int, int> finalHp(const Record& record) {
     return hp;
 }
 
+/// Where a fighter's face is, by its height: the bar stands just above the head, which fills the next third down.
+Rect faceOf(const CombatRole& fighter) {
+    const double height = fighter.roleHight();
+    const Point feet = fighter.localToGlobal({});
+    return {feet.x - 0.17 * height, feet.y - 0.85 * height, 0.34 * height, 0.35 * height};
+}
+
+/// No fighter's bar or name crosses the face of one who stands behind it.
+void expectBarsClearTheFacesBehind(const Game& game) {
+    std::vector<const CombatRole*> fighters;
+    for (int id : {1, 2, 3, 4, 5, 11, 12, 13, 14, 15})
+        if (game.has(concat("fighter_", id)))
+            fighters.push_back(&dynamic_cast<const CombatRole&>(*game.node(concat("fighter_", id))));
+    for (const CombatRole* front : fighters) {
+        const Rect bar = game.node(concat("fighter_", front->id(), "/hp"))->parent()->getBounds(stage());
+        for (const CombatRole* behind : fighters) {
+            if (behind->y() < front->y()) {
+                EXPECT_TRUE(bar.intersected(faceOf(*behind)).isEmpty()) << front->id() << " over " << behind->id();
+            }
+        }
+    }
+}
+
 TEST(Combat, PlaysTwoWavesWithAllThatAFightCanShow) {
     Game game = Game::loggedIn();
     Tutorial{game}.jumpTo(TutorialOver);
@@ -143,6 +166,7 @@ TEST(Combat, PlaysTwoWavesWithAllThatAFightCanShow) {
         EXPECT_EQ(game.node("fighter_2")->position(), (Point{277, 403}));
         EXPECT_EQ(game.node("fighter_14")->position(), (Point{817, 432}));
     }
+    expectBarsClearTheFacesBehind(game);
 
     const Point beforeTarget = game.node("fighter_11")->position() - Point{100, 0};
     game.waitFor("number");
@@ -159,6 +183,7 @@ TEST(Combat, PlaysTwoWavesWithAllThatAFightCanShow) {
 
     game.waitFor("fighter_15");
     EXPECT_FALSE(game.has("start_banner"));
+    expectBarsClearTheFacesBehind(game);
     EXPECT_EQ(game.count("box"), 2);
     look("skill_effect", 550, "combat");
     const Point box = game.spotOn(*game.node("box"));

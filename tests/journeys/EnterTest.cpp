@@ -7,6 +7,8 @@
 #include "platform/media/Audio.h"
 #include "support/Game.h"
 
+#include <QTemporaryDir>
+
 namespace kestu {
 namespace {
 
@@ -159,6 +161,15 @@ TEST(Enter, ANewNameWatchesTheVideoPicksAStarterAndNamesTheTeam) {
     EXPECT_TRUE(isInGame(game));
     EXPECT_FALSE(game.has("teamname"));
     EXPECT_EQ(AppSettings::playerName, "一二三四五六");
+}
+
+TEST(Enter, ALoginScreenThatOutlivesTheSandboxLogsInOnceItIsBack) {
+    const QTemporaryDir state;
+    Game game = Game::started({.sandboxState = state.path()});
+    game.wait(2500);
+    game.restartSandbox();
+    logInAs(game, "demo");
+    EXPECT_TRUE(isInGame(game));
 }
 
 TEST(Enter, EachFailureOfThePortalOrTheChannelIsToldAndTheNextTryWorks) {

@@ -1,4 +1,5 @@
 #include "commonModule/models/packets/ItemPackets.h"
+#include "commonModule/models/packets/SessionPackets.h"
 #include "gameModule/models/ItemModel.h"
 #include "gameModule/models/PartnerModel.h"
 #include "support/Tutorial.h"
@@ -105,6 +106,40 @@ TEST(Equipment, PutsOnTakesOffAndResolves) {
     EXPECT_TRUE(game.sent().isEmpty());
 }
 
+TEST(Equipment, ADoubleTapPutsOnOrTakesOffOnceAndOnlyAnAnswerFreesTheSpot) {
+    Game game = Game::loggedIn("demo", dropGear);
+    const int helmet = give(game, SuitHelmet);
+    const QByteArray toggle = encode(SocketSend7{leaderId(), helmet, 1, 0});
+    openEquipment(game);
+    game.tap("equip_hat");
+    game.tap(spare(0));
+    game.doubleTap("btn_equip");
+    EXPECT_EQ(game.sent().count(toggle), 1);
+    EXPECT_EQ(game.player().item(helmet).stat, leaderId());
+    game.wait(400);
+    game.tap("btn_discharge");
+    EXPECT_EQ(game.player().item(helmet).stat, 0);
+
+    // Answered before the second tap, as a server nearby answers, which then lands on 卸下.
+    game.wait(400);
+    game.tap(spare(0));
+    game.tap("btn_equip");
+    game.tap("btn_discharge");
+    EXPECT_EQ(game.sent().count(toggle), 3);
+    EXPECT_EQ(game.player().item(helmet).stat, leaderId());
+
+    game.wait(400);
+    game.sandbox().game().ignored = {SocketSend7::TYPE};
+    game.tap("btn_discharge");
+    game.wait(400);
+    game.tap("btn_discharge");
+    EXPECT_EQ(game.sent().count(toggle), 4);
+    game.push(SocketRecive250{SocketRecive250::Info, "请稍后再试"});
+    game.wait(400);
+    game.tap("btn_discharge");
+    EXPECT_EQ(game.sent().count(toggle), 5);
+}
+
 TEST(Equipment, ListsWhatFitsEachPartnerOfTheColumn) {
     Game game = Game::loggedIn();
     openEquipment(game);
@@ -192,7 +227,8 @@ TEST(Strengthening, AddsRowsAndRollsBackAllButTheLockedOnes) {
     openStrengthening(game, sword);
     EXPECT_EQ(game.text("t_explian1"), "装备未强化无法回退！");
 
-    game.tap("reinforcement/btn_rein");
+    game.doubleTap("reinforcement/btn_rein");
+    EXPECT_THAT(game.sent(), ElementsAre(encode(SocketSend21{.id = sword, .num = 0})));
     game.screenshot("reinforcement-flash");
     game.tap("reinforcement/btn_rein");
     EXPECT_EQ(rows().size(), 1);

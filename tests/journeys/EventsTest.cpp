@@ -51,7 +51,7 @@ TEST(Events, RechargeOpensTiersAndCards) {
     game.tap("btn_gmj");
     EXPECT_EQ(game.toast(), "需要VIP4");
     const auto gold = game.player().count(Currency::Gold);
-    game.tap("btn_gmy");
+    game.doubleTap("btn_gmy");
     EXPECT_EQ(game.player().count(Currency::Gold), gold - 1000 + 100);
     EXPECT_EQ(game.text("txt_ytime"), "29天");
     EXPECT_EQ(game.text("txt_jtime"), "未开始");
@@ -80,7 +80,7 @@ TEST(Events, TheSaleSellsEachPartnerOnceUntilItEnds) {
     game.screenshot("activity-sale");
 
     const auto partners = game.player().partners.size();
-    game.tap("item_0/btn_qg");
+    game.doubleTap("item_0/btn_qg");
     const QByteArray query = encode(SocketSend35{{Erlang, Erlang + 1}});
     EXPECT_THAT(game.sent(), ElementsAre(query, encode(SocketSend6{SocketSend6::Buy, Erlang, 1}), query));
     EXPECT_EQ(game.player().partners.size(), partners + 1);
@@ -103,7 +103,7 @@ TEST(Events, TheStoreChargesWhatItShowsAndRenewsOnTime) {
     const int price = game.text("item_2/txt_xj").chopped(2).toInt();
     const auto gold = game.player().count(Currency::Gold);
     game.clearSent();
-    game.tap("item_2/btn_gm");
+    game.doubleTap("item_2/btn_gm");
     EXPECT_THAT(game.sent(), ElementsAre(hex("44 03"), hex("44 00")));
     EXPECT_EQ(game.player().count(Currency::Gold), gold - price);
     EXPECT_FALSE(game.has("item_2/btn_gm"));
@@ -162,7 +162,7 @@ TEST(Vip, AGiftIsClaimedOnceItsRechargeIsReached) {
     EXPECT_FALSE(game.has("exp_mc"));
     EXPECT_EQ(game.text("txt_money"), "您当前累积充值:2000元宝");
     game.clearSent();
-    game.tap("gift0/btn_get");
+    game.doubleTap("gift0/btn_get");
     EXPECT_THAT(game.sent(), ElementsAre(hex("24 02"), hex("24 00")));
     EXPECT_FALSE(game.has("gift0/btn_get"));
     game.wait(4000);

@@ -326,7 +326,7 @@ TEST(Faction, RenownWidensTheOfferingsWhoseContributionBuysGoods) {
     EXPECT_EQ(game.text("yl_bh_num") + game.text("jp_bh_num"), "今日剩2次今日剩3次");
     game.screenshot("factionGod");
     const QString progress = game.text("bh_exp/t_exp");
-    game.tap("b_yl_bh");
+    game.doubleTap("b_yl_bh");
     EXPECT_EQ(game.lastSent(), request(SocketSend40::offeringTo(2), Home, {1}));
     EXPECT_NE(game.text("bh_exp/t_exp"), progress);
     EXPECT_EQ(game.frame("yl_bh_num"), 2);
@@ -355,8 +355,8 @@ TEST(Faction, RenownWidensTheOfferingsWhoseContributionBuysGoods) {
     EXPECT_EQ(pool().inUse(), figures);
     EXPECT_EQ(game.text("txt_gxds"), "当前剩余贡献点:6050");
     game.screenshot("factionContribution");
-    game.tap("award0/btn_dh");
-    EXPECT_EQ(game.lastSent(), encode(SocketSend6{SocketSend6::GuildGift, 105002054, 1}));
+    game.doubleTap("award0/btn_dh");
+    EXPECT_EQ(game.sent().count(encode(SocketSend6{SocketSend6::GuildGift, 105002054, 1})), 1);
     EXPECT_EQ(game.text("txt_gxds"), "当前剩余贡献点:5970");
     game.drag("award1", {-30, 0});
     EXPECT_TRUE(game.has("btn_left") && !game.has("btn_right"));

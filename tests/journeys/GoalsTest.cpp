@@ -41,7 +41,7 @@ TEST(Goals, AClaimPaysAndMovesTheGoalOnUntilANewDay) {
     EXPECT_EQ(game.text("page1/clauses2/txt_num"), "进度(1/3)");
 
     const auto silver = game.player().count(Currency::Silver);
-    game.tap("page1/clauses0/btn_get");
+    game.doubleTap("page1/clauses0/btn_get");
     EXPECT_THAT(game.sent(), ElementsAre(hex("20 00 00000000"), hex("20 01 00000003")));
     EXPECT_THAT(game.takeSounds(), Contains("wanchengrenwu"));
     EXPECT_EQ(game.player().count(Currency::Silver), silver + 10'000);

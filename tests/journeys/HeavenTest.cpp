@@ -75,7 +75,7 @@ TEST(Heaven, LaterDrawsTakeATokenThatIsHeldOrBought) {
     Game game =
         Game::loggedIn("demo", [](Player& demo) { demo.pay(Item::HeavenToken, demo.count(Item::HeavenToken) - 1); });
     openHeaven(game);
-    game.tap("b_draw");
+    game.doubleTap("b_draw");
     game.waitFor("m_sword");
     EXPECT_EQ(game.text("t_time"), "天宫令牌：1/1");
     game.tap("b_draw");

@@ -1,7 +1,11 @@
 #include "commonModule/models/packets/Packets.h"
 #include "gameModule/models/PartnerModel.h"
 #include "gameModule/signals/CommonViewSignalBus.h"
+#include "gameModule/signals/TeamSignalBuses.h"
 #include "gameModule/views/common/ObjectPool.h"
+#include "gameModule/views/common/PictureSlot.h"
+#include "libs/services/ZDAssetsCacheService.h"
+#include "libs/services/ZDSpriteManager.h"
 #include "support/Tutorial.h"
 
 namespace kestu {
@@ -39,6 +43,31 @@ void openScreen(Game& game, PartnerMode mode = PartnerMode::Normal, int position
     game.open(inject<PartnerSignalBus>().doOpen, mode, position);
     game.wait(300);
     game.clearSent();
+}
+
+/// The pictures that show in a node, in the order of the tree, with the slots' own apart.
+struct Looks {
+    std::vector<std::vector<std::uint32_t>> slots;
+    int pictures = 0;
+};
+
+void collectLooks(const Node& node, Looks& looks) {
+    if (!node.visible())
+        return;
+    if (const auto* slot = dynamic_cast<const PictureSlot*>(&node); slot && slot->image())
+        looks.slots.push_back(slot->image().argb());
+    else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&node); bitmap && bitmap->image())
+        ++looks.pictures;
+    if (const auto* container = dynamic_cast<const Container*>(&node)) {
+        for (const Ref<Node>& child : container->children())
+            collectLooks(*child, looks);
+    }
+}
+
+Looks looksOf(const Game& game, const QString& path) {
+    Looks looks;
+    collectLooks(*game.node(path), looks);
+    return looks;
 }
 
 bool says(const Game& game, const QString& path, const QString& piece) {
@@ -83,6 +112,34 @@ TEST(Partners, TheRosterPagesByArrowsAndSwipesAndGivesItsFiguresBack) {
     EXPECT_FALSE(game.has("partnerInfo"));
     EXPECT_EQ(pool().inUse(), figures);
     EXPECT_TRUE(game.sent().isEmpty());
+}
+
+TEST(Partners, PicturesAndFiguresLetGoByTheirCachesComeBackWhenTheirScreensOpenAgain) {
+    Game game = Game::loggedIn();
+    const auto visit = [&] {
+        game.open(inject<BagSignalBus>().doOpen, BagTab::Warehouse);
+        game.wait(600);
+        const Looks items = looksOf(game, "bag/page_1");
+        game.tap("bag/btn_close");
+        openScreen(game);
+        const Looks figures = looksOf(game, "par1");
+        game.tap("partnerInfo/btn_close");
+        return std::pair(items.slots, figures.pictures);
+    };
+    const auto [pictures, figures] = visit();
+    ASSERT_FALSE(pictures.empty());
+    ASSERT_GT(figures, 0);
+
+    game.wait(BudgetCache<QString, Asset>::ShownLately + 100);
+    ZDAssetsCacheService::getInstance().letGo(0);
+    sprites().letGo(0);
+    EXPECT_EQ(ZDAssetsCacheService::getInstance().heldBytes(), 0);
+    EXPECT_EQ(sprites().heldSheets(), 0);
+
+    const auto [picturesAgain, figuresAgain] = visit();
+    EXPECT_EQ(picturesAgain, pictures);
+    EXPECT_EQ(figuresAgain, figures);
+    EXPECT_GT(sprites().heldSheets(), 0);
 }
 
 TEST(Partners, SoulsComposeAPartnerWhoIsThenDeployedAndAscends) {
@@ -164,7 +221,7 @@ TEST(Partners, FeedingGivesTheLevelPreviewedAndNeverPassesTheTeams) {
     game.screenshot("partnerInfo-picked");
 
     game.takeSounds();
-    game.tap("btn_check");
+    game.doubleTap("btn_check");
     game.wait(400);
     EXPECT_THAT(game.sent(), ElementsAre(encode(meal)));
     EXPECT_EQ(game.text("txt_nowLevel"), "10");

@@ -105,7 +105,7 @@ TEST(Pets, SlotsAreActivatedLockedAndTrained) {
     EXPECT_EQ(game.text("p_train/t_tip"), "本次训练消耗：银两  3000， 金丹  3");
     game.screenshot("pet-train");
     const auto pills = game.player().count(Elixir);
-    game.tap("b_confirm");
+    game.doubleTap("b_confirm");
     EXPECT_EQ(game.lastSent(), encode(SocketSend30{SocketSend30::Train, id, {2}}));
     EXPECT_EQ(game.player().count(Elixir), pills - 3);
     EXPECT_EQ(game.text("p_train/t_atkt"), earth);

@@ -85,8 +85,8 @@ TEST(Realms, AnOrderLeadsToItsStageAndIsHandedInOnce) {
     EXPECT_EQ(game.frame("btn_award"), 3);
     game.screenshot("camp-orders");
 
-    game.tap("btn_award");
-    EXPECT_EQ(game.lastSent(), encode(SocketSend34{SocketSend34::HandIn, 1, Currency::Tianting}));
+    game.doubleTap("btn_award");
+    EXPECT_EQ(game.sent().count(encode(SocketSend34{SocketSend34::HandIn, 1, Currency::Tianting})), 1);
     EXPECT_TRUE(game.has("mc_finish"));
     EXPECT_EQ(game.text("panel_camp/txt_prestige"), "尊敬(6300/10000)");
     EXPECT_EQ(game.frame(tile(0) + "/hintMc"), 3);

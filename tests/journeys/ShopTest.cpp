@@ -50,7 +50,7 @@ TEST(Shop, RecruitsForFreeForTokensAndForGold) {
     EXPECT_EQ(game.text("txt_bl"), "再抽5次,");
     EXPECT_EQ(game.text("txt_dxl"), "8");
 
-    game.tap("btn_blty");
+    game.doubleTap("btn_blty");
     game.tapAt({50, 300});
     EXPECT_TRUE(game.has("mc_pm")) << "a card that still spins cannot be tapped away";
     game.wait(1000);
@@ -225,7 +225,7 @@ TEST(Shop, TheWheelLandsOnTheServersPrizeAndExplainsIt) {
     game.tap("btn_add");
     game.pickQuantity(3);
     game.tap("btn_50");
-    game.tap("btn_huan");
+    game.doubleTap("btn_huan");
     EXPECT_THAT(game.sent(),
                 ElementsAre(hex("42 00 00000000"), encode(SocketSend6{SocketSend6::Buy, Item::DragonScale, 3}),
                             hex("42 01 00000003")));
@@ -233,8 +233,8 @@ TEST(Shop, TheWheelLandsOnTheServersPrizeAndExplainsIt) {
     EXPECT_EQ(game.text("lgwk/txt_num"), "2");
 
     const auto owned = game.player().items.size();
-    game.tap("btn_chou");
-    EXPECT_EQ(game.lastSent(), hex("42 02 00000000"));
+    game.doubleTap("btn_chou");
+    EXPECT_EQ(game.sent().count(hex("42 02 00000000")), 1);
     game.waitFor("attributeList");
     ASSERT_EQ(game.player().items.size(), owned + 1);
     EXPECT_EQ(game.text("ceitem/txt"), config().getItem(game.player().items.rbegin()->second.tpl)["djmc"].text());

@@ -47,8 +47,8 @@ TEST(SignIn, AVeteranSignsInAndTakesTheLastLoginGiftsInAnyOrder) {
     EXPECT_EQ(game.findText("登录", "signin/mc0"), nullptr) << "a daily gift is no login gift";
     EXPECT_NE(game.findText("第一天", "signin/mc0"), nullptr);
     EXPECT_FALSE(game.has("items_0/item_3"));
-    game.tap("items_3/b_get");
-    game.tap("items_2/b_get");
+    game.doubleTap("items_3/b_get");
+    game.doubleTap("items_2/b_get");
     EXPECT_EQ(rows(game), "cccww");
     EXPECT_FALSE(game.has("b_qdjl/infoMC"));
     EXPECT_THAT(game.sent(), ElementsAre(hex("21 00 00000000"), hex("21 02 00000004"), hex("21 02 00000003"),

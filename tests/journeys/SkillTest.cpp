@@ -65,7 +65,7 @@ TEST(Skills, AreDrawnUpgradedAndRerolled) {
     EXPECT_EQ(game.frame("btn_up"), 3);
     EXPECT_FALSE(game.has("btn_prior"));
 
-    game.tap("b_xl");
+    game.doubleTap("b_xl");
     game.screenshot("skill-rolling");
     EXPECT_EQ(game.frame("btn_skill_initiative_use/levelMC"), 6);
     const QString drawn = rollOut(game);

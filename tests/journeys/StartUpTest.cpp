@@ -221,6 +221,22 @@ TEST(SpriteSheets, AnswerWithThePlaceholderUntilLoadedAndForGoodIfMissing) {
     EXPECT_EQ(sprites().getSpriteActionFrameNum(sheets.last()), 0);
 }
 
+TEST(SpriteSheets, ArriveWithTheirFramesMadeForTheScaleAtWhichTheyShow) {
+    Game game = Game::started();
+    const QString sheet = AssetPathHelper::spritePath(1002, "attack");
+    constexpr double Scale = 0.5;
+    sprites().showAt({sheet}, Scale);
+    sprites().getSpriteAsset(sheet, 0);
+    game.wait();
+
+    const double density = stage().deviceScale() * Scale;
+    const auto pixels = [&](double length) { return static_cast<qsizetype>(std::ceil(length * density - 0.01)); };
+    for (int frame = 0; frame < sprites().getSpriteActionFrameNum(sheet); ++frame) {
+        const Image picture = sprites().getSpriteAsset(sheet, frame).bitmapData;
+        EXPECT_EQ(picture.pixelBytes(), 4 * pixels(picture.width()) * pixels(picture.height())) << frame;
+    }
+}
+
 TEST(SpriteSheets, ASheetThatCannotBeBuiltFailsAloneAndTheLoadersGoOn) {
     Game game = Game::started();
     game.allowMissingAssets();
@@ -229,7 +245,7 @@ TEST(SpriteSheets, ASheetThatCannotBeBuiltFailsAloneAndTheLoadersGoOn) {
     for (int skin = 1001; skin <= 1010; ++skin) {
         faulty << AssetPathHelper::spritePath(skin, "stand");
         game.sandbox().content().answerWith("<movie><rect name='body' w='9' h='9' mask='shadow'/></movie>",
-                                            concat(faulty.last(), ".", AppSettings::LAYOUT_SUFFIX));
+                                            faulty.last() + ".png");
     }
     const QString sound = AssetPathHelper::spritePath(1001, "attack");
     for (const QString& sheet : faulty + QStringList{sound})

@@ -1,11 +1,16 @@
+#include "commonModule/helpers/AssetPathHelper.h"
 #include "commonModule/models/packets/CombatPackets.h"
+#include "commonModule/models/packets/DungeonPackets.h"
 #include "commonModule/models/packets/SessionPackets.h"
 #include "commonModule/services/AppSocketService.h"
+#include "commonModule/views/PopupCreater.h"
 #include "core/IZDGameContainer.h"
 #include "gameModule/models/ItemModel.h"
+#include "gameModule/signals/CommonViewSignalBus.h"
 #include "gameModule/views/common/ObjectPool.h"
 #include "libs/services/ZDSocketService.h"
 #include "platform/files/FileTree.h"
+#include "platform/media/Audio.h"
 #include "support/Game.h"
 #include "support/PacketSamples.h"
 #include "support/Screens.h"
@@ -196,6 +201,113 @@ TEST(Monkey, FindsNoCrashAndNoScreenThatStaysBlocked) {
         game.waitUntil([&] { return !blocked(game); }, 20'000);
     }
 }
+
+/// A layout that the content server spoils, how the player comes upon it, and what shows that the game goes on.
+struct SpoiltLayout {
+    const char* layout;
+    QByteArray body;
+    const char* logged;
+    std::function<void(Game&)> meet;
+    std::function<void(Game&)> goOn;
+
+    friend void PrintTo(const SpoiltLayout& each, std::ostream* out) { *out << each.layout; }
+};
+
+const Screen& screenOf(const char* layout) {
+    return *std::ranges::find_if(gameScreens(), [&](const Screen& each) { return qstrcmp(each.layout, layout) == 0; });
+}
+
+void openScreen(Game& game, const char* layout) {
+    game.act(screenOf(layout).open);
+    game.wait(600);
+}
+
+void tapIntoTheShop(Game& game) {
+    game.tap("menu/b_controller");
+    game.wait(600);
+    game.tap("menu/b_shop");
+    game.waitFor("shop");
+}
+
+/// On the second area of the dungeon, which the demo account has reached.
+QString stageButton(int place) {
+    return concat("instancing/stage_", 701'020'000 + place * 100, "/btn");
+}
+
+const SpoiltLayout spoiltLayouts[] = {
+    {"bag", "<movie><clip>", "文件不存在", [](Game& game) { openScreen(game, "bag"); }, tapIntoTheShop},
+    {"popup_with_button", "<movie/>", "has no text 't_title'",
+     [](Game& game) {
+         Owner asker;
+         game.act([&] { popups().confirm("提示", "是否花费50元宝购买？", {&asker, [](int) {}}); });
+     },
+     tapIntoTheShop},
+    {"combat", "<movie/>", "has no child 'r_icons'",
+     [](Game& game) {
+         game.open(inject<CommonViewSignalBus>().instancing_do_open, 2, InstancingTab::Normal);
+         game.wait(600);
+         game.clearSent();
+         game.tap(stageButton(10));
+         game.wait(1000);
+     },
+     [](Game& game) {
+         EXPECT_GE(game.sent<SocketSend47>().size(), 2);
+         EXPECT_THAT(Audio::getInstance().music(), HasText("rootBGM"));
+         EXPECT_FALSE(game.has("loading_combat"));
+         EXPECT_EQ(game.text(stageButton(10)), "挂　机") << "the fight counts as the server said";
+         game.tap(stageButton(11));
+         EXPECT_EQ(game.lastSent(), encode(SocketSend3{701'021'100, 0}));
+     }},
+    {"menu", "<movie/>", "has no clip 'b_shop'", [](Game&) {},
+     [](Game& game) {
+         game.tap("m_1");
+         game.waitFor("instancing");
+     }},
+};
+
+class SpoiltLayoutOf : public testing::TestWithParam<SpoiltLayout> {};
+
+TEST_P(SpoiltLayoutOf, IsLoggedAndItsScreenStepsAsideForTheGameToGoOn) {
+    const SpoiltLayout& spoilt = GetParam();
+    const QString path = AssetPathHelper::uiPath(spoilt.layout);
+    Game game = Game::loggedIn("demo", {.unshipped = {path}, .arrange = [&](sandbox::Sandbox& box) {
+                                            box.content().answerWith(spoilt.body, path);
+                                        }});
+    game.allowMissingAssets();
+    spoilt.meet(game);
+
+    EXPECT_FALSE(game.has(spoilt.layout));
+    EXPECT_FALSE(blocked(game));
+    EXPECT_FALSE(game.has("popup_with_button")) << "no mask is left over the screens";
+    EXPECT_TRUE(std::ranges::any_of(consoleLines(), [&](const QString& line) {
+        return line.contains("load err:" + path) && line.contains(spoilt.logged);
+    }));
+    spoilt.goOn(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SpoiltLayoutOf, testing::ValuesIn(spoiltLayouts),
+                         [](const auto& test) { return std::string(test.param.layout); });
+
+/// The bar of the preloading, and the online update's screen, which only a phone shows.
+class SpoiltStartUpLayout : public testing::TestWithParam<std::pair<const char*, ClientMode>> {};
+
+TEST_P(SpoiltStartUpLayout, LeavesTheStartToGoOnWithoutItsScreen) {
+    const auto& [layout, mode] = GetParam();
+    const QString path = AssetPathHelper::uiPath(layout);
+    Game game = Game::started({.mode = mode, .unshipped = {path}, .arrange = [&](sandbox::Sandbox& box) {
+                                   box.content().answerWith("<movie/>", path);
+                               }});
+    game.allowMissingAssets();
+    game.waitFor("login");
+    EXPECT_FALSE(game.has(layout));
+    game.logIn("demo");
+    EXPECT_TRUE(game.has("map"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SpoiltStartUpLayout,
+                         testing::Values(std::pair("loading", ClientMode::Pc),
+                                         std::pair("updata", ClientMode::Android)),
+                         [](const auto& test) { return std::string(test.param.first); });
 
 TEST(Downloads, WhatAKilledClientLeftHalfWrittenDoesNotStopTheNextStart) {
     const QTemporaryDir storage;

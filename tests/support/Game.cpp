@@ -9,6 +9,7 @@
 #include "platform/display/Window.h"
 #include "platform/media/Audio.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -83,6 +84,20 @@ QString pathOf(const Node& node) {
     return node.name().isEmpty() ? above : concat(above, "/", node.name());
 }
 
+/// A package of links to the built one's files, but for those left out.
+QString packageWithout(const QStringList& unshipped, const QString& folder) {
+    const QDir built(buildRoot() + "/pack/package");
+    for (QDirIterator each(built.path(), QDir::Files, QDirIterator::Subdirectories); each.hasNext();) {
+        const QString path = built.relativeFilePath(each.next());
+        if (unshipped.contains(u'/' + path))
+            continue;
+        const QString link = QDir(folder).filePath(path);
+        if (!QDir().mkpath(QFileInfo(link).path()) || !QFile::link(each.filePath(), link))
+            throw Error("cannot link ", link);
+    }
+    return folder;
+}
+
 bool isBackgroundNoise(const QByteArray& payload) {
     return payload == encode(SocketSend0{}) || payload == encode(SocketSend47{SocketSend47::Query});
 }
@@ -93,7 +108,8 @@ struct Game::State : Owner {
     explicit State(Size size) : display(size) {}
 
     QTemporaryDir folder;
-    sandbox::Sandbox sandbox{{}};
+    QString sandboxState;
+    std::optional<sandbox::Sandbox> sandbox;
     OffscreenDisplay display;
     QString account;
     QList<QByteArray> sent;
@@ -111,15 +127,19 @@ Game::Game(const Options& options, const std::function<void(Game&)>& then) {
     const Size display = options.display.value_or(defaultDisplay());
     State& state = *(_state = std::make_unique<State>(display));
     state.paints = options.paints;
+    state.sandboxState = options.sandboxState;
+    state.sandbox.emplace(sandbox::Sandbox::Options{.stateFolder = state.sandboxState});
     if (options.arrange)
-        options.arrange(state.sandbox);
+        options.arrange(*state.sandbox);
 
     ZDSocketService::getInstance().sent.add({&state, [&state](const QByteArray& payload) { state.sent << payload; }});
     Audio::getInstance().started.add(
         {&state, [&state](const QString& path) { state.sounds << QFileInfo(path).baseName(); }});
 
-    AppSettings::read(state.sandbox.writeClientConfig(state.folder.path()));
-    Main::launch({.package = buildRoot() + "/pack/package",
+    AppSettings::read(state.sandbox->writeClientConfig(state.folder.path()));
+    Main::launch({.package = options.unshipped.isEmpty()
+                                 ? buildRoot() + "/pack/package"
+                                 : packageWithout(options.unshipped, state.folder.filePath("package")),
                   .storage = options.storage.isEmpty() ? state.folder.filePath("storage") : options.storage,
                   .mode = options.mode,
                   .display = display});
@@ -175,7 +195,15 @@ void Game::startLogIn(const QString& account) {
 }
 
 sandbox::Sandbox& Game::sandbox() const {
-    return _state->sandbox;
+    return *_state->sandbox;
+}
+
+void Game::restartSandbox() {
+    act([this] {
+        _state->sandbox->game().save();
+        _state->sandbox.reset();
+        _state->sandbox.emplace(sandbox::Sandbox::Options{.stateFolder = _state->sandboxState});
+    });
 }
 
 sandbox::Player& Game::player() const {
@@ -282,6 +310,16 @@ void Game::tapAt(Point point) {
     wait(Frame);
     stage().releasePointer(point);
     wait();
+}
+
+void Game::doubleTap(const QString& path) {
+    const Point point = spotOn(*node(path));
+    act([&] {
+        for (int tap = 0; tap < 2; ++tap) {
+            stage().pressPointer(point);
+            stage().releasePointer(point);
+        }
+    });
 }
 
 Point Game::spotOn(const Node& node) const {

@@ -30,6 +30,13 @@ public:
         /// A new temporary folder by default.
         QString storage;
 
+        /// Where the sandbox keeps its progress and its address; by default it keeps nothing.
+        QString sandboxState;
+
+        /// Files of the package that this client ships without, by their paths, so that it downloads them from the
+        /// content server.
+        QStringList unshipped;
+
         /// Runs before the client starts.
         std::function<void(sandbox::Sandbox&)> arrange;
 
@@ -56,6 +63,9 @@ public:
     void startLogIn(const QString& account);
 
     sandbox::Sandbox& sandbox() const;
+
+    /// Ends the sandbox as its end signal would, and starts it again on the same state.
+    void restartSandbox();
     sandbox::World& world() const { return sandbox().world(); }
 
     /// The server's record of who logged in last. Its operations push to the client; `wait` lets that arrive.
@@ -110,6 +120,9 @@ public:
     /// Fails unless a press on some visible spot of the node would reach it.
     void tap(const QString& path) { tap(*node(path)); }
     void tap(const Node& node) { tapAt(spotOn(node)); }
+
+    /// Two taps on one spot so quick that neither end has handled anything in between.
+    void doubleTap(const QString& path);
 
     /// Taps whatever takes the pointer where a text is drawn.
     void tapText(const QString& piece, const QString& within = {});

@@ -3,6 +3,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/device/Application.h"
 #include "platform/device/Vault.h"
 #include "platform/media/Video.h"
 #include "support/Offscreen.h"
@@ -118,6 +119,7 @@ extern "C" const char* __ubsan_default_options() {
 }
 
 int kestu::runOffscreen(int argc, char** argv, int (*body)()) {
+    Application::keepMemoryCompact();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("SDL_AUDIODRIVER", "none");
     qputenv("TZ", "CST-8");

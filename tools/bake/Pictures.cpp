@@ -131,7 +131,7 @@ Files packSheet(const QString& place, const std::vector<SheetFrame>& frames, Col
     painter.end();
     if (colours == Colours::Palette)
         sheet = quantise(sheet);
-    return {{place + ".movie", toPictureMovie(sheet)}, {place + ".xml", entries.toXml()}};
+    return {{place + ".png", toPng(sheet)}, {place + ".xml", entries.toXml()}};
 }
 
 QImage contactSheet(const std::vector<std::pair<QString, QImage>>& pictures, QSize cell, int columns) {

@@ -16,8 +16,8 @@ QImage rasterise(const Element& drawing, double density);
 /// A PNG that carries the image's density, so that the client shows it at its logical size.
 QByteArray toPng(const QImage& image);
 
-/// A movie whose only child is the picture: the form of sprite sheets and battle backdrops. An image without an alpha
-/// channel is stored as a JPEG.
+/// A movie whose only child is the picture: the form of battle backdrops. An image without an alpha channel is stored
+/// as a JPEG.
 QByteArray toPictureMovie(const QImage& image);
 
 /// One frame of a sprite sheet, before trimming.
@@ -35,7 +35,8 @@ struct SheetFrame {
 /// Whether a sheet keeps all its colours, or only a palette of them, which suits outlined art and is far smaller.
 enum class Colours { All, Palette };
 
-/// Trims and packs the frames, and returns the two files of the sheet at `place` (given without an ending).
+/// Trims and packs the frames, and returns the two files of the sheet at `place` (given without an ending): the
+/// picture as a PNG, which decodes far faster than one inside a movie, and its list of frames.
 Files packSheet(const QString& place, const std::vector<SheetFrame>& frames, Colours colours = Colours::All);
 
 /// Captioned pictures in a grid, for a person to look over.

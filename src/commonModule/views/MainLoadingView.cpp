@@ -67,6 +67,8 @@ void MainLoadingViewMediator::initialize() {
                                   _signals.end.add({&view(), &MainLoadingView::end});
                                   _signals.prepared.dispatch();
                               }});
+    // Without its bar the start goes on all the same.
+    view().view_failed.add({this, [this] { _signals.prepared.dispatch(); }});
 }
 
 RawLoadingView::RawLoadingView(Size screen) {

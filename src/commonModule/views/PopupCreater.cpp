@@ -1,10 +1,27 @@
 #include "commonModule/views/PopupCreater.h"
 
+#include "commonModule/helpers/AssetPathHelper.h"
 #include "commonModule/models/ConfigModel.h"
 #include "commonModule/views/popups/Dialogs.h"
 #include "commonModule/views/popups/Toasts.h"
+#include "libs/utils/ZDLogger.h"
 
 namespace kestu {
+namespace {
+
+/// A popup whose preloaded layout lacks a child that it needs is logged as a load error and left out, so that no
+/// half-built mask is left over the screens.
+template <class Popup, class... Args>
+Ref<Popup> place(Container& owner, const char* layout, Args&&... args) {
+    try {
+        return owner.add<Popup>(std::forward<Args>(args)...);
+    } catch (const Error& fault) {
+        ZDLogger::warn("load err:", AssetPathHelper::uiPath(layout), fault.what());
+        return nullptr;
+    }
+}
+
+} // namespace
 
 void PopupCreater::setOwner(Container& owner) {
     _owner = refTo(owner);
@@ -34,8 +51,8 @@ void PopupCreater::pic_window(const QString& content) {
 
 void PopupCreater::alert(const QString& title, const QString& content, Callback<> callback, const QString& btn_name) {
     if (_owner)
-        _owner->add<PopupAlertView>(title, content, callback,
-                                    btn_name.isEmpty() ? config().getLang("POPUP_OK") : btn_name);
+        place<PopupAlertView>(*_owner, "popup_with_button", title, content, callback,
+                              btn_name.isEmpty() ? config().getLang("POPUP_OK") : btn_name);
 }
 
 bool PopupCreater::confirm(const QString& title, const QString& content, Callback<int> callback,
@@ -55,7 +72,8 @@ bool PopupCreater::confirm(const QString& title, const QString& content, Callbac
             confirming.dispatch();
         callback(button);
     };
-    _popUp = _owner->add<PopupConfirmView>(title, content, Callback<int>{&_forever, answered}, captions);
+    _popUp = place<PopupConfirmView>(*_owner, "popup_with_button", title, content, Callback<int>{&_forever, answered},
+                                     captions);
     return true;
 }
 
@@ -69,7 +87,7 @@ bool PopupCreater::ask(const QString& title, const QString& content, Callback<> 
 
 void PopupCreater::buy(const Purchase& purchase, Callback<int, int> callback) {
     if (_owner)
-        _owner->add<PopupBuyView>(purchase, std::move(callback));
+        place<PopupBuyView>(*_owner, "popup_buy", purchase, std::move(callback));
 }
 
 std::optional<PopupCreater::FirstButton> PopupCreater::firstButton() const {

@@ -67,19 +67,6 @@ private:
     std::size_t _place = 0;
 };
 
-Asset decodeDisplayObject(const QByteArray& bytes, const QString& name) {
-    if (!bytes.left(64).trimmed().startsWith('<')) {
-        Image picture = Image::decode(bytes);
-        return picture ? Asset(std::move(picture)) : Asset();
-    }
-    try {
-        return Asset(Movie::parse(bytes, name));
-    } catch (const Error& fault) {
-        ZDLogger::warn(fault.what());
-        return {};
-    }
-}
-
 } // namespace
 
 IZDAssetsLoader& ZDAssetsBaseLoader::loadFrom(const QString& path) {
@@ -224,16 +211,38 @@ IZDAssetsLoader& ZDAssetsByteLoader::loadFrom(const QByteArray& bytes, const QSt
     return loadFrom(QString());
 }
 
-void ZDAssetsByteLoader::load() {
-    if (_target)
-        EventLoop::getInstance().post(step(&ZDAssetsByteLoader::decode));
+/// What a worker makes of a file's bytes: the asset, or why there is none.
+struct ZDAssetsByteLoader::Decoded {
+    Asset asset;
+    QString fault;
+};
+
+ZDAssetsByteLoader::Decoded ZDAssetsByteLoader::decode(const QByteArray& bytes, const QString& name) {
+    if (!bytes.left(64).trimmed().startsWith('<')) {
+        Image picture = Image::decode(bytes);
+        return {picture ? Asset(std::move(picture)) : Asset(), {}};
+    }
+    try {
+        return {Asset(Movie::parse(bytes, name)), {}};
+    } catch (const Error& fault) {
+        return {Asset(), QString::fromUtf8(fault.what())};
+    }
 }
 
-void ZDAssetsByteLoader::decode() {
-    if (const Asset asset = decodeDisplayObject(*_target, _name); asset.isNull())
+void ZDAssetsByteLoader::load() {
+    if (_target) {
+        EventLoop::getInstance().inBackground<Decoded>([bytes = *_target, name = _name] { return decode(bytes, name); },
+                                                       step(&ZDAssetsByteLoader::decoded));
+    }
+}
+
+void ZDAssetsByteLoader::decoded(const Decoded& result) {
+    if (!result.fault.isEmpty())
+        ZDLogger::warn(result.fault);
+    if (result.asset.isNull())
         fail("目标不存在");
     else
-        complete(asset);
+        complete(result.asset);
 }
 
 } // namespace kestu

@@ -67,7 +67,7 @@ private:
     QByteArray _bytes;
 };
 
-/// Decodes bytes as a picture or a layout movie, which is data only. Its results have no path.
+/// Decodes bytes as a picture or a layout movie, which is data only, on a worker thread. Its results have no path.
 class ZDAssetsByteLoader : public ZDAssetsBaseLoader {
 public:
     using ZDAssetsBaseLoader::loadFrom;
@@ -76,8 +76,12 @@ public:
     IZDAssetsLoader& loadFrom(const QByteArray& bytes, const QString& name);
 
 private:
+    /// Runs on a worker thread, so it reports its faults rather than logging them.
+    struct Decoded;
+    static Decoded decode(const QByteArray& bytes, const QString& name);
+
     void load() override;
-    void decode();
+    void decoded(const Decoded& result);
 
     std::optional<QByteArray> _target;
     QString _name;

@@ -6,19 +6,13 @@
 #include "libs/services/ZDSaveToDiskService.h"
 #include "libs/utils/ZDLogger.h"
 #include "platform/XmlElement.h"
+#include "platform/display/Stage.h"
 
 namespace kestu {
 namespace {
 
 constexpr int MaxLoads = 10;
 constexpr int MinCacheCount = 30;
-
-Image firstPictureOf(const Asset& movie) {
-    if (!movie.isMovie())
-        return {};
-    const auto bitmap = std::dynamic_pointer_cast<Bitmap>(movie.movie().instantiate()->getChildAt(0));
-    return bitmap ? bitmap->image() : Image();
-}
 
 } // namespace
 
@@ -36,6 +30,11 @@ struct ZDSpriteManager::SALoader {
 
 ZDSpriteManager::ZDSpriteManager()
     : _dft_role{Image::filled({10, 10}, 0, 0), -315, -310, 630, 620, ZDSpriteFrameAsset::DEFAULT_NAME} {}
+
+qsizetype ZDSpriteManager::budget() {
+    const double scale = stage().deviceScale();
+    return static_cast<qsizetype>(static_cast<double>(Budget) * std::max(scale * scale, 1.0));
+}
 
 ZDSpriteFrameAsset ZDSpriteManager::getSpriteAsset(const QString& skinURL, int frame) {
     const auto held = sheet(skinURL);
@@ -55,28 +54,24 @@ int ZDSpriteManager::getSpriteActionFrameNum(const QString& skinURL) {
 void ZDSpriteManager::cleanCache(const QStringList& exclude) {
     if (_assets.size() < MinCacheCount)
         return;
-    for (const QString& path : std::vector(_assets.keys())) {
+    for (const QString& path : _assets.keys()) {
         if (std::ranges::none_of(exclude, [&](const QString& kept) { return path.contains(kept); }))
             _assets.remove(path);
     }
     ZDOtherHelper::GCNow();
 }
 
-qsizetype ZDSpriteManager::heldBytes() const {
-    qsizetype bytes = 0;
-    for (const auto& sheet : _assets.values()) {
-        for (const ZDSpriteFrameAsset& frame : sheet->bitmapAssets)
-            bytes += frame.bitmapData.pixelBytes();
-    }
-    return bytes;
+void ZDSpriteManager::showAt(const QStringList& sheets, double scale) {
+    for (const QString& path : sheets)
+        _scales[path] = std::max(_scales[path], scale);
 }
 
 void ZDSpriteManager::init(const Image& dft_role) {
     _dft_role = {dft_role, -284, -190, 568, 380, ZDSpriteFrameAsset::DEFAULT_NAME};
 }
 
-std::shared_ptr<const ZDSpriteManager::ZDSpriteAsset> ZDSpriteManager::sheet(const QString& path) {
-    auto held = _assets.get(path);
+ZDSpriteManager::Sheet ZDSpriteManager::sheet(const QString& path) {
+    Sheet held = _assets.get(path);
     if (!held && !hasFailed(path) && !_loading.contains(path) && !_waiting.contains(path)) {
         _waiting << path;
         pump();
@@ -116,32 +111,41 @@ void ZDSpriteManager::load(const QString& path) {
         const Ref<IZDAssetsLoader> reader = ZDAssetsLoadService::getInstance().getLoader();
         reader->loadFrom(file).withCache(false).withComplete({this, arrived}).withError({this, failed}).start();
     };
-    fetch(concat(path, ".", AppSettings::LAYOUT_SUFFIX), "动画资源加载出错",
-          [loader](const Asset& asset) { loader->picture = firstPictureOf(asset); });
+    fetch(path + ".png", "动画资源加载出错", [loader](const Asset& asset) { loader->picture = asset.picture(); });
     fetch(path + ".xml", "动画配置文件加载出错", [loader](const Asset& asset) { loader->entryList = asset.bytes(); });
 }
 
 void ZDSpriteManager::finish(const SALoader& loader) {
+    if (!loader.picture) {
+        settle(loader.path, nullptr);
+        return;
+    }
+    const double density = stage().deviceScale() * (_scales.contains(loader.path) ? _scales.at(loader.path) : 0);
+    EventLoop::getInstance().inBackground<Sheet>(
+        [picture = loader.picture, entries = loader.entryList, density] {
+            return cutFrames(picture, entries, density);
+        },
+        {this, [this, path = loader.path](const Sheet& built) { settle(path, built); }});
+}
+
+void ZDSpriteManager::settle(const QString& path, const Sheet& built) {
     // The loader that brought this sheet is free only afterwards: with all of them busy, the next sheet waits for the
     // next request or the next load to end.
-    struct Release {
-        int& busy;
-        ~Release() { --busy; }
-    } release{_busyLoaders};
-    _loading.removeOne(loader.path);
-    if (const auto built = loader.picture ? cutFrames(loader.picture, loader.entryList) : nullptr) {
-        ZDLogger::debug("动画加载完成 url:", loader.path);
-        _assets.add(loader.path, built);
+    --_busyLoaders;
+    _loading.removeOne(path);
+    if (built) {
+        ZDLogger::debug("动画加载完成 url:", path);
+        _assets.add(path, built, built->bytes);
+        letGo(budget());
     } else {
-        ZDLogger::warn("加载到的动画资源空值 url:", loader.path);
-        ZDSaveToDiskService::getInstance().discard(loader.path + ".xml");
-        _error << loader.path;
+        ZDLogger::warn("加载到的动画资源空值 url:", path);
+        ZDSaveToDiskService::getInstance().discard(path + ".xml");
+        _error << path;
     }
     pump();
 }
 
-std::shared_ptr<const ZDSpriteManager::ZDSpriteAsset> ZDSpriteManager::cutFrames(const Image& picture,
-                                                                                 const QByteArray& entryList) {
+ZDSpriteManager::Sheet ZDSpriteManager::cutFrames(const Image& picture, const QByteArray& entryList, double density) {
     XmlElement entries;
     try {
         entries = XmlElement::parse(entryList);
@@ -154,8 +158,10 @@ std::shared_ptr<const ZDSpriteManager::ZDSpriteAsset> ZDSpriteManager::cutFrames
             continue;
         const auto read = [&](QStringView attribute) { return cut(entry.attribute(attribute).toDouble()); };
         const Rect area{1.0 * read(u"x"), 1.0 * read(u"y"), 1.0 * read(u"width"), 1.0 * read(u"height")};
+        const Image frame = picture.copy(area, density);
+        built->bytes += frame.pixelBytes();
         built->bitmapAssets.push_back(
-            {picture.copy(area), read(u"frameX"), read(u"frameY"), read(u"frameWidth"), read(u"frameHeight")});
+            {frame, read(u"frameX"), read(u"frameY"), read(u"frameWidth"), read(u"frameHeight")});
         built->names << entry.attribute(u"name");
     }
     return built;

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "libs/utils/HashMap.h"
+#include "libs/utils/BudgetCache.h"
 #include "platform/Lifetime.h"
 #include "platform/Singleton.h"
 #include "platform/display/Image.h"
 
 #include <QStringList>
+
+#include <unordered_map>
 
 namespace kestu {
 
@@ -33,9 +35,21 @@ struct ZDSpriteFrameAsset {
 };
 
 /// Loads a sheet when one of its frames is first asked for, and answers every request at once: with a transparent
-/// placeholder until the sheet is there, and for good if it cannot be had.
+/// placeholder until the sheet is there, and for good if it cannot be had. A sheet is cut, and its frames made at the
+/// device's size, on a worker thread. The sheets held stay within a budget that grows with the window's pixels; those
+/// asked for longest ago go first, and come back from the package or the mirror when they are asked for again.
 class ZDSpriteManager : public Singleton<ZDSpriteManager>, public Owner {
 public:
+    /// Bytes of frames held in a window 640 pixels high.
+    static constexpr qsizetype Budget = 48 << 20;
+
+    /// The budget in the present window.
+    static qsizetype budget();
+
+    /// The frames of these sheets are made for this scale on the stage when they arrive, so that showing them costs
+    /// no scaling; the largest scale asked for wins. Other sheets keep their own density, which is sharp at any scale.
+    void showAt(const QStringList& sheets, double scale);
+
     /// `skinURL` is a sheet's path without an ending; see `AssetPathHelper::spritePath`.
     ZDSpriteFrameAsset getSpriteAsset(const QString& skinURL, int frame);
     ZDSpriteFrameAsset getSpriteAssetByName(const QString& skinURL, const QString& frameName);
@@ -49,9 +63,12 @@ public:
     /// If many sheets are held, lets go of those whose path contains none of the texts. Frames on show stay whole.
     void cleanCache(const QStringList& exclude = {});
 
+    /// Lets go of what does not fit in `budget`, as a full cache does.
+    void letGo(qsizetype budget) { _assets.trim(budget); }
+
     /// The sheets held, and the bytes of their frames' pixels.
     int heldSheets() const { return _assets.size(); }
-    qsizetype heldBytes() const;
+    qsizetype heldBytes() const { return _assets.bytes(); }
 
     /// Replaces the placeholder.
     void init(const Image& dft_role);
@@ -63,24 +80,30 @@ private:
     struct ZDSpriteAsset {
         std::vector<ZDSpriteFrameAsset> bitmapAssets;
         QStringList names;
+        qsizetype bytes = 0;
     };
 
     struct SALoader;
+    using Sheet = std::shared_ptr<const ZDSpriteAsset>;
 
     /// Requests a sheet that is not held.
-    std::shared_ptr<const ZDSpriteAsset> sheet(const QString& path);
+    Sheet sheet(const QString& path);
     void pump();
     void load(const QString& path);
     void finish(const SALoader& loader);
-    static std::shared_ptr<const ZDSpriteAsset> cutFrames(const Image& picture, const QByteArray& entryList);
+    void settle(const QString& path, const Sheet& built);
 
-    HashMap<QString, std::shared_ptr<const ZDSpriteAsset>> _assets;
+    /// Runs on a worker thread.
+    static Sheet cutFrames(const Image& picture, const QByteArray& entryList, double density);
+
+    BudgetCache<QString, Sheet> _assets;
     QStringList _loading;
     QStringList _waiting;
     QStringList _error;
     /// A loader stays busy until the sheet it brought has been dealt with.
     int _busyLoaders = 0;
     ZDSpriteFrameAsset _dft_role;
+    std::unordered_map<QString, double> _scales;
 };
 
 inline ZDSpriteManager& sprites() {

@@ -52,4 +52,11 @@ void Application::trimMemory() {
     malloc_trim(0);
 }
 
+void Application::keepMemoryCompact() {
+    constexpr int LargeBlock = 128 << 10;
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 4 * LargeBlock);
+}
+
 } // namespace kestu

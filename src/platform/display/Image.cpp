@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QSvgRenderer>
 
+#include <mutex>
+
 namespace kestu {
 namespace {
 
@@ -32,14 +34,21 @@ public:
     }
 
     bool worthCaching() const override { return _lasting; }
-
     qsizetype bytes() const { return _pixels.sizeInBytes(); }
 
-    /// With pixels of its own, so that a sheet can go once its frames are cut.
-    Image copy(const Rect& area) const {
-        const double density = _pixels.width() / size().width;
-        const QRect pixels = QTransform::fromScale(density, density).mapRect(toQt(area)).toRect();
-        return Image(std::make_shared<PixelSource>(_pixels.copy(pixels), area.size()));
+    /// With pixels of its own, so that a sheet can go once its frames are cut. At a lower `density` they are made
+    /// smaller at once, as the renderer would round them.
+    Image copy(const Rect& area, double density) const {
+        const double own = _pixels.width() / size().width;
+        const QRect pixels = QTransform::fromScale(own, own).mapRect(toQt(area)).toRect();
+        QImage part = _pixels.copy(pixels);
+        if (density > 0 && density < own) {
+            const auto length = [&](double logical) { return std::max(cut(std::ceil(logical * density - 0.01)), 1); };
+            part =
+                withFullColour(std::move(part))
+                    .scaled(length(area.width), length(area.height), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        return Image(std::make_shared<PixelSource>(std::move(part), area.size()));
     }
 
 private:
@@ -77,26 +86,32 @@ private:
     QByteArray _document;
 };
 
-/// Every drawing that a layout has brought, so that a screen finds its rasters again when it opens again.
+/// Every drawing that a layout has brought, so that a screen finds its rasters again when it opens again. Layouts
+/// are read on worker threads, hence the lock.
 struct Drawings : Singleton<Drawings> {
+    std::mutex lock;
     QHash<QByteArray, std::shared_ptr<const ImageSource>> byDocument;
 };
 
 } // namespace
 
 Image Image::decode(const QByteArray& bytes, double density) {
-    const QImage pixels = QImage::fromData(bytes, bytes.startsWith("\x89PNG") ? "png" : "jpeg");
+    QImage pixels = QImage::fromData(bytes, bytes.startsWith("\x89PNG") ? "png" : "jpeg");
     if (pixels.isNull())
         return {};
     if (density <= 0)
         density = pixels.text("density").toDouble();
     if (!(density >= 1 && density <= 8))
         density = 1;
-    return Image(std::make_shared<PixelSource>(pixels, Size{pixels.width() / density, pixels.height() / density}));
+    const Size size{pixels.width() / density, pixels.height() / density};
+    // Handed over whole, so that its colours are converted in place rather than in a copy.
+    return Image(std::make_shared<PixelSource>(std::move(pixels), size));
 }
 
 Image Image::fromSvg(const QByteArray& document, Size size) {
-    std::shared_ptr<const ImageSource>& source = Drawings::getInstance().byDocument[document];
+    Drawings& drawings = Drawings::getInstance();
+    const std::scoped_lock held(drawings.lock);
+    std::shared_ptr<const ImageSource>& source = drawings.byDocument[document];
     if (!source)
         source = std::make_shared<SvgSource>(document, size);
     return Image(source);
@@ -132,12 +147,12 @@ Size Image::size() const {
     return _source ? _source->size() : Size{};
 }
 
-Image Image::copy(const Rect& area) const {
+Image Image::copy(const Rect& area, double density) const {
     if (!_source || area.isEmpty())
         return {};
     const auto* pixels = dynamic_cast<const PixelSource*>(_source.get());
     if (pixels && !_mirrored && area.intersected(pixels->extent()) == area)
-        return pixels->copy(area);
+        return pixels->copy(area, density);
     return compose(area.size(), {{*this, {-area.x, -area.y}}});
 }
 

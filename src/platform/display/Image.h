@@ -47,8 +47,10 @@ public:
     double width() const { return size().width; }
     double height() const { return size().height; }
 
-    /// A picture of the area; what lies outside this one is transparent.
-    Image copy(const Rect& area) const;
+    /// A picture of the area; what lies outside this one is transparent. A decoded picture's part keeps no more than
+    /// `density` pixels to the logical pixel if one is given, which spares scaling it when it is first shown. It is
+    /// safe on any thread.
+    Image copy(const Rect& area, double density = 0) const;
 
     /// Left for right. It costs nothing.
     Image mirrored() const;

@@ -5,8 +5,6 @@
 namespace kestu {
 namespace {
 
-constexpr Millis DoubleClickInterval = 400;
-
 void inTurn(const std::function<void()>& event) {
     EventLoop::getInstance().turn(event);
 }

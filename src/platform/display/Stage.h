@@ -30,11 +30,18 @@ private:
 /// drag listens to the stage for its moves and its release.
 class Stage : public Container {
 public:
+    /// Two clicks on one node within this make a double click.
+    static constexpr Millis DoubleClickInterval = 400;
+
     Stage() { _onStage = true; }
 
     /// In logical pixels. The window scales it to fit.
     Size size() const { return _size; }
     void setSize(Size size);
+
+    /// Device pixels to the logical pixel, as the display last showed the stage; 1 before it first did.
+    double deviceScale() const { return _deviceScale; }
+    void setDeviceScale(double scale) { _deviceScale = scale; }
 
     [[nodiscard]] InputLock lockInput(const Owner* owner);
     bool inputLocked() const;
@@ -89,6 +96,7 @@ private:
     void completeClick(const Ref<Node>& target);
 
     Size _size{960, 640};
+    double _deviceScale = 1;
     Point _pointer;
     std::weak_ptr<Node> _hovered;
     std::weak_ptr<Node> _pressed;

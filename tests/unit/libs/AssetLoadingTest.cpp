@@ -4,6 +4,7 @@
 #include "libs/services/ZDAssetsLoadService.h"
 #include "libs/services/ZDSaveToDiskService.h"
 #include "platform/EventLoop.h"
+#include "platform/Numbers.h"
 #include "platform/files/FileTree.h"
 #include "sandbox/web/ContentServer.h"
 #include "support/Testing.h"

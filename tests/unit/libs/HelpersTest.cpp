@@ -1,5 +1,6 @@
 #include "libs/helpers/ZDOtherHelper.h"
 #include "libs/helpers/ZDStringHelper.h"
+#include "libs/utils/BudgetCache.h"
 #include "platform/Strings.h"
 #include "support/Testing.h"
 
@@ -62,6 +63,29 @@ TEST(ZDOtherHelper, AShuffleReachesEveryOrder) {
     for (int i = 0; i < 100; ++i)
         orders.insert(ZDOtherHelper::randomArray(std::vector{1, 2, 3}));
     EXPECT_EQ(orders.size(), 6U);
+}
+
+TEST(BudgetCache, LetsGoOfWhatWasUsedLongestAgoButNeverOfWhatIsOnScreen) {
+    BudgetCache<QString, int> cache;
+    cache.add("a", 1, 40);
+    cache.add("b", 2, 40);
+    cache.add("c", 3, 40);
+    cache.trim(50);
+    EXPECT_EQ(cache.size(), 3) << "all were used just now";
+
+    EventLoop::getInstance().advance(BudgetCache<QString, int>::ShownLately + 1);
+    EXPECT_EQ(cache.get("a"), 1);
+    cache.add("b", 20, 30);
+    cache.add("d", 4, 40);
+    cache.trim(100);
+    EXPECT_EQ(cache.keys(), (std::vector<QString>{"a", "b", "d"}));
+    EXPECT_EQ(cache.bytes(), 110) << "what is on screen stays beyond the budget";
+
+    EventLoop::getInstance().advance(BudgetCache<QString, int>::ShownLately + 1);
+    cache.trim(40);
+    EXPECT_EQ(cache.keys(), std::vector<QString>{"d"});
+    EXPECT_EQ(cache.get("c"), 0);
+    EXPECT_EQ(cache.bytes(), 40);
 }
 
 } // namespace

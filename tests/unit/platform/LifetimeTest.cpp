@@ -3,6 +3,8 @@
 #include "platform/Signal.h"
 #include "support/Testing.h"
 
+#include <QThread>
+
 namespace kestu {
 namespace {
 
@@ -64,6 +66,31 @@ TEST(EventLoop, AnExceptionDropsOneEventAndTheTimerGoesOn) {
 
     EXPECT_EQ(ticks, 30);
     EXPECT_THAT(consoleLines(), testing::Contains(HasText("boom")));
+}
+
+TEST(EventLoop, HandsBackWorkInTheOrderGivenOnALaterTurnWithoutMovingTheClock) {
+    Scope scope, gone;
+    std::vector<int> results;
+    const auto collect = [&](int result) { results.push_back(result); };
+    EventLoop& loop = EventLoop::getInstance();
+    loop.inBackground<int>(
+        [] {
+            QThread::msleep(30);
+            return 1;
+        },
+        {&scope, collect});
+    loop.inBackground<int>([] { return 2; }, {&scope, collect});
+    loop.inBackground<int>([]() -> int { throw std::runtime_error("spoilt"); }, {&scope, collect});
+    loop.inBackground<int>([] { return 4; }, {&gone, collect});
+    gone.reset();
+    const Millis started = getTimer();
+    EXPECT_TRUE(results.empty());
+
+    loop.advance(0);
+
+    EXPECT_THAT(results, ElementsAre(1, 2, 0));
+    EXPECT_EQ(loop.workPending(), 0);
+    EXPECT_EQ(getTimer(), started);
 }
 
 } // namespace

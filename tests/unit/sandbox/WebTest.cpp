@@ -8,10 +8,13 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QSettings>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 namespace kestu::sandbox {
 namespace {
+
+using testing::Contains;
 
 /// The body of a request's reply, or nothing if the transfer failed. A request with a form is a POST.
 std::optional<QByteArray> fetch(const QString& url, const QByteArray& authority = {}, const QByteArray& form = {}) {
@@ -71,6 +74,25 @@ TEST(SandboxContent, ServesItsTreeAndNothingBesideIt) {
     EXPECT_EQ(fetch(table), std::nullopt);
     server.setUp(true);
     EXPECT_EQ(fetch(table), "{items}");
+}
+
+TEST_F(SandboxWeb, ComesBackWhereItWasOrSaysWhatItHadToMove) {
+    const auto address = [this] {
+        return std::tuple(sandbox->content().root(), sandbox->portal().root(), sandbox->game().port(),
+                          sandbox->certificate(), sandbox->salt());
+    };
+    const auto before = address();
+    restart();
+    EXPECT_EQ(address(), before);
+
+    const int gamePort = sandbox->game().port();
+    sandbox.reset();
+    QTcpServer taker;
+    ASSERT_TRUE(taker.listen(QHostAddress::LocalHost, gamePort));
+    sandbox.emplace(Sandbox::Options{.stateFolder = state.path()});
+    EXPECT_NE(sandbox->game().port(), gamePort);
+    EXPECT_EQ(sandbox->portal().root(), std::get<1>(before));
+    EXPECT_THAT(consoleLines(), Contains(HasText(concat("cannot have port ", gamePort))));
 }
 
 TEST_F(SandboxWeb, IsTrustedOnlyWithItsCertificate) {

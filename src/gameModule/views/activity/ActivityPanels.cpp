@@ -64,8 +64,10 @@ void TiredPanel::setData(int recharge, const Cell& hdsj, int state) {
 
 CardPanel::CardPanel(Ref<Clip> panel, ActivityViewSignalBus& signals)
     : ActivityPanel(Number, std::move(panel), signals) {
-    addButton(this, _panel->clip("btn_gmy"), [this] { buy(SocketSend67::BuySilverCard, SilverCard.vipLevel); });
-    addButton(this, _panel->clip("btn_gmj"), [this] { buy(SocketSend67::BuyGoldCard, GoldCard.vipLevel); });
+    addButton(this, _panel->clip("btn_gmy"),
+              _presses.guard(this, [this] { buy(SocketSend67::BuySilverCard, SilverCard.vipLevel); }));
+    addButton(this, _panel->clip("btn_gmj"),
+              _presses.guard(this, [this] { buy(SocketSend67::BuyGoldCard, GoldCard.vipLevel); }));
 }
 
 void CardPanel::buy(SocketSend67::Act card, int vipLevel) {
@@ -100,7 +102,7 @@ OpenSalePanel::OpenSalePanel(Ref<Clip> panel, ActivityViewSignalBus& signals)
     for (int index = 0; index < sizeOf(_offers); ++index) {
         Offer& offer = _offers[index];
         offer.view = _panel->clip(concat("item_", index));
-        offer.buy = addButton(this, offer.view->clip("btn_qg"), [this, index] { buy(index); });
+        offer.buy = addButton(this, offer.view->clip("btn_qg"), _presses.guard(this, [this, index] { buy(index); }));
     }
 }
 
@@ -158,7 +160,8 @@ StorePanel::StorePanel(Ref<Clip> panel, ActivityViewSignalBus& signals)
       _countdown(own<Countdown>(Callback<int>{this, &StorePanel::showTime})) {
     for (int index = 0; index < sizeOf(Goods()); ++index) {
         const Ref<Clip> view = _panel->clip(concat("item_", index));
-        addButton(this, view->clip("btn_gm"), [this, index] { _signals.buyStoreItem.dispatch(index + 1); });
+        addButton(this, view->clip("btn_gm"),
+                  _presses.guard(this, [this, index] { _signals.buyStoreItem.dispatch(index + 1); }));
         _slots.push_back({view, addIcon(*view)});
     }
 }

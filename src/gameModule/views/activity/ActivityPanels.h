@@ -3,6 +3,7 @@
 #include "commonModule/models/Table.h"
 #include "commonModule/models/packets/RewardPackets.h"
 #include "gameModule/views/activity/ActivityViewSignalBus.h"
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/common/ObjectPool.h"
 #include "libs/utils/HashMap.h"
 #include "platform/display/Clip.h"
@@ -50,6 +51,8 @@ public:
     void setData(int date1, int date2, int recharge);
 
 private:
+    AnswerHold _presses;
+
     void buy(SocketSend67::Act card, int vipLevel);
     void showCard(const char* days, const char* button, int date);
 
@@ -66,6 +69,8 @@ public:
     void setData(const Row& sale, const HashMap<int, int>& restHash, int parterEndTime);
 
 private:
+    AnswerHold _presses;
+
     struct Offer {
         Ref<Clip> view;
         Ref<MCButton> buy;
@@ -98,6 +103,8 @@ public:
     void setData(int time, const Goods& goods, const std::vector<int>& bought);
 
 private:
+    AnswerHold _presses;
+
     struct Slot {
         Ref<Clip> view;
         Ref<PictureSlot> icon;

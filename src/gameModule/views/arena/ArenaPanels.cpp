@@ -100,10 +100,10 @@ ArenaViewAward::ArenaViewAward(Ref<Clip> view, ArenaViewSignalBus& signals) : Ar
         _icons[cell]->setPosition(-5, -5);
         _view->clip(concat("item", cell))->addChildAt(_icons[cell], 1);
     }
-    _claim = addButton(this, _view->clip("btn_get_reward"), [this, &signals] {
+    _claim = addButton(this, _view->clip("btn_get_reward"), _presses.guard(this, [this, &signals] {
         signals.acceptThePrize.dispatch();
         _claim->setUseable(false);
-    });
+    }));
     showTime();
 }
 

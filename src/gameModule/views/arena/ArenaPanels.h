@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameModule/views/arena/ArenaViewSignalBus.h"
+#include "gameModule/views/common/AnswerHold.h"
 #include "platform/EventLoop.h"
 #include "platform/display/Clip.h"
 
@@ -52,6 +53,8 @@ public:
     static Tiers tiersOf(int rank);
 
 private:
+    AnswerHold _presses;
+
     void hide() override;
     void showTier(const QString& key, int firstCell, const char* description);
     void showPrize(int cell, const Row& item, const QString& text);

@@ -61,14 +61,14 @@ const BagViewActions::Action BagViewActions::Action::Use{"使用", isUsable};
 BagViewActions::BagViewActions(const Clip& ui, const BagList& list, BagStock stock, BagViewSignalBus& signals)
     : _list(list), _stock(stock), _signals(signals), _hookBagRow(ui.clip("temporary_btns")),
       _warehouseRow(ui.clip("bag_btns")) {
-    addButton(this, _hookBagRow->clip("btn_sell"), &BagViewActions::sell);
-    addButton(this, _hookBagRow->clip("btn_deposit"), &BagViewActions::deposit);
-    addButton(this, _hookBagRow->clip("btn_allSell"), &BagViewActions::sellAll);
-    addButton(this, _hookBagRow->clip("btn_allDeposit"), [this] { store(_list.items()); });
-    addButton(this, _warehouseRow->clip("btn_sell"), &BagViewActions::sell);
+    addButton(this, _hookBagRow->clip("btn_sell"), _presses.guard(this, &BagViewActions::sell));
+    addButton(this, _hookBagRow->clip("btn_deposit"), _presses.guard(this, &BagViewActions::deposit));
+    addButton(this, _hookBagRow->clip("btn_allSell"), _presses.guard(this, &BagViewActions::sellAll));
+    addButton(this, _hookBagRow->clip("btn_allDeposit"), _presses.guard(this, [this] { store(_list.items()); }));
+    addButton(this, _warehouseRow->clip("btn_sell"), _presses.guard(this, &BagViewActions::sell));
     addButton(this, _warehouseRow->clip("btn_rein"), &BagViewActions::strengthen);
-    addButton(this, _warehouseRow->clip("btn_resolve"), &BagViewActions::resolve);
-    addButton(this, _warehouseRow->clip("btn_use"), &BagViewActions::use);
+    addButton(this, _warehouseRow->clip("btn_resolve"), _presses.guard(this, &BagViewActions::resolve));
+    addButton(this, _warehouseRow->clip("btn_use"), _presses.guard(this, &BagViewActions::use));
 }
 
 void BagViewActions::setTab(BagTab tab) {

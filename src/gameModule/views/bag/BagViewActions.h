@@ -2,6 +2,7 @@
 
 #include "gameModule/views/bag/BagStock.h"
 #include "gameModule/views/bag/BagViewSignalBus.h"
+#include "gameModule/views/common/AnswerHold.h"
 #include "platform/display/Clip.h"
 
 namespace kestu {
@@ -55,6 +56,9 @@ private:
     Ref<Clip> _warehouseRow;
     BagTab _tab = BagTab::HookBag;
     Scope _action;
+
+    /// Selling, storing, resolving and using spend what the list shows.
+    AnswerHold _presses;
 };
 
 } // namespace kestu

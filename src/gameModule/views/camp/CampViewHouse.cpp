@@ -1,6 +1,7 @@
 #include "gameModule/views/camp/CampViewHouse.h"
 
 #include "commonModule/models/ConfigModel.h"
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/common/Dragging.h"
 #include "gameModule/views/common/ItemCell.h"
 #include "gameModule/views/common/ItemDetails.h"
@@ -40,7 +41,8 @@ public:
     CampViewHouseItem(Ref<Clip> cell, CampViewSignalBus& signals, Callback<int> seletShop)
         : _cell(std::move(cell)), _icon(*_cell->clip("frame")) {
         _cell->click.add({this, [this, seletShop] { seletShop(_id); }});
-        addButton(this, _cell->clip("btn_buy"), [this, &signals] { signals.buy.dispatch(_id, 1); });
+        addButton(this, _cell->clip("btn_buy"),
+                  _presses.guard(this, [this, &signals] { signals.buy.dispatch(_id, 1); }));
     }
 
     /// The id 0 hides the cell.
@@ -69,6 +71,8 @@ public:
     }
 
 private:
+    AnswerHold _presses;
+
     void showGate(const Cell& gate, std::int64_t prestige) {
         // Being a stranger is nothing to reach, so the least that a gate names is the band after.
         const Standing needed = Standing::of(std::max(gate.number(), Standing::of(0).bound));

@@ -39,7 +39,7 @@ OrderView::OrderView(Ref<Clip> view, CampViewSignalBus& signals)
     }
     addButton(this, _view->clip("btn_go"), &OrderView::go);
     // The claim button looks greyed until the pointer has been over it, and takes a tap all the same.
-    addButton(this, _view->clip("btn_award"), &OrderView::claim)->view->gotoAndStop(3);
+    addButton(this, _view->clip("btn_award"), _presses.guard(this, &OrderView::claim))->view->gotoAndStop(3);
     _drag->moved.add({this, &OrderView::followDrag});
     _drag->released.add({this, [this](double distance) { restAt(_first - rowsBack(RestY + distance)); }});
 }

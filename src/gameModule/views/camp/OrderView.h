@@ -2,6 +2,7 @@
 
 #include "gameModule/signals/CampViewSignalBus.h"
 #include "gameModule/views/camp/Realms.h"
+#include "gameModule/views/common/AnswerHold.h"
 #include "platform/display/Clip.h"
 
 namespace kestu {
@@ -18,6 +19,8 @@ public:
     void setData(const Realm& realm, const CampData& data);
 
 private:
+    AnswerHold _presses;
+
     /// One without an id if the realm has no orders.
     CampTask chosenTask() const { return elementAt(_tasks, _first + _slot); }
 

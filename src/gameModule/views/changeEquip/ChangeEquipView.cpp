@@ -31,11 +31,11 @@ void ChangeEquipView::prepare() {
     _details = own<AttributeListPanel>(_ui->clip("attributeList"));
     _grid = own<StorageGrid>(*_ui->clip("storageList"), _ui->text("txt_page"));
     _grid->tapped.add({this, &ChangeEquipView::pickStorage});
-    _grid->doubleClicked.add({this, &ChangeEquipView::quickEquip});
+    _grid->doubleClicked.add(_wearing.guard(this, &ChangeEquipView::quickEquip));
 
     _strengthen = addButton(this, _ui->clip("btn_strengthen"), &ChangeEquipView::strengthen);
-    _discharge = addButton(this, _ui->clip("btn_discharge"), &ChangeEquipView::toggleSelected);
-    _equip = addButton(this, _ui->clip("btn_equip"), &ChangeEquipView::equip);
+    _discharge = addButton(this, _ui->clip("btn_discharge"), _wearing.guard(this, &ChangeEquipView::toggleSelected));
+    _equip = addButton(this, _ui->clip("btn_equip"), _wearing.guard(this, &ChangeEquipView::equip));
     _resolve = addButton(this, _ui->clip("btn_resolve"), &ChangeEquipView::resolve);
     addButton(this, _ui->clip("btn_all_equip"), &ChangeEquipView::allEquip);
     addButton(this, _ui->clip("btn_help"), signals.doOpenHelpView.relay(this));
@@ -48,7 +48,7 @@ void ChangeEquipView::addSlots() {
         const Ref<Clip> view = _ui->clip(child);
         _slots.push_back({type, name, view, ItemCell(*view->clip("equipIcon"), view->clip("pzIcon"))});
         view->click.add({this, [this, type] { showExplain(type); }});
-        view->doubleClick.add({this, &ChangeEquipView::quickEquip});
+        view->doubleClick.add({this, [this] { _wearing.press({this, &ChangeEquipView::quickEquip}); }});
     };
     addSlot(ItemType::Weapon, "equip_arm", "武器");
     addSlot(ItemType::Hat, "equip_hat", "帽子");
@@ -93,7 +93,7 @@ void ChangeEquipView::showGuide(int step) {
     case GUIDE_EQUIP_2: return guide().pointAt(step, RIGHT, _grid->firstCell(), {this, [this] { pickStorage(0); }});
     case GUIDE_EQUIP_3:
         showStorage(0);
-        return guide().pointAt(step, UP, *_equip->view, {this, &ChangeEquipView::equip});
+        return guide().pointAt(step, UP, *_equip->view, _wearing.guard(this, &ChangeEquipView::equip));
     case GUIDE_QIAN_1:
         // The strengthening screen shows this step again, once it lies on top.
         if (parent()->children().back().get() == this)

@@ -4,6 +4,7 @@
 #include "gameModule/signals/TeamSignalBuses.h"
 #include "gameModule/views/changeEquip/ChangeEquipViewSignalBus.h"
 #include "gameModule/views/changeEquip/Wardrobe.h"
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/common/ItemCell.h"
 #include "gameModule/views/common/ObjectPool.h"
 #include "platform/display/Stage.h"
@@ -72,6 +73,9 @@ private:
     const PartnerMap* _partners = nullptr;
     const ItemMap* _warehouse = nullptr;
     Wardrobe _wardrobe;
+
+    /// Putting on and taking off stand on one spot, and each undoes the other.
+    AnswerHold _wearing{Stage::DoubleClickInterval};
 
     /// In the order in which a one-key run visits them.
     std::vector<Slot> _slots;

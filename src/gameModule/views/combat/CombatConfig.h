@@ -3,6 +3,7 @@
 #include "commonModule/models/Table.h"
 #include "libs/services/ZDRenderManager.h"
 #include "libs/services/ZDSpriteManager.h"
+#include "platform/Numbers.h"
 
 /// The playback's constants and its pace.
 namespace kestu::CombatConfig {

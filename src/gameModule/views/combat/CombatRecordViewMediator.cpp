@@ -73,7 +73,9 @@ void CombatRecordViewMediator::viewAdded() {
                                 inject<CommonViewSignalBus>().open_ui_with_item_type.dispatch(item->type());
                             }});
 
-    // Without its layout the screen would stay black, with no way out.
+    // A playback that cannot show ends as one the player left; nor does a layout that never arrives keep the screen
+    // black for good.
+    view().view_failed.add({this, &CombatRecordViewMediator::close});
     heartBeat().addOnce({&_wait, [this] { close(); }}, PatienceTicks);
 }
 
@@ -123,6 +125,8 @@ void CombatRecordViewMediator::analyse(const CombatSidesVO& sides, const std::ve
     wave.sounds << CombatGuide::lessonOf(view().crVO().scene)["lines"].text();
     wave.sheets.removeDuplicates();
 
+    // A fight shows every sheet at its own size.
+    sprites().showAt(wave.sheets, 1);
     sprites().cleanCache(wave.sheets);
     SoundEffect::getInstance().load(wave.sounds);
     _preLoads = wave.sheets;

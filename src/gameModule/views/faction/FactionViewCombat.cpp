@@ -26,8 +26,8 @@ FactionViewCombat::FactionViewCombat() : ZDBaseView(AssetPathHelper::uiPath("fac
 void FactionViewCombat::prepare() {
     GameUtils::centerIt(*this);
     own<MCButton>(_ui->clip("b_close"), signals.closeView.relay(this));
-    addButton(this, _ui->clip("b_yl"), [this] { request(SocketSend40::EncourageWithSilver); });
-    addButton(this, _ui->clip("b_hj"), &FactionViewCombat::blowHorn);
+    addButton(this, _ui->clip("b_yl"), _presses.guard(this, [this] { request(SocketSend40::EncourageWithSilver); }));
+    addButton(this, _ui->clip("b_hj"), _presses.guard(this, &FactionViewCombat::blowHorn));
     _guildsButton = addButton(this, _ui->clip("b_faction"), [this] { showRanking(Guilds); });
     _playersButton = addButton(this, _ui->clip("b_person"), [this] { showRanking(Players); });
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ZDBaseView.h"
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/faction/FactionSignalBuses.h"
 #include "platform/EventLoop.h"
 
@@ -21,6 +22,9 @@ public:
     FactionViewCombatSignalBus signals;
 
 private:
+    /// Cheering spends silver or a horn.
+    AnswerHold _presses;
+
     /// The frames of the ranking's header.
     enum Ranking { Guilds = 1, Players };
 

@@ -45,10 +45,10 @@ void FactionViewContribution::fillCard(const Clip& card, int tpl) {
     card.text("txt_lbsm")->setText(item["djzbsm"]);
     card.text("txt_dhds")->setText("贡献点:", item["dh"].list()[3].fields()[1]);
     ItemCell(*card.clip("wpIcon"), card.clip("pzIcon")).show(item);
-    addButton(this, card.clip("btn_dh"), [this, tpl] {
+    addButton(this, card.clip("btn_dh"), _presses.guard(this, [this, tpl] {
         playSound(Sound::Click);
         signals.buyGift.dispatch(tpl);
-    });
+    }));
 }
 
 } // namespace kestu

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/faction/FactionTabs.h"
 
 namespace kestu {
@@ -12,6 +13,8 @@ public:
     void itemUpdata(int balance) { _ui->text("txt_gxds")->setText("当前剩余贡献点:", balance); }
 
 private:
+    AnswerHold _presses;
+
     void prepare() override;
     void fillCard(const Clip& card, int tpl);
 };

@@ -41,7 +41,8 @@ void FactionViewGod::prepare() {
     for (int beast = 0; beast < sizeOf(Beasts); ++beast) {
         const char* suffix = Beasts[beast].suffix;
         const auto altar = [&](const char* kind, auto press) {
-            return Altar{addButton(this, _ui->clip(concat("b_", kind, "_", suffix)), press),
+            AnswerHold& hold = _offerings.at(_silverAltars.size() + _soulAltars.size());
+            return Altar{addButton(this, _ui->clip(concat("b_", kind, "_", suffix)), hold.guard(this, press)),
                          _ui->clip(concat(kind, "_", suffix, "_num"))};
         };
         _silverAltars.push_back(altar("yl", [this, beast] { offerSilver(beast); }));

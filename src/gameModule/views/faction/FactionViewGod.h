@@ -1,6 +1,9 @@
 #pragma once
 
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/faction/FactionTabs.h"
+
+#include <array>
 
 namespace kestu {
 
@@ -30,6 +33,9 @@ private:
     void offer(int beast, SocketSend40::Payment payment);
 
     std::vector<Altar> _silverAltars, _soulAltars;
+
+    /// Each offering spends; the altars answer one by one.
+    std::array<AnswerHold, 8> _offerings;
     std::int64_t _gold = 0;
     std::int64_t _silver = 0;
 };

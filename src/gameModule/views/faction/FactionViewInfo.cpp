@@ -37,7 +37,7 @@ void FactionViewInfo::prepare() {
     addTabs(FactionTab::Info);
     _members = own<FactionMembers>(*_ui, signals);
     prepareNotice();
-    addButton(this, _ui->clip("btn_renownUP"), &FactionViewInfo::offerRenown);
+    addButton(this, _ui->clip("btn_renownUP"), _presses.guard(this, &FactionViewInfo::offerRenown));
     addButton(this, _ui->clip("btn_dissolve"), &FactionViewInfo::offerToDissolve);
     addButton(this, _ui->clip("btn_quit"), [this] {
         offerToLeave("退出宗派", "主动退出帮派将在24小时内不得申请加入其他宗派或者创建宗派。", "退出");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/faction/FactionTabs.h"
 
 namespace kestu {
@@ -13,6 +14,8 @@ public:
         : FactionTabView("factionInfo"), _arrival(arrival) {}
 
 private:
+    AnswerHold _presses;
+
     void prepare() override;
     void prepareNotice();
     void showRecord() override;

@@ -5,6 +5,7 @@
 #include "gameModule/views/common/Figures.h"
 #include "gameModule/views/guide/GuideManage.h"
 #include "platform/Log.h"
+#include "platform/Numbers.h"
 
 namespace kestu {
 namespace {

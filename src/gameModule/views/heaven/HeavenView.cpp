@@ -2,6 +2,7 @@
 
 #include "commonModule/helpers/AssetPathHelper.h"
 #include "commonModule/models/packets/ChallengePackets.h"
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/common/Placing.h"
 #include "gameModule/views/guide/GuideManage.h"
 #include "gameModule/views/heaven/HeavenHavoc.h"
@@ -15,10 +16,10 @@ class HeavenControl : public Object {
 public:
     HeavenControl(Ref<Clip> panel, HeavenViewSignalBus& signals) : _panel(std::move(panel)) {
         _panel->setX(AppSettings::SCREEN_WIDTH);
-        _draw = addButton(this, _panel->clip("b_draw"), [this, &signals] {
+        _draw = addButton(this, _panel->clip("b_draw"), _presses.guard(this, [this, &signals] {
             guide().removeGuide2(true);
             (_drawIsFree ? signals.draw : signals.use_item).dispatch();
-        });
+        }));
         addButton(this, _panel->clip("b_leaderboard"), signals.show_leaderboard.relay(this));
         addButton(this, _panel->clip("b_reward"), signals.show_leaderboard.relay(this))->setVisible(false);
         signals.draw_button_enable.add({this, [this] { _draw->setUseable(true); }});
@@ -34,6 +35,7 @@ public:
     }
 
 private:
+    AnswerHold _presses;
     Ref<Clip> _panel;
     Ref<MCButton> _draw;
     bool _drawIsFree = false;

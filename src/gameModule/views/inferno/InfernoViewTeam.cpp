@@ -55,7 +55,7 @@ InfernoViewTeam::InfernoViewTeam(Ref<Clip> panel, InfernoViewSignalBus& signals)
     addButton(this, _panel->clip("btn_back"), [this] { _panel->hide(); })->setVisible(false);
     addButton(this, _panel->clip("btn_combat"), &InfernoViewTeam::combat);
     addButton(this, _panel->clip("btn_jxzd"), &InfernoViewTeam::combat);
-    addButton(this, _panel->clip("btn_huan"), signals.change.relay(this));
+    addButton(this, _panel->clip("btn_huan"), _presses.guard(this, signals.change.relay(this)));
     addButton(this, _panel->clip("btn_pai"), signals.show_leaderboard.relay(this));
     signals.show_team.add({this, &InfernoViewTeam::show});
     buildSlots();

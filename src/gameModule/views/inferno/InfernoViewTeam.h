@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commonModule/models/packets/ChallengePackets.h"
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/inferno/InfernoViewSignalBus.h"
 
 namespace kestu {
@@ -23,6 +24,9 @@ public:
     void updateTeamList(const std::vector<Member>& list, const Member& self);
 
 private:
+    /// A new set of candidates costs a flower.
+    AnswerHold _presses;
+
     class InfernoVIewTeamItem;
 
     struct Slot {

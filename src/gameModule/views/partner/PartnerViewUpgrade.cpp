@@ -36,7 +36,7 @@ PartnerViewUpgrade::PartnerViewUpgrade(Ref<Clip> view, PartnerViewSignalBus& sig
         _options[limit] = own<MCToggle>(_view->clip(name), Callback<bool>{this, toggled});
     }
     addButton(this, _view->clip("btn_reelect"), &PartnerViewUpgrade::reselect);
-    addButton(this, _view->clip("btn_check"), &PartnerViewUpgrade::confirm);
+    addButton(this, _view->clip("btn_check"), _feeding.guard(this, &PartnerViewUpgrade::confirm));
     own<MCButton>(_view->clip("btn_back"), signals.doOpenSurvey.relay(this));
     own<MCButton>(_view->clip("btn_close"), signals.closeView.relay(this));
     signals.doOpenUpgrade.add({this, &PartnerViewUpgrade::open});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/partner/FeedingList.h"
 #include "gameModule/views/partner/Meal.h"
 #include "gameModule/views/partner/PartnerViewSignalBus.h"
@@ -38,6 +39,7 @@ private:
 
     Ref<Clip> _view;
     PartnerViewSignalBus& _signals;
+    AnswerHold _feeding;
     const ShownTeam& _team;
     PartnerViewBitMapData _art;
     Ref<Flash> _levelUp;

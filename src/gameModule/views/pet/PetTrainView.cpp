@@ -65,7 +65,7 @@ void PetTrainView::init() {
         _slots.back()->lock->click.add({this, [this, slot] { toggleLock(*_slots[slot]); }});
     }
     addButton(this, _view->clip("b_back"), [this] { _view->hide(); });
-    addButton(this, _view->clip("b_confirm"), &PetTrainView::train);
+    addButton(this, _view->clip("b_confirm"), _presses.guard(this, &PetTrainView::train));
     _signals.train_open.add({this, &PetTrainView::open});
     _signals.pet_updata.add({this, &PetTrainView::follow});
 }

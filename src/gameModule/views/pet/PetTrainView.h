@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/pet/PetViewSignalBus.h"
 #include "platform/display/Clip.h"
 
@@ -12,6 +13,8 @@ public:
     PetTrainView(Ref<Clip> view, PetViewSignalBus& signals, const ItemMap& pets);
 
 private:
+    AnswerHold _presses;
+
     class Acc;
 
     void init() override;

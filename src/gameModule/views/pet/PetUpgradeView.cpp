@@ -25,7 +25,7 @@ void PetUpgradeView::init() {
     _view->hide();
     addButton(this, _view->clip("b_back"), &PetUpgradeView::back);
     addButton(this, _view->clip("b_cancel"), &PetUpgradeView::clearSelection);
-    addButton(this, _view->clip("b_confirm"), &PetUpgradeView::confirm);
+    addButton(this, _view->clip("b_confirm"), _presses.guard(this, &PetUpgradeView::confirm));
     _list->tapped.add({this, &PetUpgradeView::toggleFood});
     _signals.upgrade_open.add({this, &PetUpgradeView::open});
     _signals.pet_updata.add({this, &PetUpgradeView::follow});

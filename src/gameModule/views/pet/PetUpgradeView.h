@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/pet/PetLists.h"
 #include "platform/display/Clip.h"
 
@@ -12,6 +13,8 @@ public:
     PetUpgradeView(Ref<Clip> view, PetViewSignalBus& signals, const ItemMap& pets, const PetResources& art);
 
 private:
+    AnswerHold _presses;
+
     struct Food {
         Ref<ItemVO> pet;
         Ref<Container> holder;

@@ -73,9 +73,10 @@ void ReinforcementView::prepare() {
     _list = own<ReinforcementRows>(_reinView, _ui->clip("tx"));
     _list->lockChanged.add({this, &ReinforcementView::showCosts});
 
-    _rein = addButton(this, _reinView->clip("btn_rein"), &ReinforcementView::strengthen);
-    _allRein = addButton(this, _reinView->clip("btn_all_rein"), &ReinforcementView::strengthenAll);
-    _return = addButton(this, _reinView->clip("btn_return"), &ReinforcementView::rollBack);
+    _rein = addButton(this, _reinView->clip("btn_rein"), _presses.guard(this, &ReinforcementView::strengthen));
+    _allRein =
+        addButton(this, _reinView->clip("btn_all_rein"), _presses.guard(this, &ReinforcementView::strengthenAll));
+    _return = addButton(this, _reinView->clip("btn_return"), _presses.guard(this, &ReinforcementView::rollBack));
     addButton(this, _reinView->clip("b_up"), &ReinforcementView::bless);
     addButton(this, _ui->clip("btn_help"), signals.doOpenHelpView.relay(this));
     addButton(this, _ui->clip("btn_close"), signals.closeBagView.relay(this));

@@ -3,6 +3,7 @@
 #include "core/ZDBaseView.h"
 #include "gameModule/models/ItemModel.h"
 #include "gameModule/signals/ReinforcementViewSignalBus.h"
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/common/ItemCell.h"
 #include "gameModule/views/common/KeyItem.h"
 
@@ -56,6 +57,9 @@ private:
     Ref<ReinforcementRows> _list;
     std::vector<MaterialSlot> _materials;
     Ref<MCButton> _rein, _allRein, _return;
+
+    /// Each row costs, and a rollback undoes the rows.
+    AnswerHold _presses;
 };
 
 } // namespace kestu

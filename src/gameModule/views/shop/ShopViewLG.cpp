@@ -70,11 +70,11 @@ ShopViewLG::ShopViewLG(Ref<Clip> view, ShopViewSignalBus& signals)
     _sets = own<TabRow>(*_view,
                         std::initializer_list<const char*>{"btn_15", "btn_30", "btn_40", "btn_50", "btn_60", "btn_70"},
                         Callback<int>{this, chooseSet});
-    _swap = addButton(this, _view->clip("btn_huan"), [this] {
+    _swap = addButton(this, _view->clip("btn_huan"), _presses.guard(this, [this] {
         playSound(Sound::Click);
         _signals.huan.dispatch(_selectNum);
-    });
-    _draw = addButton(this, _view->clip("btn_chou"), &ShopViewLG::draw);
+    }));
+    _draw = addButton(this, _view->clip("btn_chou"), _presses.guard(this, &ShopViewLG::draw));
     addButton(this, _view->clip("btn_add"), &ShopViewLG::btnAdd);
     _view->hide();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/common/ItemCell.h"
 #include "gameModule/views/shop/ShopViewSignalBus.h"
 
@@ -42,6 +43,9 @@ public:
     void showGuide(int step);
 
 private:
+    /// A new set of prizes and a spin each cost dragon scales.
+    AnswerHold _presses;
+
     struct Slot {
         Ref<Clip> clip;
         ItemCell cell;

@@ -1,6 +1,7 @@
 #include "gameModule/views/shop/ShopViewLJ.h"
 
 #include "commonModule/views/PopupCreater.h"
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/common/ItemTexts.h"
 #include "gameModule/views/common/PictureSlot.h"
 #include "gameModule/views/common/Profession.h"
@@ -33,7 +34,7 @@ public:
         : _row(std::move(row)), _signals(signals),
           _icon(_row->clip("icon")->add<PictureSlot>(_row->clip("icon")->bounds())) {
         addButton(this, _row->clip("btn_tb"),
-                  [this] { std::visit([this](const auto& shown) { shatter(*shown); }, _entry); });
+                  _presses.guard(this, [this] { std::visit([this](const auto& shown) { shatter(*shown); }, _entry); }));
     }
 
     void setData(const ShopViewLJ::Entry& entry) {
@@ -42,6 +43,8 @@ public:
     }
 
 private:
+    AnswerHold _presses;
+
     void show(const ItemVO& souls) {
         ItemTexts::showName(*_row->text("txt_name"), souls.row());
         _icon->loadIcon("item", souls.row()["iconid"].number());
@@ -88,7 +91,7 @@ ShopViewLJ::ShopViewLJ(Ref<Clip> view, ShopViewSignalBus& signals)
         addButton(this, clip->clip("icon"), [=, this] { selectCharacter(slot); });
     }
     addButton(this, _view->clip("btn_change"), signals.change.relay(this));
-    addButton(this, _view->clip("btn_refine"), &ShopViewLJ::confirmRefining);
+    addButton(this, _view->clip("btn_refine"), _presses.guard(this, &ShopViewLJ::confirmRefining));
 
     _kinds = own<TabRow>(*_view, std::initializer_list<const char*>{"btn_hp", "btn_hb"},
                          Callback<int>{this, [this](int kind) { _signals.inquireHpHb.dispatch(ShatterKind(kind)); }});

@@ -2,6 +2,7 @@
 
 #include "gameModule/models/ItemVO.h"
 #include "gameModule/models/PartnerVO.h"
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/common/ItemCell.h"
 #include "gameModule/views/shop/ShopViewSignalBus.h"
 #include "platform/EventLoop.h"
@@ -34,6 +35,8 @@ public:
     void prize(int light);
 
 private:
+    AnswerHold _presses;
+
     bool lists(ShatterKind kind) const;
     void selectCharacter(int slot);
     void confirmRefining();

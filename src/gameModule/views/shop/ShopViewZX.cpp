@@ -142,11 +142,11 @@ private:
 
 ShopViewZX::ShopViewZX(Ref<Clip> view, ShopViewSignalBus& signals)
     : _view(std::move(view)), _signals(signals), _results(own<RecruitResults>(_view)) {
-    addButton(this, _view->clip("btn_blty"), &ShopViewZX::drawHero);
+    addButton(this, _view->clip("btn_blty"), _presses.guard(this, &ShopViewZX::drawHero));
     addButton(this, _view->clip("btn_wzwy"),
-              [this] { _signals.zxns.dispatch(RecruitPool::Immortals, 1, _free[1].ready); });
+              _presses.guard(this, [this] { _signals.zxns.dispatch(RecruitPool::Immortals, 1, _free[1].ready); }));
     addButton(this, _view->clip("btn_sc"),
-              [this] { _signals.zxns.dispatch(RecruitPool::Immortals, GrandDraw, false); });
+              _presses.guard(this, [this] { _signals.zxns.dispatch(RecruitPool::Immortals, GrandDraw, false); }));
     addButton(this, _view->clip("btn_hb"), signals.openPartner.relay(this));
     addButton(this, _view->clip("btn_zf"), signals.openZhenfa.relay(this));
     _clock.start(1000, {this, &ShopViewZX::showCountdowns});

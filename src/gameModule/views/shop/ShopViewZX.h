@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/common/Figures.h"
 #include "gameModule/views/shop/ShopViewSignalBus.h"
 #include "platform/EventLoop.h"
@@ -23,6 +24,9 @@ public:
     void showGuide(int step);
 
 private:
+    /// Each draw spends.
+    AnswerHold _presses;
+
     struct FreeDraw {
         /// A server time.
         int after = 0;

@@ -50,7 +50,7 @@ SignInViewNormal::SignInViewNormal(Ref<Clip> panel, SignInViewSignalBus& signals
     : _panel(std::move(panel)), _signals(signals) {
     for (int index = 0; index < SignInRows; ++index) {
         GiftRow row{.view = _panel->clip(concat("items_", index))};
-        row.button = addButton(this, row.view->clip("b_get"), [this, index] { getGift(index); });
+        row.button = addButton(this, row.view->clip("b_get"), _presses.guard(this, [this, index] { getGift(index); }));
         for (int slot = 0; slot < SlotsPerRow; ++slot) {
             const Ref<Clip> view = row.view->clip(concat("item_", slot));
             row.slots.push_back({view, ItemCell(*view->clip("wpIcon"), view->clip("pzIcon"))});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/common/ItemCell.h"
 #include "gameModule/views/signin/SignInViewSignalBus.h"
 
@@ -18,6 +19,8 @@ public:
     void showGuide(int step);
 
 private:
+    AnswerHold _presses;
+
     struct Slot {
         Ref<Clip> view;
         ItemCell cell;

@@ -87,8 +87,9 @@ void SkillView::onDispose() {
 
 void SkillView::addButtons() {
     _upButton = addButton(this, _ui->clip("btn_up"), &SkillView::skillUp);
-    _drawButton = addButton(this, _ui->clip("b_xl"), &SkillView::readyLottery);
-    _awakenButton = addButton(this, _ui->clip("b_awaken"), [this] { draw(_partner->id, AwakenSlot); });
+    _drawButton = addButton(this, _ui->clip("b_xl"), _presses.guard(this, &SkillView::readyLottery));
+    _awakenButton =
+        addButton(this, _ui->clip("b_awaken"), _presses.guard(this, [this] { draw(_partner->id, AwakenSlot); }));
     addButton(this, _ui->clip("btn_prior"), [this] { stepPartner(-1); });
     addButton(this, _ui->clip("btn_next"), [this] { stepPartner(1); });
     addButton(this, _ui->clip("btn_back"), &SkillView::leave);

@@ -3,6 +3,7 @@
 #include "core/ZDBaseView.h"
 #include "gameModule/models/PartnerVO.h"
 #include "gameModule/signals/TeamSignalBuses.h"
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/skill/SkillViewSignalBus.h"
 #include "utils/PartnerGrowth.h"
 
@@ -30,6 +31,9 @@ public:
     SkillViewSignalBus signals;
 
 private:
+    /// Drawing and awakening spend pages and gold.
+    AnswerHold _presses;
+
     void prepare() override;
     void onDispose() override;
     void addButtons();

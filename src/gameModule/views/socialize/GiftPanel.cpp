@@ -23,7 +23,7 @@ GiftPanel::GiftPanel(Ref<Clip> ui, SocializeViewSignalBus& signals) : _ui(std::m
         offer->text("txt_df")->setText("对方善缘+", count);
         offer->text("txt_zj")->setText("己方善缘+", count);
         offer->clip("item/con")->add<PictureSlot>()->loadIcon("item", FlowerIcon);
-        _offers.push_back(addButton(this, offer->clip("btn_zs"), [this, count] { give(count); }));
+        _offers.push_back(addButton(this, offer->clip("btn_zs"), _presses.guard(this, [this, count] { give(count); })));
     }
     addButton(this, _ui->clip("btn_add"), &GiftPanel::buyFlowers);
     addButton(this, _ui->clip("btn_close"), [this] { _ui->hide(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/socialize/SocializeViewSignalBus.h"
 #include "platform/display/Clip.h"
 
@@ -28,6 +29,9 @@ public:
     void refresh(Ref<RelationVO> recipient, const GiftMeans& means);
 
 private:
+    /// Each gift spends flowers.
+    AnswerHold _presses;
+
     void open(const Ref<RelationVO>& recipient);
     void draw();
     void showGoodwill(std::int64_t goodwill);

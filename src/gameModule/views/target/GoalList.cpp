@@ -1,6 +1,7 @@
 #include "gameModule/views/target/GoalList.h"
 
 #include "commonModule/services/OperateSoundPlay.h"
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/common/CellDragging.h"
 #include "gameModule/views/common/PictureSlot.h"
 #include "libs/utils/MCButton.h"
@@ -108,6 +109,8 @@ public:
     }
 
 private:
+    AnswerHold _presses;
+
     enum Frame { GoButton = 1, NoButton, ClaimButton, FinishedMark };
 
     /// A jump makes the frame's button anew.
@@ -121,7 +124,7 @@ private:
         if (frame == GoButton)
             _button = addButton(this, strip->clip("btn_go"), &GoalRow::go);
         else if (frame == ClaimButton)
-            _button = addButton(this, strip->clip("btn_get"), &GoalRow::claim);
+            _button = addButton(this, strip->clip("btn_get"), _presses.guard(this, &GoalRow::claim));
     }
 
     void go() {

@@ -61,8 +61,9 @@ VipViewVip::VipViewVip(Ref<Clip> panel, VipViewSignalBus& signals)
     }
     for (int index = 0; index < 3; ++index) {
         const Ref<Clip> view = _panel->clip(concat("VipMC/page", index));
-        _pages.push_back({view, cellOf(*view), FormerPrice(*view, "txt_yj", StrikeColor),
-                          addButton(this, view->clip("btn_buy"), [this, index] { offer(levelOn(index)); })});
+        _pages.push_back(
+            {view, cellOf(*view), FormerPrice(*view, "txt_yj", StrikeColor),
+             addButton(this, view->clip("btn_buy"), _presses.guard(this, [this, index] { offer(levelOn(index)); }))});
     }
     _panel->hide();
 }
@@ -162,10 +163,10 @@ VipViewGift::VipViewGift(Ref<Clip> panel, VipViewSignalBus& signals) : _panel(st
     for (const int level : GiftLevels) {
         const Ref<Clip> view = _panel->clip(concat("giftMC/page0/gift", _gifts.size()));
         _gifts.push_back({level, view, cellOf(*view)});
-        addButton(this, view->clip("btn_get"), [&signals, level] {
+        addButton(this, view->clip("btn_get"), _presses.guard(this, [&signals, level] {
             signals.getGift.dispatch(level);
             signals.getGift.dispatch(SocketSend36::Query);
-        });
+        }));
     }
     _panel->hide();
 }

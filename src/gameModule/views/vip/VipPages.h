@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commonModule/models/packets/ShopPackets.h"
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/common/FormerPrice.h"
 #include "gameModule/views/common/ItemCell.h"
 #include "gameModule/views/vip/VipViewSignalBus.h"
@@ -26,6 +27,8 @@ public:
     void getInquireGift(const std::vector<SocketBoughtVO>& list);
 
 private:
+    AnswerHold _presses;
+
     struct Page {
         Ref<Clip> view;
         ItemCell pack;
@@ -63,6 +66,8 @@ public:
     void getGiftData(const Flags& flags, int recharge);
 
 private:
+    AnswerHold _presses;
+
     struct Gift {
         int level;
         Ref<Clip> view;

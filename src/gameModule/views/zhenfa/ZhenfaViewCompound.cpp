@@ -29,7 +29,7 @@ void ZhenfaViewCompound::init() {
     _view->hide();
     own<MCButton>(_view->clip("btn_close"), _signals.closeView.relay(this));
     addButton(this, _view->clip("btn_back"), &ZhenfaViewCompound::back);
-    addButton(this, _view->clip("b_hc"), &ZhenfaViewCompound::compoundLz);
+    addButton(this, _view->clip("b_hc"), _presses.guard(this, &ZhenfaViewCompound::compoundLz));
 
     std::vector<Ref<Clip>> tiers, elements;
     for (int tier = Bead::FirstMadeTier; tier < Bead::Tiers; ++tier)

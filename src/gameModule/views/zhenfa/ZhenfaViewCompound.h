@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/zhenfa/BeadStock.h"
 #include "gameModule/views/zhenfa/ZhenfaViewSignalBus.h"
 #include "platform/display/Clip.h"
@@ -15,6 +16,8 @@ public:
     ZhenfaViewCompound(Ref<Clip> view, ZhenfaViewSignalBus& signals);
 
 private:
+    AnswerHold _presses;
+
     void init() override;
     void openHandle(Bead target, ZhenfaPage openPage);
     void getData(const ItemMap& items);

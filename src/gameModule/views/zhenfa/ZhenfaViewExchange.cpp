@@ -112,10 +112,10 @@ void ZhenfaViewExchange::init() {
 void ZhenfaViewExchange::addButtons() {
     own<MCButton>(_view->clip("btn_close"), _signals.closeView.relay(this));
     addButton(this, _view->clip("btn_back"), &ZhenfaViewExchange::back);
-    _studyButton = addButton(this, _view->clip("btn_study"), &ZhenfaViewExchange::study);
-    _useButton = addButton(this, _view->clip("btn_use"), &ZhenfaViewExchange::use);
+    _studyButton = addButton(this, _view->clip("btn_study"), _presses.guard(this, &ZhenfaViewExchange::study));
+    _useButton = addButton(this, _view->clip("btn_use"), _presses.guard(this, &ZhenfaViewExchange::use));
     _upButton = addButton(this, _view->clip("btn_up"), &ZhenfaViewExchange::showPreview);
-    _yesButton = addButton(this, _view->clip("b_y"), &ZhenfaViewExchange::upgrade);
+    _yesButton = addButton(this, _view->clip("b_y"), _presses.guard(this, &ZhenfaViewExchange::upgrade));
     _noButton = addButton(this, _view->clip("b_n"), [this] { setPreviewing(false); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/common/Figures.h"
 #include "gameModule/views/common/ItemCell.h"
 #include "gameModule/views/zhenfa/BeadStock.h"
@@ -20,6 +21,9 @@ public:
     void showGuide(int step);
 
 private:
+    /// Studying and raising spend books and silver; using swaps the formation.
+    AnswerHold _presses;
+
     /// Also the frames of a line's `useIcon`.
     enum UseState { Learned = 1, Active, NotLearned };
 

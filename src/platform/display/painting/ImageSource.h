@@ -63,7 +63,7 @@ public:
     /// Drops the rasters that were used longest ago until the rest fit.
     static void trimRasters(qsizetype budget);
 
-    /// What all rasters hold, in bytes.
+    /// The bytes of all rasters, counting those that share their pixels with a picture.
     static qsizetype rasterBytes();
 
 protected:

@@ -53,6 +53,7 @@ QRegion Renderer::update(QSize device) {
                           .d = scale,
                           .tx = std::round((device.width() - logical.width * scale) / 2),
                           .ty = std::round((device.height() - logical.height * scale) / 2)};
+    stage().setDeviceScale(scale);
     const bool resized = std::exchange(_device, device) != device || _viewport != viewport;
     _viewport = viewport;
     if (!stage().takeChanged() && !resized && !_unsettled)
