@@ -101,7 +101,9 @@ void fail(const QString& what) {
 
 } // namespace kestu::fuzz
 
-// As the tests' harness, and with a smaller quarantine for freed blocks, whose 256 MiB would blur the bound.
+// As the tests' harness, and with a smaller quarantine for freed blocks, whose 256 MiB would blur the bound. Freed
+// memory goes back to the system, or a million small inputs would leave the allocator's free lists in the resident
+// size, which is what the bound is read from.
 extern "C" const char* __asan_default_options() {
-    return "intercept_tls_get_addr=0:quarantine_size_mb=64";
+    return "intercept_tls_get_addr=0:quarantine_size_mb=64:allocator_release_to_os_interval_ms=500";
 }

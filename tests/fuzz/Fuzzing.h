@@ -19,9 +19,10 @@ struct Bounds {
     /// these may take longer; each event that handles the input itself still goes through `handle`.
     int seconds = 1;
 
-    /// The fixed amount, in MiB. Content that holds pictures fills the renderer's and the loaders' caches, and its
-    /// corpus is large, so its targets need more.
-    std::size_t fixedMiB = 512;
+    /// The fixed amount, in MiB. The address sanitizer's own records grow with the number of inputs run, not with
+    /// their size, by some 30 MiB for every 100,000 small inputs, so a long run needs room for them. Content that holds
+    /// pictures fills the renderer's and the loaders' caches, and its corpus is large, so its targets need more.
+    std::size_t fixedMiB = 1024;
 };
 
 /// Makes the process a client without a display, a sound card or real time, as the tests' harness does, and puts the

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::startOffscreen(argc, argv);
     stage().setSize({960, 640});
     display = new OffscreenDisplay({960, 640});
-    fuzz::limit(argc, argv, {.longest = 256 * 1024, .fixedMiB = 1024});
+    fuzz::limit(argc, argv, {.longest = 256 * 1024, .fixedMiB = 1536});
     return 0;
 }
 

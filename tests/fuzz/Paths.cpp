@@ -65,5 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QStringList beside = QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     if (!beside.isEmpty() && beside != QStringList{"mirror"})
         fuzz::fail(concat("a file was written beside the mirror: ", name));
+    // What a name wrote, folders included, goes with it, or a long run fills the disk.
+    QDir(root).removeRecursively();
     return 0;
 }

@@ -110,10 +110,10 @@ void keepLayouts(const QString& pack) {
 void keepSheets(const QString& pack) {
     std::vector<std::pair<qsizetype, QString>> sheets;
     for (const QString& list : filesIn(pack + "/content/assets/textures", "*.xml"))
-        sheets.emplace_back(QFileInfo(list.chopped(4) + ".movie").size(), list.chopped(4));
+        sheets.emplace_back(QFileInfo(list.chopped(4) + ".png").size(), list.chopped(4));
     std::ranges::sort(sheets);
     for (const auto& [size, sheet] : sheets | std::views::take(SheetsTaken))
-        keep("sheet", contentOf(sheet + ".xml") + "\n--\n" + contentOf(sheet + ".movie"));
+        keep("sheet", contentOf(sheet + ".xml") + "\n--\n" + contentOf(sheet + ".png"));
 }
 
 void collectTexts(const QJsonValue& value, QStringList& texts) {

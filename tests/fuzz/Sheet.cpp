@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     packageFiles().setRoot(folder.filePath("package"));
     storageFiles().setRoot(folder.filePath("storage"));
     ZDAssetsLoadService::getInstance().init("http://127.0.0.1:9/");
-    fuzz::limit(argc, argv, {.longest = 512 * 1024, .fixedMiB = 1024});
+    fuzz::limit(argc, argv, {.longest = 512 * 1024, .fixedMiB = 1536});
     return 0;
 }
 
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static int sheets = 0;
     const QString path = AssetPathHelper::spritePath(concat("fuzz", ++sheets), "stand");
     if (!packageFiles().write(path + ".xml", input.left(separator)) ||
-        !packageFiles().write(path + ".movie", input.mid(separator + Separator.size())))
+        !packageFiles().write(path + ".png", input.mid(separator + Separator.size())))
         fuzz::fail("the package cannot be written");
 
     const auto settled = [&] { return sprites().getSpriteActionFrameNum(path) > 0 || sprites().hasFailed(path); };
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         static_cast<void>(sprites().getSpriteAsset(path, frame).untrimmed().size());
 
     packageFiles().remove(path + ".xml");
-    packageFiles().remove(path + ".movie");
+    packageFiles().remove(path + ".png");
     sprites().cleanCache();
     return 0;
 }
