@@ -325,6 +325,7 @@ Movie Movie::parse(const QByteArray& bytes, const QString& name) {
         Movie movie;
         movie._create = std::make_shared<Factory>(MovieReader().read(XmlElement::parse(bytes)));
         movie._name = name;
+        movie._bytes = bytes.size();
         return movie;
     } catch (const Error& error) {
         throw Error("layout ", name, ", ", error.what());

@@ -19,12 +19,16 @@ public:
 
     explicit operator bool() const { return _create != nullptr; }
 
+    /// The size of the document that it was read from, which is about what it holds.
+    qsizetype bytes() const { return _bytes; }
+
     /// Builds a new tree.
     Ref<Clip> instantiate() const;
 
 private:
     std::shared_ptr<const std::function<Ref<Node>()>> _create;
     QString _name;
+    qsizetype _bytes = 0;
 };
 
 } // namespace kestu

@@ -158,6 +158,35 @@ TEST_F(AssetLoading, EachViewReadsItsOwnLayoutAndOneThatIsMissingStaysEmpty) {
     EXPECT_THAT(consoleLines(), testing::Contains(HasText("load err:/assets/ui/b.movie文件不存在:/assets/ui/b.movie")));
 }
 
+TEST_F(AssetLoading, ALayoutIsReadOnceAndStillArrivesOnALaterTurnUntilItsCacheLetsItGo) {
+    ZDAssetsCacheService& cache = ZDAssetsCacheService::getInstance();
+    ASSERT_TRUE(packageFiles().write("assets/ui/a.movie", "<movie><rect w='5' h='5'/></movie>"));
+    const auto first = make<CountingView>("/assets/ui/a.movie");
+    settle();
+    ASSERT_EQ(first->prepared, 1);
+    EXPECT_EQ(cache.layoutCount(), 1);
+    EXPECT_EQ(cache.getCacheSize(), 0);
+
+    // What is kept is built anew for each screen, and from the layout as first read.
+    ASSERT_TRUE(packageFiles().write("assets/ui/a.movie", "<movie><rect w='9' h='9'/></movie>"));
+    const auto second = make<CountingView>("/assets/ui/a.movie");
+    EXPECT_EQ(second->prepared, 0);
+    settle();
+    ASSERT_EQ(second->prepared, 1);
+    EXPECT_NE(first->layout(), second->layout());
+    EXPECT_EQ(second->layout()->width(), 5);
+
+    // Once let go, it is read again.
+    EventLoop::getInstance().advance(BudgetCache<QString, Asset>::ShownLately + 1);
+    cache.letGoOfLayouts(0);
+    EXPECT_EQ(cache.layoutBytes(), 0);
+    const auto third = make<CountingView>("/assets/ui/a.movie");
+    settle();
+    ASSERT_EQ(third->prepared, 1);
+    EXPECT_EQ(third->layout()->width(), 9);
+    cache.cleanup();
+}
+
 TEST_F(AssetLoading, ALoaderCanBeSilencedAndUsedAgain) {
     ASSERT_TRUE(packageFiles().write("assets/a.txt", "a") && packageFiles().write("assets/b.txt", "bb"));
     QStringList reports;
