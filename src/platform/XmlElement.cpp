@@ -13,7 +13,7 @@ namespace {
 /// layout of half a megabyte in a few milliseconds, several times faster than a general reader.
 class Reader {
 public:
-    explicit Reader(const QString& text) : _text(text), _at(text.constData()), _end(_at + text.size()) {}
+    explicit Reader(const QString& text) : _at(text.constData()), _end(_at + text.size()) {}
 
     XmlElement readDocument() {
         skipProlog();
@@ -288,7 +288,6 @@ private:
         }
     }
 
-    const QString& _text;
     const QChar* _at;
     const QChar* _end;
     int _line = 1;
