@@ -13,7 +13,8 @@ public:
     /// Pictures keep their own density, whatever the window's size.
     static constexpr qsizetype Budget = 24 << 20;
 
-    /// Enough for the layouts of the screens opened lately; a layout counts the bytes of its file.
+    /// Enough for the layouts of the screens opened lately. A layout counts the bytes of its file and of its pictures'
+    /// pixels, and one that would take more than a quarter of the budget, such as a backdrop, is not kept.
     static constexpr qsizetype LayoutBudget = 6 << 20;
 
     Asset getAsset(const QString& aid) {
@@ -23,8 +24,10 @@ public:
     void setAsset(const QString& aid, Asset asset) {
         if (asset.isMovie()) {
             const qsizetype bytes = asset.movie().bytes();
-            _layouts.add(aid, std::move(asset), bytes);
-            _layouts.trim(LayoutBudget);
+            if (bytes <= LayoutBudget / 4) {
+                _layouts.add(aid, std::move(asset), bytes);
+                _layouts.trim(LayoutBudget);
+            }
             return;
         }
         const qsizetype bytes = asset.isPicture() ? asset.picture().pixelBytes() : asset.bytes().size();

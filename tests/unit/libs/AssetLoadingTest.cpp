@@ -16,8 +16,8 @@
 namespace kestu {
 namespace {
 
-QByteArray png(int width) {
-    QImage image(width, 2, QImage::Format_ARGB32);
+QByteArray png(int width, int height = 2) {
+    QImage image(width, height, QImage::Format_ARGB32);
     image.fill(Qt::red);
     QBuffer buffer;
     image.save(&buffer, "png");
@@ -184,6 +184,15 @@ TEST_F(AssetLoading, ALayoutIsReadOnceAndStillArrivesOnALaterTurnUntilItsCacheLe
     settle();
     ASSERT_EQ(third->prepared, 1);
     EXPECT_EQ(third->layout()->width(), 9);
+
+    // A backdrop's pixels would crowd out the screens' layouts.
+    const QByteArray backdrop =
+        "<movie><picture id='0' density='1'>" + png(800, 600).toBase64() + "</picture><bitmap picture='0'/></movie>";
+    ASSERT_TRUE(packageFiles().write("assets/scene/b.movie", backdrop));
+    const auto scene = make<CountingView>("/assets/scene/b.movie");
+    settle();
+    ASSERT_EQ(scene->prepared, 1);
+    EXPECT_EQ(cache.layoutCount(), 1);
     cache.cleanup();
 }
 
