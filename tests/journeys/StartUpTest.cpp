@@ -6,6 +6,7 @@
 #include "libs/services/ZDHeartBeatService.h"
 #include "libs/utils/MCButton.h"
 #include "platform/device/Application.h"
+#include "platform/display/PackedPixels.h"
 #include "platform/display/Tween.h"
 #include "platform/files/FileTree.h"
 #include "support/Game.h"
@@ -245,7 +246,7 @@ TEST(SpriteSheets, ASheetThatCannotBeBuiltFailsAloneAndTheLoadersGoOn) {
     for (int skin = 1001; skin <= 1010; ++skin) {
         faulty << AssetPathHelper::spritePath(skin, "stand");
         game.sandbox().content().answerWith("<movie><rect name='body' w='9' h='9' mask='shadow'/></movie>",
-                                            faulty.last() + ".png");
+                                            concat(faulty.last(), ".", PackedPixels::Suffix));
     }
     const QString sound = AssetPathHelper::spritePath(1001, "attack");
     for (const QString& sheet : faulty + QStringList{sound})
