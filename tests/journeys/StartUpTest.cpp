@@ -24,7 +24,8 @@ const QString VersionList = "/assets/configs/version.txt";
 /// What an earlier run would have left in the mirror: the content tree's tables, pictures and glyph sheets.
 void fillMirror(const QString& storage) {
     const QDir content(buildRoot() + "/pack/content");
-    for (const char* folder : {"assets/configs", "assets/common", "assets/textures/font1", "assets/textures/font2"}) {
+    for (const char* folder : {"assets/configs", "assets/common", "assets/textures/font1", "assets/textures/font2",
+                               "assets/textures/333333333", "assets/textures/skill"}) {
         ASSERT_TRUE(QDir(storage).mkpath(folder));
         for (QDirIterator file(content.filePath(folder), QDir::Files); file.hasNext();) {
             const QString path = file.next();
