@@ -2,37 +2,305 @@
 
 #include "platform/Strings.h"
 
-#include <QXmlStreamReader>
+#include <QStringDecoder>
 
 namespace kestu {
 namespace {
 
-XmlElement readElement(QXmlStreamReader& reader, int depth) {
-    constexpr int MaxDepth = 100;
-    XmlElement element{.tag = reader.name().toString(), .line = static_cast<int>(reader.lineNumber())};
-    for (const QXmlStreamAttribute& attribute : reader.attributes())
-        element.attributes.emplace_back(attribute.name().toString(), attribute.value().toString());
-    if (depth > MaxDepth)
-        reader.raiseError("nested too deeply");
-    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::EndElement) {
-        if (reader.isStartElement())
-            element.children.push_back(readElement(reader, depth + 1));
-        else if (reader.isCharacters())
-            element.text += reader.text();
+/// Reads the XML that layouts, drawings and sheets are written in: elements, attributes in either quote, text,
+/// character references and the five named entities, CDATA sections, comments, and a declaration or processing
+/// instructions, which it skips. A document type, which could define entities of its own, is refused. It reads a
+/// layout of half a megabyte in a few milliseconds, several times faster than a general reader.
+class Reader {
+public:
+    explicit Reader(const QString& text) : _at(text.constData()), _end(_at + text.size()) {}
+
+    XmlElement readDocument() {
+        skipProlog();
+        if (_at == _end)
+            fail("Premature end of document.");
+        if (*_at != u'<')
+            fail("Start tag expected.");
+        XmlElement root = readElement(0);
+        skipMisc();
+        if (_at != _end)
+            fail("Extra content at end of document.");
+        return root;
     }
-    return element;
-}
+
+    [[noreturn]] void fail(const char* fault) const { throw Error("line ", _line, ": ", fault); }
+
+private:
+    static constexpr int MaxDepth = 100;
+
+    static bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+
+    static bool isNameStart(QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u':' || c.unicode() >= 0xc0;
+    }
+
+    static bool isNameChar(QChar c) {
+        return isNameStart(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.' || c.unicode() == 0xb7;
+    }
+
+    /// Control characters other than blanks are not XML.
+    void checkCharacter(QChar c) const {
+        if (c.unicode() < 0x20 && !isBlank(c))
+            fail("Invalid XML character.");
+        if (c.unicode() == 0xfffe || c.unicode() == 0xffff)
+            fail("Invalid XML character.");
+    }
+
+    bool startsWith(QLatin1StringView word) const {
+        return _end - _at >= word.size() && QStringView(_at, word.size()) == word;
+    }
+
+    /// Moves past one character, counting lines. A line ends at "\n", "\r\n" or "\r".
+    void step() {
+        if (*_at == u'\n' || (*_at == u'\r' && (_at + 1 == _end || _at[1] != u'\n')))
+            ++_line;
+        ++_at;
+    }
+
+    void skipBlanks() {
+        while (_at != _end && isBlank(*_at))
+            step();
+    }
+
+    /// Moves past `until`, or fails at the end.
+    void skipPast(QLatin1StringView until) {
+        while (!startsWith(until)) {
+            if (_at == _end)
+                fail("Premature end of document.");
+            checkCharacter(*_at);
+            step();
+        }
+        _at += until.size();
+    }
+
+    void skipProlog() {
+        if (_at != _end && *_at == QChar(0xfeff))
+            ++_at;
+        skipMisc();
+        if (startsWith(QLatin1StringView("<!DOCTYPE")))
+            fail("A document type is not allowed.");
+    }
+
+    /// Blanks, comments and processing instructions, between the elements of the top level.
+    void skipMisc() {
+        for (;;) {
+            skipBlanks();
+            if (startsWith(QLatin1StringView("<!--")))
+                skipPast(QLatin1StringView("-->"));
+            else if (startsWith(QLatin1StringView("<?")))
+                skipPast(QLatin1StringView("?>"));
+            else
+                return;
+        }
+    }
+
+    QString readName() {
+        const QChar* start = _at;
+        if (_at == _end || !isNameStart(*_at))
+            fail("Invalid name.");
+        while (_at != _end && isNameChar(*_at))
+            ++_at;
+        return QString(start, _at - start);
+    }
+
+    /// Reads "&...;" into `into`.
+    void readReference(QString& into) {
+        ++_at;
+        const QChar* start = _at;
+        while (_at != _end && *_at != u';' && _at - start < 12)
+            ++_at;
+        if (_at == _end || *_at != u';')
+            fail("Invalid entity reference.");
+        const QStringView name(start, _at - start);
+        ++_at;
+        if (name == u"lt")
+            into += u'<';
+        else if (name == u"gt")
+            into += u'>';
+        else if (name == u"amp")
+            into += u'&';
+        else if (name == u"quot")
+            into += u'"';
+        else if (name == u"apos")
+            into += u'\'';
+        else if (name.startsWith(u'#'))
+            readCharacterReference(name.sliced(1), into);
+        else
+            fail("Entity not declared.");
+    }
+
+    void readCharacterReference(QStringView digits, QString& into) {
+        const bool hex = digits.startsWith(u'x');
+        bool ok = false;
+        const uint code = (hex ? digits.sliced(1) : digits).toUInt(&ok, hex ? 16 : 10);
+        const bool allowed = code == 0x9 || code == 0xa || code == 0xd || (code >= 0x20 && code <= 0xd7ff) ||
+                             (code >= 0xe000 && code <= 0xfffd) || (code >= 0x10000 && code <= 0x10ffff);
+        if (!ok || !allowed)
+            fail("Invalid character reference.");
+        const char32_t character = code;
+        into += QString::fromUcs4(&character, 1);
+    }
+
+    /// Up to the closing quote. Blanks become spaces, as XML wants of attributes.
+    QString readValue() {
+        if (_at == _end || (*_at != u'"' && *_at != u'\''))
+            fail("Expected a quoted attribute value.");
+        const QChar quote = *_at++;
+        QString value;
+        for (;;) {
+            const QChar* start = _at;
+            while (_at != _end && *_at != quote && *_at != u'&' && *_at != u'<' && !isBlank(*_at)) {
+                checkCharacter(*_at);
+                ++_at;
+            }
+            value.append(start, _at - start);
+            if (_at == _end)
+                fail("Premature end of document.");
+            if (*_at == quote) {
+                ++_at;
+                return value;
+            }
+            if (*_at == u'<')
+                fail("'<' is not allowed in an attribute value.");
+            if (*_at == u'&') {
+                readReference(value);
+            } else {
+                // "\r\n" is one line end, hence one space.
+                if (*_at == u'\r' && _at + 1 != _end && _at[1] == u'\n')
+                    ++_at;
+                step();
+                value += u' ';
+            }
+        }
+    }
+
+    XmlElement readElement(int depth) {
+        if (depth > MaxDepth)
+            fail("nested too deeply");
+        ++_at;
+        XmlElement element{.tag = readName()};
+        for (;;) {
+            const bool spaced = _at != _end && isBlank(*_at);
+            skipBlanks();
+            if (_at == _end)
+                fail("Premature end of document.");
+            if (*_at == u'>' || *_at == u'/')
+                break;
+            if (!spaced)
+                fail("Expected a blank before an attribute.");
+            QString name = readName();
+            skipBlanks();
+            if (_at == _end || *_at != u'=')
+                fail("Expected '=' after an attribute's name.");
+            ++_at;
+            skipBlanks();
+            QString value = readValue();
+            if (std::ranges::any_of(element.attributes, [&](const auto& each) { return each.first == name; }))
+                fail("Attribute redefined.");
+            element.attributes.emplace_back(std::move(name), std::move(value));
+        }
+        if (*_at == u'/') {
+            ++_at;
+            if (_at == _end || *_at != u'>')
+                fail("Expected '>' after '/'.");
+            ++_at;
+            element.line = _line;
+            return element;
+        }
+        ++_at;
+        element.line = _line;
+        readContent(element, depth);
+        return element;
+    }
+
+    /// The text and the children, and the end tag.
+    void readContent(XmlElement& element, int depth) {
+        for (;;) {
+            const QChar* start = _at;
+            while (_at != _end && *_at != u'<' && *_at != u'&' && *_at != u'\r' && *_at != u']') {
+                checkCharacter(*_at);
+                if (*_at == u'\n')
+                    ++_line;
+                ++_at;
+            }
+            element.text.append(start, _at - start);
+            if (_at == _end)
+                fail("Premature end of document.");
+            if (*_at == u'&') {
+                readReference(element.text);
+            } else if (*_at == u'\r') {
+                step();
+                if (_at != _end && *_at == u'\n')
+                    ++_at;
+                element.text += u'\n';
+            } else if (*_at == u']') {
+                if (startsWith(QLatin1StringView("]]>")))
+                    fail("Sequence ']]>' not allowed in content.");
+                element.text += *_at++;
+            } else if (startsWith(QLatin1StringView("</"))) {
+                _at += 2;
+                if (readName() != element.tag)
+                    fail("Opening and ending tag mismatch.");
+                skipBlanks();
+                if (_at == _end || *_at != u'>')
+                    fail("Expected '>' to end the tag.");
+                ++_at;
+                return;
+            } else if (startsWith(QLatin1StringView("<!--"))) {
+                skipPast(QLatin1StringView("-->"));
+            } else if (startsWith(QLatin1StringView("<![CDATA["))) {
+                _at += 9;
+                readCdata(element.text);
+            } else if (startsWith(QLatin1StringView("<?"))) {
+                skipPast(QLatin1StringView("?>"));
+            } else if (startsWith(QLatin1StringView("<!"))) {
+                fail("Unexpected declaration.");
+            } else {
+                element.children.push_back(readElement(depth + 1));
+            }
+        }
+    }
+
+    void readCdata(QString& into) {
+        for (;;) {
+            if (_at == _end)
+                fail("Premature end of document.");
+            if (startsWith(QLatin1StringView("]]>"))) {
+                _at += 3;
+                return;
+            }
+            checkCharacter(*_at);
+            if (*_at == u'\r') {
+                step();
+                if (_at != _end && *_at == u'\n')
+                    ++_at;
+                into += u'\n';
+                continue;
+            }
+            if (*_at == u'\n')
+                ++_line;
+            into += *_at++;
+        }
+    }
+
+    const QChar* _at;
+    const QChar* _end;
+    int _line = 1;
+};
 
 } // namespace
 
 XmlElement XmlElement::parse(const QByteArray& document) {
-    QXmlStreamReader reader(document);
-    XmlElement root = reader.readNextStartElement() ? readElement(reader, 0) : XmlElement{};
-    while (!reader.atEnd())
-        reader.readNext();
-    if (reader.hasError())
-        throw Error("line ", reader.lineNumber(), ": ", reader.errorString());
-    return root;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(document);
+    if (decoder.hasError())
+        throw Error("line 1: Encountered incorrectly encoded content.");
+    return Reader(text).readDocument();
 }
 
 QString XmlElement::attribute(QStringView name) const {

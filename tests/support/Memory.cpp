@@ -39,7 +39,8 @@ QString cacheReport() {
     const ZDAssetsCacheService& assets = ZDAssetsCacheService::getInstance();
     return concat("rasters ", megabytes(ImageSource::rasterBytes()), " MB, sheets ", sprites().heldSheets(), " (",
                   megabytes(sprites().heldBytes()), " MB), loaded assets ", assets.getCacheSize(), " (",
-                  megabytes(assets.heldBytes()), " MB)");
+                  megabytes(assets.heldBytes()), " MB), layouts ", assets.layoutCount(), " (",
+                  megabytes(assets.layoutBytes()), " MB)");
 }
 
 } // namespace kestu

@@ -6,34 +6,61 @@
 
 namespace kestu {
 
-/// The loaders' memory cache of pictures and small files, by asset path. What was asked for longest ago goes first
-/// once the budget is full, and loads again from the package or the mirror.
+/// The loaders' memory cache of pictures and small files, and apart from them of layouts as read, by asset path.
+/// What was asked for longest ago goes first once its budget is full, and loads again from the package or the mirror.
 class ZDAssetsCacheService : public Singleton<ZDAssetsCacheService> {
 public:
     /// Pictures keep their own density, whatever the window's size.
     static constexpr qsizetype Budget = 24 << 20;
 
-    Asset getAsset(const QString& aid) { return _assets.get(aid); }
+    /// Enough for the layouts of the screens opened lately. A layout counts the bytes of its file and of its pictures'
+    /// pixels, and one that would take more than a quarter of the budget, such as a backdrop, is not kept.
+    static constexpr qsizetype LayoutBudget = 6 << 20;
+
+    Asset getAsset(const QString& aid) {
+        const Asset asset = _assets.get(aid);
+        return asset.isNull() ? _layouts.get(aid) : asset;
+    }
     void setAsset(const QString& aid, Asset asset) {
+        if (asset.isMovie()) {
+            const qsizetype bytes = asset.movie().bytes();
+            if (bytes <= LayoutBudget / 4) {
+                _layouts.add(aid, std::move(asset), bytes);
+                _layouts.trim(LayoutBudget);
+            }
+            return;
+        }
         const qsizetype bytes = asset.isPicture() ? asset.picture().pixelBytes() : asset.bytes().size();
         _assets.add(aid, std::move(asset), bytes);
         letGo(Budget);
     }
 
-    /// Lets go of what does not fit in `budget`, as a full cache does.
+    /// Lets go of the pictures and files that do not fit in `budget`, as a full cache does.
     void letGo(qsizetype budget) { _assets.trim(budget); }
-    void delAsset(const QString& aid) { _assets.remove(aid); }
+    void letGoOfLayouts(qsizetype budget) { _layouts.trim(budget); }
+    void delAsset(const QString& aid) {
+        _assets.remove(aid);
+        _layouts.remove(aid);
+    }
     int getCacheSize() const { return _assets.size(); }
+    int layoutCount() const { return _layouts.size(); }
 
     /// The bytes of the files and of the pictures' pixels held.
     qsizetype heldBytes() const { return _assets.bytes(); }
-    void cleanup() { _assets.clear(); }
+
+    /// The bytes of the files of the layouts held.
+    qsizetype layoutBytes() const { return _layouts.bytes(); }
+    void cleanup() {
+        _assets.clear();
+        _layouts.clear();
+    }
 
 private:
     friend Singleton;
     ZDAssetsCacheService() = default;
 
     BudgetCache<QString, Asset> _assets;
+    BudgetCache<QString, Asset> _layouts;
 };
 
 } // namespace kestu

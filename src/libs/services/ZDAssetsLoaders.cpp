@@ -96,8 +96,11 @@ IZDAssetsLoader& ZDAssetsBaseLoader::withCache(bool flag) {
 
 void ZDAssetsBaseLoader::start() {
     destory();
-    if (const Asset cached = ZDAssetsCacheService::getInstance().getAsset(_url); cached.isPicture())
+    const Asset cached = ZDAssetsCacheService::getInstance().getAsset(_url);
+    if (cached.isPicture())
         complete(cached);
+    else if (cached.isMovie())
+        EventLoop::getInstance().post({this, [self = refTo(*this), cached] { self->complete(cached); }});
     else
         load();
 }
@@ -108,7 +111,7 @@ void ZDAssetsBaseLoader::destory() {
 }
 
 bool ZDAssetsBaseLoader::cachesResult() const {
-    return _needCache && !_url.isEmpty() && !_url.contains(AppSettings::LAYOUT_SUFFIX);
+    return _needCache && !_url.isEmpty();
 }
 
 // The callbacks get a copy of the path, since they may give this loader its next one.

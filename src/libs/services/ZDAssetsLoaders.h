@@ -27,7 +27,7 @@ protected:
 
     const QString& url() const { return _url; }
 
-    /// Layout movies are never kept: they are large, and each screen reads its own.
+    /// Pictures, files and layouts alike; a kept layout still completes on a later turn.
     bool cachesResult() const;
 
     void complete(const Asset& asset);

@@ -157,6 +157,9 @@ struct Placing {
 
 class MovieReader {
 public:
+    /// Of the pictures read.
+    qsizetype pixelBytes = 0;
+
     Factory read(const XmlElement& root) {
         if (root.tag != "movie")
             Attributes(root).fail("is no movie");
@@ -187,6 +190,7 @@ private:
                                 : Image::decode(QByteArray::fromBase64(element.text.toLatin1()), density);
         if (!image)
             a.fail("is damaged");
+        pixelBytes += image.pixelBytes();
         _pictures[a.text(u"id")] = image;
         a.finish();
     }
@@ -323,8 +327,10 @@ private:
 Movie Movie::parse(const QByteArray& bytes, const QString& name) {
     try {
         Movie movie;
-        movie._create = std::make_shared<Factory>(MovieReader().read(XmlElement::parse(bytes)));
+        MovieReader reader;
+        movie._create = std::make_shared<Factory>(reader.read(XmlElement::parse(bytes)));
         movie._name = name;
+        movie._bytes = bytes.size() + reader.pixelBytes;
         return movie;
     } catch (const Error& error) {
         throw Error("layout ", name, ", ", error.what());

@@ -19,12 +19,16 @@ public:
 
     explicit operator bool() const { return _create != nullptr; }
 
+    /// About what it holds: the size of the document that it was read from, and the pixels of its pictures.
+    qsizetype bytes() const { return _bytes; }
+
     /// Builds a new tree.
     Ref<Clip> instantiate() const;
 
 private:
     std::shared_ptr<const std::function<Ref<Node>()>> _create;
     QString _name;
+    qsizetype _bytes = 0;
 };
 
 } // namespace kestu

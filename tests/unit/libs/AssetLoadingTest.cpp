@@ -17,8 +17,8 @@
 namespace kestu {
 namespace {
 
-QByteArray png(int width) {
-    QImage image(width, 2, QImage::Format_ARGB32);
+QByteArray png(int width, int height = 2) {
+    QImage image(width, height, QImage::Format_ARGB32);
     image.fill(Qt::red);
     QBuffer buffer;
     image.save(&buffer, "png");
@@ -157,6 +157,44 @@ TEST_F(AssetLoading, EachViewReadsItsOwnLayoutAndOneThatIsMissingStaysEmpty) {
     EXPECT_EQ(missing->prepared, 0);
     EXPECT_EQ(missing->numChildren(), 0);
     EXPECT_THAT(consoleLines(), testing::Contains(HasText("load err:/assets/ui/b.movie文件不存在:/assets/ui/b.movie")));
+}
+
+TEST_F(AssetLoading, ALayoutIsReadOnceAndStillArrivesOnALaterTurnUntilItsCacheLetsItGo) {
+    ZDAssetsCacheService& cache = ZDAssetsCacheService::getInstance();
+    ASSERT_TRUE(packageFiles().write("assets/ui/a.movie", "<movie><rect w='5' h='5'/></movie>"));
+    const auto first = make<CountingView>("/assets/ui/a.movie");
+    settle();
+    ASSERT_EQ(first->prepared, 1);
+    EXPECT_EQ(cache.layoutCount(), 1);
+    EXPECT_EQ(cache.getCacheSize(), 0);
+
+    // What is kept is built anew for each screen, and from the layout as first read.
+    ASSERT_TRUE(packageFiles().write("assets/ui/a.movie", "<movie><rect w='9' h='9'/></movie>"));
+    const auto second = make<CountingView>("/assets/ui/a.movie");
+    EXPECT_EQ(second->prepared, 0);
+    settle();
+    ASSERT_EQ(second->prepared, 1);
+    EXPECT_NE(first->layout(), second->layout());
+    EXPECT_EQ(second->layout()->width(), 5);
+
+    // Once let go, it is read again.
+    EventLoop::getInstance().advance(BudgetCache<QString, Asset>::ShownLately + 1);
+    cache.letGoOfLayouts(0);
+    EXPECT_EQ(cache.layoutBytes(), 0);
+    const auto third = make<CountingView>("/assets/ui/a.movie");
+    settle();
+    ASSERT_EQ(third->prepared, 1);
+    EXPECT_EQ(third->layout()->width(), 9);
+
+    // A backdrop's pixels would crowd out the screens' layouts.
+    const QByteArray backdrop =
+        "<movie><picture id='0' density='1'>" + png(800, 600).toBase64() + "</picture><bitmap picture='0'/></movie>";
+    ASSERT_TRUE(packageFiles().write("assets/scene/b.movie", backdrop));
+    const auto scene = make<CountingView>("/assets/scene/b.movie");
+    settle();
+    ASSERT_EQ(scene->prepared, 1);
+    EXPECT_EQ(cache.layoutCount(), 1);
+    cache.cleanup();
 }
 
 TEST_F(AssetLoading, ALoaderCanBeSilencedAndUsedAgain) {

@@ -1,0 +1,115 @@
+#include "platform/Strings.h"
+#include "platform/XmlElement.h"
+
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace kestu {
+namespace {
+
+/// The same for the client's reader, which gathers an element's text before its children.
+QString asReadHere(const XmlElement& element) {
+    QString out = concat("<", element.tag);
+    for (const auto& [name, value] : element.attributes)
+        out += concat(" ", name, "=[", value, "]");
+    out += concat("@", element.line, ">", element.text);
+    for (const XmlElement& child : element.children)
+        out += asReadHere(child);
+    return out + "</>";
+}
+
+QString asReadHere(const QByteArray& document) {
+    try {
+        return asReadHere(XmlElement::parse(document));
+    } catch (const Error&) {
+        return "fault";
+    }
+}
+
+/// Qt's tree with each element's text moved before its children, as the client keeps it.
+QString gathered(const QByteArray& document) {
+    QXmlStreamReader reader(document);
+    std::function<QString()> element = [&] {
+        QString head = concat("<", reader.name().toString());
+        for (const QXmlStreamAttribute& attribute : reader.attributes())
+            head += concat(" ", attribute.name().toString(), "=[", attribute.value().toString(), "]");
+        head += concat("@", reader.lineNumber(), ">");
+        QString text, children;
+        while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::EndElement) {
+            if (reader.isStartElement())
+                children += element();
+            else if (reader.isCharacters())
+                text += reader.text();
+        }
+        return head + text + children + "</>";
+    };
+    QString out = reader.readNextStartElement() ? element() : QString();
+    while (!reader.atEnd())
+        reader.readNext();
+    return reader.hasError() ? "fault" : out;
+}
+
+TEST(Xml, ReadsWhatAGeneralReaderReadsAndRefusesWhatItRefuses) {
+    const char* documents[] = {
+        "<movie/>",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- made -->\n<movie a='1' b = \"two\"/>\n",
+        "\xEF\xBB\xBF<m>t</m>",
+        "<m x='&lt;&gt;&amp;&quot;&apos;&#65;&#x4e2d;'>a&lt;b&#10;c</m>",
+        "<m v='one\ttwo\nthree\r\nfour'>x\r\ny\rz</m>",
+        "<m v='&#10;&#9;'/>",
+        "<movie>\n  <clip name='a'>\n    <text>字\\n二</text>\n  </clip>\n  <rect\n w='5'\n/>\n</movie>",
+        "<m>a<!-- c -->b<![CDATA[<not> & a tag]]>c<?pi x?>d</m>",
+        "<m>]</m>",
+        "<m>a]]b</m>",
+        "<a><b><c/></b><b/></a>",
+        "<m a=\"'\" b='\"'/>",
+        // Faults.
+        "",
+        "   ",
+        "text",
+        "<movie><clip>",
+        "<a></b>",
+        "<a><b></a></b>",
+        "<a/><b/>",
+        "<a/>tail",
+        "<a x='1' x='2'/>",
+        "<a x=1/>",
+        "<a x='1'y='2'/>",
+        "<a x='<'/>",
+        "<a>&unknown;</a>",
+        "<a>&#0;</a>",
+        "<a>&#xD800;</a>",
+        "<a>&amp</a>",
+        "<a>]]></a>",
+        "<a>\x01</a>",
+        "<a>\xff\xfe</a>",
+        "<a><!-- open</a>",
+        "<a><![CDATA[open</a>",
+        "<1a/>",
+        "<a",
+        "<a x='1'",
+    };
+    for (const char* document : documents)
+        EXPECT_EQ(asReadHere(QByteArray(document)), gathered(QByteArray(document))) << document;
+}
+
+TEST(Xml, AFaultNamesItsLineAndDeepNestingOrADocumentTypeIsRefused) {
+    const auto faultOf = [](const QByteArray& document) {
+        try {
+            XmlElement::parse(document);
+        } catch (const Error& error) {
+            return QString(error.what());
+        }
+        return QString();
+    };
+    EXPECT_EQ(faultOf("<movie>\n<clip>"), "line 2: Premature end of document.");
+    EXPECT_EQ(faultOf("<a>\n\n<b></c></a>"), "line 3: Opening and ending tag mismatch.");
+    EXPECT_EQ(faultOf(QByteArray("<a>").repeated(101) + QByteArray("</a>").repeated(101)), "");
+    EXPECT_EQ(faultOf(QByteArray("<a>").repeated(102) + QByteArray("</a>").repeated(102)), "line 1: nested too deeply");
+    // Its entities could grow a small file into a huge tree.
+    EXPECT_EQ(faultOf("<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>"), "line 1: A document type is not allowed.");
+}
+
+} // namespace
+} // namespace kestu
