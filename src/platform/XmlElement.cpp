@@ -1,7 +1,9 @@
 #include "platform/XmlElement.h"
 
+#include "platform/Numbers.h"
 #include "platform/Strings.h"
 
+#include <QSet>
 #include <QStringDecoder>
 
 namespace kestu {
@@ -179,11 +181,28 @@ private:
         }
     }
 
+    /// A few attributes are compared in turn, and many through `names`, so that no element costs the square of
+    /// their number.
+    static bool isRedefined(const XmlElement& element, const QString& name, QSet<QString>& names) {
+        constexpr int Many = 16;
+        const int count = sizeOf(element.attributes);
+        if (count < Many)
+            return std::ranges::any_of(element.attributes, [&](const auto& each) { return each.first == name; });
+        if (count == Many) {
+            for (const auto& each : element.attributes)
+                names.insert(each.first);
+        }
+        const qsizetype before = names.size();
+        names.insert(name);
+        return names.size() == before;
+    }
+
     XmlElement readElement(int depth) {
         if (depth > MaxDepth)
             fail("nested too deeply");
         ++_at;
         XmlElement element{.tag = readName()};
+        QSet<QString> names;
         for (;;) {
             const bool spaced = _at != _end && isBlank(*_at);
             skipBlanks();
@@ -200,7 +219,7 @@ private:
             ++_at;
             skipBlanks();
             QString value = readValue();
-            if (std::ranges::any_of(element.attributes, [&](const auto& each) { return each.first == name; }))
+            if (isRedefined(element, name, names))
                 fail("Attribute redefined.");
             element.attributes.emplace_back(std::move(name), std::move(value));
         }

@@ -111,5 +111,16 @@ TEST(Xml, AFaultNamesItsLineAndDeepNestingOrADocumentTypeIsRefused) {
     EXPECT_EQ(faultOf("<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>"), "line 1: A document type is not allowed.");
 }
 
+TEST(Xml, AnElementOfManyAttributesReadsInOnePassAndRefusesOneGivenTwice) {
+    QByteArray many = "<a";
+    for (int i = 0; i < 100'000; ++i)
+        many += " n" + QByteArray::number(i) + "='1'";
+    const XmlElement element = XmlElement::parse(many + "/>");
+    EXPECT_EQ(element.attributes.size(), 100'000u);
+    EXPECT_EQ(element.attribute(u"n99999"), "1");
+    EXPECT_THROW(XmlElement::parse(many + " n20='2'/>"), Error);
+    EXPECT_THROW(XmlElement::parse("<a n='1' m='2' n='3'/>"), Error);
+}
+
 } // namespace
 } // namespace kestu
