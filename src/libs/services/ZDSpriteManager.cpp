@@ -136,7 +136,11 @@ void ZDSpriteManager::settle(const QString& path, const Sheet& built) {
     if (built) {
         ZDLogger::debug("动画加载完成 url:", path);
         _assets.add(path, built, built->bytes);
+        const qsizetype held = _assets.bytes();
         letGo(budget());
+        // The frames let go leave holes among what is still held, which the system may have back.
+        if (_assets.bytes() < held)
+            ZDOtherHelper::GCNow();
     } else {
         ZDLogger::warn("加载到的动画资源空值 url:", path);
         ZDSaveToDiskService::getInstance().discard(path + ".xml");
