@@ -11,7 +11,7 @@ namespace kestu {
 class ZDAssetsCacheService : public Singleton<ZDAssetsCacheService> {
 public:
     /// Pictures keep their own density, whatever the window's size.
-    static constexpr qsizetype Budget = 24 << 20;
+    static constexpr qsizetype Budget = 16 << 20;
 
     Asset getAsset(const QString& aid) { return _assets.get(aid); }
     void setAsset(const QString& aid, Asset asset) {

@@ -136,17 +136,17 @@ void ZDSpriteManager::settle(const QString& path, const Sheet& built) {
     if (built) {
         ZDLogger::debug("动画加载完成 url:", path);
         _assets.add(path, built, built->bytes);
-        const qsizetype held = _assets.bytes();
         letGo(budget());
-        // The frames let go leave holes among what is still held, which the system may have back.
-        if (_assets.bytes() < held)
-            ZDOtherHelper::GCNow();
     } else {
         ZDLogger::warn("加载到的动画资源空值 url:", path);
         ZDSaveToDiskService::getInstance().discard(path + ".xml");
         _error << path;
     }
     pump();
+    // What the loads and the frames let go have left scattered through the heap goes back to the system once the
+    // last of them has ended.
+    if (_loading.isEmpty())
+        ZDOtherHelper::GCNow();
 }
 
 ZDSpriteManager::Sheet ZDSpriteManager::cutFrames(const Image& picture, const QByteArray& entryList, double density) {
