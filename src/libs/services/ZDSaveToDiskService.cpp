@@ -2,14 +2,13 @@
 
 #include "libs/helpers/ZDURLHelper.h"
 #include "libs/utils/ZDLogger.h"
+#include "platform/EventLoop.h"
 #include "platform/files/FileTree.h"
 
 namespace kestu {
 namespace {
 
-bool write(const QString& wurl, const QByteArray& content) {
-    ZDLogger::debug("执行写入磁盘缓存目录:", wurl);
-    const bool written = storageFiles().write(ZDURLHelper::toLocalURL(wurl), content);
+bool reportWrite(bool written) {
     if (written)
         ZDLogger::debug("写入成功");
     else
@@ -17,10 +16,45 @@ bool write(const QString& wurl, const QByteArray& content) {
     return written;
 }
 
+bool write(const QString& wurl, const QByteArray& content) {
+    ZDLogger::debug("执行写入磁盘缓存目录:", wurl);
+    return reportWrite(storageFiles().write(ZDURLHelper::toLocalURL(wurl), content));
+}
+
+/// What a write on a worker thread came to.
+enum class Written { Failed, Done, Kept };
+
 } // namespace
 
 bool ZDSaveToDiskService::writeBinary(const QString& wurl, const QByteArray& content) {
     return !storageFiles().exists(ZDURLHelper::toLocalURL(wurl)) && write(wurl, content);
+}
+
+void ZDSaveToDiskService::writeBinaryLater(const QString& wurl, const QByteArray& content) {
+    ZDLogger::debug("执行写入磁盘缓存目录:", wurl);
+    const QString path = ZDURLHelper::toLocalURL(wurl);
+    ++_writing[path];
+    // The tree's root is set once at start, and each file is written under a name of its own, then renamed.
+    EventLoop::getInstance().inBackground<Written>(
+        [path, content] {
+            const FileTree& tree = storageFiles();
+            if (tree.exists(path))
+                return Written::Kept;
+            return tree.write(path, content) ? Written::Done : Written::Failed;
+        },
+        {this, [this, path](Written written) {
+             if (--_writing[path] == 0)
+                 _writing.erase(path);
+             // A copy that turned out to be damaged while it was being written goes all the same.
+             if (_discarded.contains(path)) {
+                 if (!_writing.contains(path)) {
+                     _discarded.erase(path);
+                     storageFiles().remove(path);
+                 }
+             } else if (written != Written::Kept) {
+                 reportWrite(written == Written::Done);
+             }
+         }});
 }
 
 bool ZDSaveToDiskService::writeString(const QString& wurl, const QString& content) {
@@ -28,10 +62,16 @@ bool ZDSaveToDiskService::writeString(const QString& wurl, const QString& conten
 }
 
 void ZDSaveToDiskService::discard(const QString& wurl) {
-    storageFiles().remove(ZDURLHelper::toLocalURL(wurl));
+    const QString path = ZDURLHelper::toLocalURL(wurl);
+    if (_writing.contains(path))
+        _discarded.insert(path);
+    storageFiles().remove(path);
 }
 
 void ZDSaveToDiskService::cleanAll() {
+    // What is still being written goes too, once it is there.
+    for (const auto& [path, writes] : _writing)
+        _discarded.insert(path);
     storageFiles().removeFolderInBackground("assets");
 }
 
