@@ -24,6 +24,7 @@ constexpr Millis Sample = 5 * 60'000;
 constexpr Millis ReadingPeriod = 5000;
 constexpr int ScreenRounds = 20;
 constexpr int FightRounds = 30;
+constexpr double MapStep = 1e6;
 
 /// How long a player looks at a screen before closing it.
 constexpr Millis Dwell = 2500;
@@ -117,6 +118,8 @@ public:
             chatAndMail(round);
         }
         check();
+        print(concat("at the start: ", _startMap));
+        print(concat("at the peak: ", _peakMap));
         print(concat("played ", (getTimer() - _origin) / 60'000, " min; at the peak: ", _peakCaches));
         print(concat("heap: peak ", megabytes(_peakHeap), " MB, second half ",
                      signedMegabytes(secondHalfGrowth(_readings, &Reading::heap)), " MB"));
@@ -217,9 +220,16 @@ private:
     /// Keeps the peak, and prints a reading at every five minutes of play.
     void check() {
         const Reading now = client();
+        if (_startMap.isEmpty())
+            _startMap = memoryMap();
         if (now.resident > _peak) {
             _peak = now.resident;
-            _peakCaches = cacheReport();
+            _peakCaches = concat(cacheReport(), " at ", (getTimer() - _origin) / 60'000, " min");
+            // Reading the whole map takes a while, so it is read again only once the peak has risen a little.
+            if (now.resident > _peakMapped + MapStep) {
+                _peakMapped = now.resident;
+                _peakMap = memoryMap();
+            }
         }
         _peakHeap = std::max(_peakHeap, now.heap);
         if (_readings.empty() || getTimer() - _readings.back().time >= ReadingPeriod)
@@ -241,6 +251,9 @@ private:
     double _peak = 0;
     double _peakHeap = 0;
     QString _peakCaches;
+    QString _startMap;
+    QString _peakMap;
+    double _peakMapped = 0;
     Millis _origin = 0;
     Millis _nextSample = 0;
     int _fights = 0;

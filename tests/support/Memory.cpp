@@ -4,6 +4,7 @@
 #include "libs/services/ZDSpriteManager.h"
 #include "platform/display/painting/ImageSource.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <malloc.h>
@@ -34,10 +35,41 @@ double residentMemory() {
     return pages.value(1).toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
+QString memoryMap() {
+    QFile smaps("/proc/self/smaps");
+    if (!smaps.open(QIODevice::ReadOnly))
+        return {};
+    double code = 0, files = 0, anonymous = 0;
+    double* mapping = &anonymous;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields[0].contains('-') && !fields[0].endsWith(':')) {
+            const QByteArray name = fields.value(5);
+            const bool program =
+                name.contains(".so") || name == QFile::encodeName(QCoreApplication::applicationFilePath());
+            mapping = name.startsWith('/') ? (program ? &code : &files) : &anonymous;
+        } else if (fields[0] == "Rss:") {
+            *mapping += fields.value(1).toDouble() * 1024;
+        }
+    }
+    const auto megabytes = [](double bytes) { return QString::number(bytes / 1e6, 'f', 0); };
+#if defined(__SANITIZE_ADDRESS__)
+    const QString heap = concat(megabytes(heapInUse()), " MB in use");
+#else
+    const struct mallinfo2 held = mallinfo2();
+    const QString heap = concat(megabytes(static_cast<double>(held.uordblks + held.hblkhd)), " MB in use, ",
+                                megabytes(static_cast<double>(held.fordblks)), " MB free in its ",
+                                megabytes(static_cast<double>(held.arena)), " MB of arenas");
+#endif
+    return concat("program and libraries ", megabytes(code), " MB, other files ", megabytes(files), " MB, anonymous ",
+                  megabytes(anonymous), " MB; the heap: ", heap);
+}
+
 QString cacheReport() {
     const auto megabytes = [](qsizetype bytes) { return QString::number(static_cast<double>(bytes) / 1e6, 'f', 1); };
     const ZDAssetsCacheService& assets = ZDAssetsCacheService::getInstance();
-    return concat("rasters ", megabytes(ImageSource::rasterBytes()), " MB, sheets ", sprites().heldSheets(), " (",
+    return concat("rasters ", megabytes(ImageSource::rasterBytes()), " MB (",
+                  megabytes(ImageSource::sharedRasterBytes()), " MB shared), sheets ", sprites().heldSheets(), " (",
                   megabytes(sprites().heldBytes()), " MB), loaded assets ", assets.getCacheSize(), " (",
                   megabytes(assets.heldBytes()), " MB), layouts ", assets.layoutCount(), " (",
                   megabytes(assets.layoutBytes()), " MB)");

@@ -10,6 +10,10 @@ double heapInUse();
 /// The bytes of the process's memory that are in RAM.
 double residentMemory();
 
+/// Where the resident memory lies, on one line: the program and its libraries, other mapped files such as fonts,
+/// anonymous memory, and within it what the C heap has handed out and what it holds free.
+QString memoryMap();
+
 /// What the client's caches hold at this moment, on one line.
 QString cacheReport();
 

@@ -11,7 +11,7 @@ namespace kestu {
 class ZDAssetsCacheService : public Singleton<ZDAssetsCacheService> {
 public:
     /// Pictures keep their own density, whatever the window's size.
-    static constexpr qsizetype Budget = 24 << 20;
+    static constexpr qsizetype Budget = 16 << 20;
 
     /// Enough for the layouts of the screens opened lately. A layout counts the bytes of its file and of its pictures'
     /// pixels, and one that would take more than a quarter of the budget, such as a backdrop, is not kept.

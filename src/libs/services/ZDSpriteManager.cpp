@@ -145,6 +145,10 @@ void ZDSpriteManager::settle(const QString& path, const Sheet& built) {
         _error << path;
     }
     pump();
+    // What the loads and the frames let go have left scattered through the heap goes back to the system once the
+    // last of them has ended.
+    if (_loading.isEmpty())
+        ZDOtherHelper::GCNow();
 }
 
 ZDSpriteManager::Sheet ZDSpriteManager::cutFrames(const Image& picture, const QByteArray& entryList, double density) {

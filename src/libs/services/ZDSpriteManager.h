@@ -41,7 +41,7 @@ struct ZDSpriteFrameAsset {
 class ZDSpriteManager : public Singleton<ZDSpriteManager>, public Owner {
 public:
     /// Bytes of frames held in a window 640 pixels high.
-    static constexpr qsizetype Budget = 48 << 20;
+    static constexpr qsizetype Budget = 24 << 20;
 
     /// The budget in the present window.
     static qsizetype budget();

@@ -1,10 +1,16 @@
 #include "platform/display/Window.h"
+#include "platform/display/painting/TextBlock.h"
 #include "support/Scene.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QPainter>
 #include <QWindow>
+
+#include <latch>
+#include <thread>
 
 namespace kestu {
 namespace {
@@ -55,6 +61,40 @@ TEST(TextField, ReportsTheLinkThatWasClicked) {
         tapStage({x, 14});
 
     EXPECT_EQ(links, QStringList{"bob,7"});
+}
+
+TEST(TextField, DrawsFromOneMappingOfEachFontFileOnEveryThread) {
+    const auto draw = [] {
+        QImage pixels(200, 40, QImage::Format_ARGB32_Premultiplied);
+        pixels.fill(Qt::transparent);
+        QPainter painter(&pixels);
+        TextBlock({{.text = "一二三"}, {.text = "四五", .bold = true}}, {}, 0, false).paint(painter);
+    };
+    draw();
+    // The threads stay until the map has been read, since a thread's faces go when it ends.
+    constexpr int Threads = 4;
+    std::latch drawn(Threads), read(1);
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < Threads; ++i) {
+        threads.emplace_back([&] {
+            draw();
+            drawn.count_down();
+            read.wait();
+        });
+    }
+    drawn.wait();
+    QFile maps("/proc/self/maps");
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    QMap<QByteArray, int> mappings;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QByteArray file = line.mid(line.indexOf('/'));
+        if (line.contains('/') && (file.endsWith(".ttf") || file.endsWith(".otf") || file.endsWith(".ttc")))
+            ++mappings[file];
+    }
+    read.count_down();
+    EXPECT_FALSE(mappings.isEmpty());
+    for (const auto& [file, count] : mappings.asKeyValueRange())
+        EXPECT_EQ(count, 1) << file.toStdString();
 }
 
 TEST(TextField, KeepsToItsRules) {

@@ -10,6 +10,7 @@
 #include "gameModule/signals/ChallengeSignalBuses.h"
 #include "gameModule/views/combat/CombatGuide.h"
 #include "gameModule/views/combat/SoundEffect.h"
+#include "libs/helpers/ZDOtherHelper.h"
 #include "libs/services/ZDHeartBeatService.h"
 #include "libs/utils/ZDLogger.h"
 
@@ -100,6 +101,8 @@ void CombatRecordViewMediator::destroy() {
     }
     for (const Ref<Node>& screen : screens())
         screen->show();
+    // What the fight's loading left scattered through the heap goes back to the system.
+    ZDOtherHelper::GCNow();
 }
 
 void CombatRecordViewMediator::coverOtherScreens() {

@@ -87,6 +87,13 @@ qsizetype ImageSource::rasterBytes() {
     return RasterStore::getInstance().bytes;
 }
 
+qsizetype ImageSource::sharedRasterBytes() {
+    qsizetype shared = 0;
+    for (const Raster& each : RasterStore::getInstance().rasters)
+        shared += each.pixels.isDetached() ? 0 : each.pixels.sizeInBytes();
+    return shared;
+}
+
 void ImageSource::fill(Raster& raster) {
     const QSize size = raster.signedSize;
     raster.pixels = raster.source->rasterise({std::abs(size.width()), std::abs(size.height())})

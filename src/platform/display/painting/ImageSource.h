@@ -66,6 +66,9 @@ public:
     /// The bytes of all rasters, counting those that share their pixels with a picture.
     static qsizetype rasterBytes();
 
+    /// The bytes of those rasters whose pixels are a picture's own, or another raster's.
+    static qsizetype sharedRasterBytes();
+
 protected:
     virtual QImage rasterise(QSize size) const;
 

@@ -14,8 +14,8 @@ constexpr int TileHeight = 64;
 /// What has changed is rounded out to this grid, so that it makes few rectangles.
 constexpr int Grid = 16;
 
-constexpr qsizetype ScreensOfRasters = 12;
-constexpr qsizetype MinRasterBudget = 64 << 20;
+constexpr qsizetype ScreensOfRasters = 10;
+constexpr qsizetype MinRasterBudget = 40 << 20;
 
 /// Smaller opaque pictures are not worth looking behind.
 constexpr double MinCoverArea = 30'000;

@@ -1,5 +1,6 @@
 #include "platform/display/painting/TextBlock.h"
 
+#include "platform/display/painting/FontFiles.h"
 #include "platform/display/painting/ImageSource.h"
 
 #include <QGlyphRun>
@@ -12,8 +13,11 @@ namespace {
 constexpr double Unbounded = 1e6;
 constexpr double SmallestShrink = 0.55;
 
+constexpr const char* Family = "LXGW WenKai";
+
 QFont fontOf(int size, bool bold) {
-    QFont font(QStringList{"LXGW WenKai"});
+    [[maybe_unused]] static const bool shared = (shareFontFiles(Family), true);
+    QFont font(QStringList{Family});
     font.setPixelSize(std::max(size, 1));
     font.setBold(bold);
     // Unhinted text has the same measures at every device scale.
