@@ -2,6 +2,7 @@
 
 #include "libs/helpers/ZDURLHelper.h"
 #include "libs/utils/ZDLogger.h"
+#include "platform/EventLoop.h"
 #include "platform/files/FileTree.h"
 
 namespace kestu {
@@ -21,6 +22,23 @@ bool write(const QString& wurl, const QByteArray& content) {
 
 bool ZDSaveToDiskService::writeBinary(const QString& wurl, const QByteArray& content) {
     return !storageFiles().exists(ZDURLHelper::toLocalURL(wurl)) && write(wurl, content);
+}
+
+void ZDSaveToDiskService::writeBinaryInBackground(const QString& wurl, const QByteArray& content) {
+    const QString path = ZDURLHelper::toLocalURL(wurl);
+    ZDLogger::debug("执行写入磁盘缓存目录:", wurl);
+    // The log is this thread's, so the worker only reports.
+    EventLoop::getInstance().inBackground<int>(
+        [path, content] {
+            const FileTree& files = storageFiles();
+            return files.exists(path) ? 0 : files.write(path, content) ? 1 : -1;
+        },
+        {this, [wurl](int written) {
+             if (written > 0)
+                 ZDLogger::debug("写入成功");
+             else if (written < 0)
+                 ZDLogger::warn("写入失败,文件创建失败", wurl);
+         }});
 }
 
 bool ZDSaveToDiskService::writeString(const QString& wurl, const QString& content) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Lifetime.h"
 #include "platform/Singleton.h"
 
 #include <QByteArray>
@@ -8,10 +9,14 @@
 namespace kestu {
 
 /// Writes the storage mirror. A file is named by any of its locations, and is written whole or not at all.
-class ZDSaveToDiskService : public Singleton<ZDSaveToDiskService> {
+class ZDSaveToDiskService : public Singleton<ZDSaveToDiskService>, public Owner {
 public:
     /// Never replaces a file. Returns whether it was written.
     bool writeBinary(const QString& wurl, const QByteArray& content);
+
+    /// Writes a file as `writeBinary` does, on a worker thread, so that a download that arrives in a fight does not
+    /// hold up a frame. Work is handed back in the order given, so whatever comes after it finds the file written.
+    void writeBinaryInBackground(const QString& wurl, const QByteArray& content);
 
     /// Creates or replaces a UTF-8 file. Returns whether it was written.
     [[nodiscard]] bool writeString(const QString& wurl, const QString& content);
