@@ -27,14 +27,20 @@ bool ZDSaveToDiskService::writeBinary(const QString& wurl, const QByteArray& con
 void ZDSaveToDiskService::writeBinaryInBackground(const QString& wurl, const QByteArray& content) {
     const QString path = ZDURLHelper::toLocalURL(wurl);
     ZDLogger::debug("执行写入磁盘缓存目录:", wurl);
+    const auto discarded = std::make_shared<std::atomic<bool>>(false);
+    _writing[path] = discarded;
     // The log is this thread's, so the worker only reports.
     EventLoop::getInstance().inBackground<int>(
-        [path, content] {
+        [path, content, discarded] {
             const FileTree& files = storageFiles();
-            return files.exists(path) ? 0 : files.write(path, content) ? 1 : -1;
+            return *discarded || files.exists(path) ? 0 : files.write(path, content) ? 1 : -1;
         },
-        {this, [wurl](int written) {
-             if (written > 0)
+        {this, [this, wurl, path, discarded](int written) {
+             if (const auto writing = _writing.find(path); writing != _writing.end() && writing->second == discarded)
+                 _writing.erase(writing);
+             if (*discarded)
+                 storageFiles().remove(path);
+             else if (written > 0)
                  ZDLogger::debug("写入成功");
              else if (written < 0)
                  ZDLogger::warn("写入失败,文件创建失败", wurl);
@@ -46,7 +52,11 @@ bool ZDSaveToDiskService::writeString(const QString& wurl, const QString& conten
 }
 
 void ZDSaveToDiskService::discard(const QString& wurl) {
-    storageFiles().remove(ZDURLHelper::toLocalURL(wurl));
+    const QString path = ZDURLHelper::toLocalURL(wurl);
+    // A copy still being written goes once it is there.
+    if (const auto writing = _writing.find(path); writing != _writing.end())
+        *writing->second = true;
+    storageFiles().remove(path);
 }
 
 void ZDSaveToDiskService::cleanAll() {

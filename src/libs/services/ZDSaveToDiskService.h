@@ -6,6 +6,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+#include <memory>
+#include <unordered_map>
+
 namespace kestu {
 
 /// Writes the storage mirror. A file is named by any of its locations, and is written whole or not at all.
@@ -15,7 +19,7 @@ public:
     bool writeBinary(const QString& wurl, const QByteArray& content);
 
     /// Writes a file as `writeBinary` does, on a worker thread, so that a download that arrives in a fight does not
-    /// hold up a frame. Work is handed back in the order given, so whatever comes after it finds the file written.
+    /// hold up a frame. A `discard` meanwhile still wins.
     void writeBinaryInBackground(const QString& wurl, const QByteArray& content);
 
     /// Creates or replaces a UTF-8 file. Returns whether it was written.
@@ -30,6 +34,9 @@ public:
 private:
     friend Singleton;
     ZDSaveToDiskService() = default;
+
+    /// The files on their way to the mirror, each with its mark of being discarded.
+    std::unordered_map<QString, std::shared_ptr<std::atomic<bool>>> _writing;
 };
 
 } // namespace kestu
