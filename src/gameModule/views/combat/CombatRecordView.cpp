@@ -218,6 +218,7 @@ CombatRecordView::Walk CombatRecordView::play(const CombatResultVO& result) {
     _drops->reset();
     clearField();
     _resultMask->show();
+    signals.result_shown.dispatch();
     if (!_result->show(
             {_crVO->type, _crVO->scene, result, _aval->getData(), _avar->getData(), _selfForce, _selfFaction}))
         signals.close.dispatch();

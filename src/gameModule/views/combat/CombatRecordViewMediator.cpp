@@ -63,6 +63,7 @@ void CombatRecordViewMediator::viewAdded() {
     signals.playBGM.add({this, &CombatRecordViewMediator::playMusic});
     signals.team_into_battle.add({this, &CombatRecordViewMediator::analyse});
     signals.scene_ready.add({this, &CombatRecordViewMediator::sceneReady});
+    signals.result_shown.add({this, &CombatRecordViewMediator::logFrames});
     signals.close.add({this, &CombatRecordViewMediator::close});
     signals.heaven_continue.add({this, [this] { continueWith(SocketSend55{SocketSend55::Fight}); }});
     signals.inferno_continue.add({this, [this] { continueWith(SocketSend59{SocketSend59::Fight}); }});
