@@ -11,6 +11,7 @@
 #include "core/IZDGameContainer.h"
 #include "enterModule/signals/EnterSignalBus.h"
 #include "enterModule/views/OnlineUpdataView.h"
+#include "gameModule/views/combat/CombatConfig.h"
 #include "gameModule/views/guide/GuideManage.h"
 #include "libs/helpers/ZDStringHelper.h"
 #include "libs/services/ZDAssetsLoadService.h"
@@ -76,6 +77,13 @@ void OnlineUpdataDoOpenCommand::execute() {
 void LoadBaseAssetsCommand::execute() {
     for (const char* font : {"font1", "font2"})
         sprites().getSpriteAsset(AssetPathHelper::spritePath(font), 0);
+    // Every fight opens with the start banner and writes with the lettering, so the first fight of a session need not
+    // wait for them. Their frames are made at the size at which a fight shows them.
+    const QStringList fightSheets{AssetPathHelper::spritePath(CombatConfig::StartSheet),
+                                  AssetPathHelper::spritePath(CombatConfig::LetteringSheet)};
+    sprites().showAt(fightSheets, 1);
+    for (const QString& sheet : fightSheets)
+        sprites().getSpriteAsset(sheet, 0);
     _files = preloadList();
     detain();
     inject<MainLoadingSignalBus>().start.dispatch();

@@ -6,6 +6,7 @@
 #include "libs/helpers/ZDURLHelper.h"
 #include "libs/services/SocketFrames.h"
 #include "libs/services/ZDSocketService.h"
+#include "platform/display/PackedPixels.h"
 #include "support/Game.h"
 #include "support/PacketSamples.h"
 
@@ -110,10 +111,10 @@ void keepLayouts(const QString& pack) {
 void keepSheets(const QString& pack) {
     std::vector<std::pair<qsizetype, QString>> sheets;
     for (const QString& list : filesIn(pack + "/content/assets/textures", "*.xml"))
-        sheets.emplace_back(QFileInfo(list.chopped(4) + ".png").size(), list.chopped(4));
+        sheets.emplace_back(QFileInfo(concat(list.chopped(4), ".", PackedPixels::Suffix)).size(), list.chopped(4));
     std::ranges::sort(sheets);
     for (const auto& [size, sheet] : sheets | std::views::take(SheetsTaken))
-        keep("sheet", contentOf(sheet + ".xml") + "\n--\n" + contentOf(sheet + ".png"));
+        keep("sheet", contentOf(sheet + ".xml") + "\n--\n" + contentOf(concat(sheet, ".", PackedPixels::Suffix)));
 }
 
 void collectTexts(const QJsonValue& value, QStringList& texts) {

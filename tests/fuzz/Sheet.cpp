@@ -6,6 +6,7 @@
 #include "libs/services/ZDAssetsLoadService.h"
 #include "libs/services/ZDSpriteManager.h"
 #include "platform/EventLoop.h"
+#include "platform/display/PackedPixels.h"
 #include "platform/files/FileTree.h"
 #include "support/Testing.h"
 
@@ -38,8 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static int sheets = 0;
     const QString path = AssetPathHelper::spritePath(concat("fuzz", ++sheets), "stand");
+    const QString picture = concat(path, ".", PackedPixels::Suffix);
     if (!packageFiles().write(path + ".xml", input.left(separator)) ||
-        !packageFiles().write(path + ".png", input.mid(separator + Separator.size())))
+        !packageFiles().write(picture, input.mid(separator + Separator.size())))
         fuzz::fail("the package cannot be written");
 
     const auto settled = [&] { return sprites().getSpriteActionFrameNum(path) > 0 || sprites().hasFailed(path); };
@@ -50,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         static_cast<void>(sprites().getSpriteAsset(path, frame).untrimmed().size());
 
     packageFiles().remove(path + ".xml");
-    packageFiles().remove(path + ".png");
+    packageFiles().remove(picture);
     sprites().cleanCache();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "libs/services/ZDHeartBeatService.h"
 #include "libs/utils/MCButton.h"
 #include "platform/device/Application.h"
+#include "platform/display/PackedPixels.h"
 #include "platform/display/Tween.h"
 #include "platform/files/FileTree.h"
 #include "support/Game.h"
@@ -23,7 +24,8 @@ const QString VersionList = "/assets/configs/version.txt";
 /// What an earlier run would have left in the mirror: the content tree's tables, pictures and glyph sheets.
 void fillMirror(const QString& storage) {
     const QDir content(buildRoot() + "/pack/content");
-    for (const char* folder : {"assets/configs", "assets/common", "assets/textures/font1", "assets/textures/font2"}) {
+    for (const char* folder : {"assets/configs", "assets/common", "assets/textures/font1", "assets/textures/font2",
+                               "assets/textures/333333333", "assets/textures/skill"}) {
         ASSERT_TRUE(QDir(storage).mkpath(folder));
         for (QDirIterator file(content.filePath(folder), QDir::Files); file.hasNext();) {
             const QString path = file.next();
@@ -245,7 +247,7 @@ TEST(SpriteSheets, ASheetThatCannotBeBuiltFailsAloneAndTheLoadersGoOn) {
     for (int skin = 1001; skin <= 1010; ++skin) {
         faulty << AssetPathHelper::spritePath(skin, "stand");
         game.sandbox().content().answerWith("<movie><rect name='body' w='9' h='9' mask='shadow'/></movie>",
-                                            faulty.last() + ".png");
+                                            concat(faulty.last(), ".", PackedPixels::Suffix));
     }
     const QString sound = AssetPathHelper::spritePath(1001, "attack");
     for (const QString& sheet : faulty + QStringList{sound})

@@ -1,6 +1,7 @@
 #include "bake/Pictures.h"
 
 #include "bake/Quantise.h"
+#include "platform/display/PackedPixels.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -131,7 +132,7 @@ Files packSheet(const QString& place, const std::vector<SheetFrame>& frames, Col
     painter.end();
     if (colours == Colours::Palette)
         sheet = quantise(sheet);
-    return {{place + ".png", toPng(sheet)}, {place + ".xml", entries.toXml()}};
+    return {{concat(place, ".", PackedPixels::Suffix), PackedPixels::pack(sheet)}, {place + ".xml", entries.toXml()}};
 }
 
 QImage contactSheet(const std::vector<std::pair<QString, QImage>>& pictures, QSize cell, int columns) {

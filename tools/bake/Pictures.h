@@ -35,8 +35,11 @@ struct SheetFrame {
 /// Whether a sheet keeps all its colours, or only a palette of them, which suits outlined art and is far smaller.
 enum class Colours { All, Palette };
 
+/// The code that makes a sheet's files, among the sources of every job that makes sheets.
+inline const QStringList SheetMaking{"tools/bake/Pictures.cpp", "src/platform/display/PackedPixels.cpp"};
+
 /// Trims and packs the frames, and returns the two files of the sheet at `place` (given without an ending): the
-/// picture as a PNG, which decodes far faster than one inside a movie, and its list of frames.
+/// picture as packed pixels (`PackedPixels`), which unpack many times faster than a PNG, and its list of frames.
 Files packSheet(const QString& place, const std::vector<SheetFrame>& frames, Colours colours = Colours::All);
 
 /// Captioned pictures in a grid, for a person to look over.

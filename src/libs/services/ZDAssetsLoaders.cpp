@@ -186,7 +186,7 @@ void ZDAssetsUrlLoader::decoded(const QString&, const Asset& asset) {
 
 void ZDAssetsUrlLoader::deliver(const Asset& asset) {
     if (ZDURLHelper::isRemoteURL(url()))
-        ZDSaveToDiskService::getInstance().writeBinaryInBackground(ZDURLHelper::toCacheURL(url()), _bytes);
+        ZDSaveToDiskService::getInstance().writeBinaryLater(ZDURLHelper::toCacheURL(url()), _bytes);
     complete(asset);
 }
 

@@ -8,9 +8,7 @@
 namespace kestu {
 namespace {
 
-bool write(const QString& wurl, const QByteArray& content) {
-    ZDLogger::debug("执行写入磁盘缓存目录:", wurl);
-    const bool written = storageFiles().write(ZDURLHelper::toLocalURL(wurl), content);
+bool reportWrite(bool written) {
     if (written)
         ZDLogger::debug("写入成功");
     else
@@ -18,32 +16,44 @@ bool write(const QString& wurl, const QByteArray& content) {
     return written;
 }
 
+bool write(const QString& wurl, const QByteArray& content) {
+    ZDLogger::debug("执行写入磁盘缓存目录:", wurl);
+    return reportWrite(storageFiles().write(ZDURLHelper::toLocalURL(wurl), content));
+}
+
+/// What a write on a worker thread came to.
+enum class Written { Failed, Done, Kept };
+
 } // namespace
 
 bool ZDSaveToDiskService::writeBinary(const QString& wurl, const QByteArray& content) {
     return !storageFiles().exists(ZDURLHelper::toLocalURL(wurl)) && write(wurl, content);
 }
 
-void ZDSaveToDiskService::writeBinaryInBackground(const QString& wurl, const QByteArray& content) {
-    const QString path = ZDURLHelper::toLocalURL(wurl);
+void ZDSaveToDiskService::writeBinaryLater(const QString& wurl, const QByteArray& content) {
     ZDLogger::debug("执行写入磁盘缓存目录:", wurl);
-    const auto discarded = std::make_shared<std::atomic<bool>>(false);
-    _writing[path] = discarded;
-    // The log is this thread's, so the worker only reports.
-    EventLoop::getInstance().inBackground<int>(
-        [path, content, discarded] {
-            const FileTree& files = storageFiles();
-            return *discarded || files.exists(path) ? 0 : files.write(path, content) ? 1 : -1;
+    const QString path = ZDURLHelper::toLocalURL(wurl);
+    ++_writing[path];
+    // The tree's root is set once at start, and each file is written under a name of its own, then renamed.
+    EventLoop::getInstance().inBackground<Written>(
+        [path, content] {
+            const FileTree& tree = storageFiles();
+            if (tree.exists(path))
+                return Written::Kept;
+            return tree.write(path, content) ? Written::Done : Written::Failed;
         },
-        {this, [this, wurl, path, discarded](int written) {
-             if (const auto writing = _writing.find(path); writing != _writing.end() && writing->second == discarded)
-                 _writing.erase(writing);
-             if (*discarded)
-                 storageFiles().remove(path);
-             else if (written > 0)
-                 ZDLogger::debug("写入成功");
-             else if (written < 0)
-                 ZDLogger::warn("写入失败,文件创建失败", wurl);
+        {this, [this, path](Written written) {
+             if (--_writing[path] == 0)
+                 _writing.erase(path);
+             // A copy that turned out to be damaged while it was being written goes all the same.
+             if (_discarded.contains(path)) {
+                 if (!_writing.contains(path)) {
+                     _discarded.erase(path);
+                     storageFiles().remove(path);
+                 }
+             } else if (written != Written::Kept) {
+                 reportWrite(written == Written::Done);
+             }
          }});
 }
 
@@ -53,9 +63,8 @@ bool ZDSaveToDiskService::writeString(const QString& wurl, const QString& conten
 
 void ZDSaveToDiskService::discard(const QString& wurl) {
     const QString path = ZDURLHelper::toLocalURL(wurl);
-    // A copy still being written goes once it is there.
-    if (const auto writing = _writing.find(path); writing != _writing.end())
-        *writing->second = true;
+    if (_writing.contains(path))
+        _discarded.insert(path);
     storageFiles().remove(path);
 }
 

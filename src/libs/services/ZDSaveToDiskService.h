@@ -6,9 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
-#include <atomic>
-#include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace kestu {
 
@@ -18,9 +17,8 @@ public:
     /// Never replaces a file. Returns whether it was written.
     bool writeBinary(const QString& wurl, const QByteArray& content);
 
-    /// Writes a file as `writeBinary` does, on a worker thread, so that a download that arrives in a fight does not
-    /// hold up a frame. A `discard` meanwhile still wins.
-    void writeBinaryInBackground(const QString& wurl, const QByteArray& content);
+    /// As `writeBinary`, on a worker thread, so that whoever downloaded the file need not wait for the disk.
+    void writeBinaryLater(const QString& wurl, const QByteArray& content);
 
     /// Creates or replaces a UTF-8 file. Returns whether it was written.
     [[nodiscard]] bool writeString(const QString& wurl, const QString& content);
@@ -35,8 +33,10 @@ private:
     friend Singleton;
     ZDSaveToDiskService() = default;
 
-    /// The files on their way to the mirror, each with its mark of being discarded.
-    std::unordered_map<QString, std::shared_ptr<std::atomic<bool>>> _writing;
+    /// The files that workers are writing, with the number of writes of each, and those of them that were discarded
+    /// meanwhile.
+    std::unordered_map<QString, int> _writing;
+    std::unordered_set<QString> _discarded;
 };
 
 } // namespace kestu

@@ -6,6 +6,7 @@
 #include "libs/services/ZDSaveToDiskService.h"
 #include "libs/utils/ZDLogger.h"
 #include "platform/XmlElement.h"
+#include "platform/display/PackedPixels.h"
 #include "platform/display/Stage.h"
 
 namespace kestu {
@@ -111,7 +112,8 @@ void ZDSpriteManager::load(const QString& path) {
         const Ref<IZDAssetsLoader> reader = ZDAssetsLoadService::getInstance().getLoader();
         reader->loadFrom(file).withCache(false).withComplete({this, arrived}).withError({this, failed}).start();
     };
-    fetch(path + ".png", "动画资源加载出错", [loader](const Asset& asset) { loader->picture = asset.picture(); });
+    fetch(concat(path, ".", PackedPixels::Suffix), "动画资源加载出错",
+          [loader](const Asset& asset) { loader->picture = asset.picture(); });
     fetch(path + ".xml", "动画配置文件加载出错", [loader](const Asset& asset) { loader->entryList = asset.bytes(); });
 }
 

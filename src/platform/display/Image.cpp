@@ -2,6 +2,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/Singleton.h"
+#include "platform/display/PackedPixels.h"
 #include "platform/display/painting/DrawList.h"
 #include "platform/display/painting/ImageSource.h"
 
@@ -109,11 +110,14 @@ struct Drawings : Singleton<Drawings> {
 } // namespace
 
 Image Image::decode(const QByteArray& bytes, double density) {
-    QImage pixels = QImage::fromData(bytes, bytes.startsWith("\x89PNG") ? "png" : "jpeg");
+    const bool packed = PackedPixels::isPacked(bytes);
+    QImage pixels =
+        packed ? PackedPixels::unpack(bytes) : QImage::fromData(bytes, bytes.startsWith("\x89PNG") ? "png" : "jpeg");
     if (pixels.isNull())
         return {};
     if (density <= 0)
-        density = pixels.text("density").toDouble();
+        density = packed ? pixels.devicePixelRatio() : pixels.text("density").toDouble();
+    pixels.setDevicePixelRatio(1);
     if (!(density >= 1 && density <= 8))
         density = 1;
     const Size size{pixels.width() / density, pixels.height() / density};

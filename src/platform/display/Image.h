@@ -23,7 +23,8 @@ public:
     Image() = default;
     explicit Image(std::shared_ptr<const ImageSource> source) : _source(std::move(source)) {}
 
-    /// From a PNG or JPEG, or no picture if it is damaged. Without a `density`, the PNG's own mark or 1 applies.
+    /// From a PNG, a JPEG or packed pixels (`PackedPixels`), or no picture if it is damaged. Without a `density`, the
+    /// picture's own mark or 1 applies.
     static Image decode(const QByteArray& bytes, double density = 0);
 
     /// From an SVG document. Equal documents share their pixels, also across layouts.

@@ -64,7 +64,7 @@ void bakeEffects(Bakery& bakery) {
         const std::vector<Element> sheets = art->load(file).children;
         if (sheets.empty())
             continue;
-        const QStringList sources = art->sources() + QStringList{"tools/bake/effects", "tools/bake/Pictures.cpp"};
+        const QStringList sources = art->sources() + QStringList{"tools/bake/effects"} + SheetMaking;
         for (const Element& sheet : sheets) {
             const auto paint = [=] { return paintSheet(*art, sheet); };
             bakery.add({.name = "effect " + sheet.attributes["id"], .sources = sources, .make = paint});

@@ -10,8 +10,8 @@ namespace {
 const QString CastFolder = "assets/art/figures/cast";
 
 /// What every figure is made from, beside its own file.
-const QStringList Workshop{"assets/art/figures/rig", "assets/art/palette.xml", "tools/bake/figures",
-                           "tools/bake/Pictures.cpp"};
+const QStringList Workshop =
+    QStringList{"assets/art/figures/rig", "assets/art/palette.xml", "tools/bake/figures"} + SheetMaking;
 
 /// The number by which the tables know a figure; its file's name begins with it.
 QString skinOf(const QString& source) {

@@ -182,7 +182,7 @@ void bakeGlyphSheets(Bakery& bakery, const Tables& tables) {
         for (const Glyph& glyph : list.glyphs())
             recipe += concat(glyph.frame, " ", glyph.text, " ", glyph.style.symbol, glyph.colour, "\n");
         bakery.add({.name = "glyph sheet " + sheet,
-                    .sources = art->sources() + QStringList{"tools/bake/Pictures.cpp"},
+                    .sources = art->sources() + SheetMaking,
                     .recipe = recipe,
                     .make = [art, sheet, glyphs = list.glyphs()] { return letter(*art, sheet, glyphs); }});
     };

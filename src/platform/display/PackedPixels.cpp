@@ -1,0 +1,132 @@
+#include "platform/display/PackedPixels.h"
+
+#include <QImage>
+#include <QtEndian>
+
+#include <zstd.h>
+
+#include <cstring>
+
+namespace kestu::PackedPixels {
+namespace {
+
+constexpr QByteArrayView Magic = "KPIX";
+constexpr quint8 Version = 1;
+constexpr qsizetype HeaderSize = 20;
+constexpr int Palette = 1;
+constexpr int LongestSide = 16384;
+/// Qt's own bound on what one picture may decode to.
+constexpr qsizetype MostBytes = qsizetype{256} << 20;
+
+struct Header {
+    int kind = 0;
+    int colours = 0;
+    int width = 0;
+    int height = 0;
+    int density = 100;
+
+    int depth() const { return kind == Palette ? 1 : 4; }
+};
+
+template <class Value>
+void put(QByteArray& bytes, Value value) {
+    const Value little = qToLittleEndian(value);
+    bytes.append(reinterpret_cast<const char*>(&little), sizeof little);
+}
+
+template <class Value>
+Value take(QByteArrayView bytes, qsizetype at) {
+    return qFromLittleEndian<Value>(bytes.data() + at);
+}
+
+} // namespace
+
+bool isPacked(QByteArrayView bytes) {
+    return bytes.startsWith(Magic);
+}
+
+QByteArray pack(const QImage& image, int level) {
+    const bool palette = image.format() == QImage::Format_Indexed8;
+    const QImage pixels = palette ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const Header header{.kind = palette ? Palette : 0,
+                        .colours = palette ? static_cast<int>(pixels.colorCount()) : 0,
+                        .width = pixels.width(),
+                        .height = pixels.height(),
+                        .density = qRound(image.devicePixelRatio() * 100)};
+
+    QByteArray rows;
+    const qsizetype row = qsizetype{header.width} * header.depth();
+    rows.reserve(row * header.height);
+    for (int y = 0; y < header.height; ++y)
+        rows.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), row);
+
+    QByteArray bytes = Magic.toByteArray();
+    put<quint8>(bytes, Version);
+    put<quint8>(bytes, static_cast<quint8>(header.kind));
+    put<quint16>(bytes, static_cast<quint16>(header.colours));
+    put<quint32>(bytes, static_cast<quint32>(header.width));
+    put<quint32>(bytes, static_cast<quint32>(header.height));
+    put<quint32>(bytes, static_cast<quint32>(header.density));
+    for (const QRgb colour : pixels.colorTable())
+        put<quint32>(bytes, colour);
+    const qsizetype start = bytes.size();
+    bytes.resize(start + static_cast<qsizetype>(ZSTD_compressBound(rows.size())));
+    const std::size_t packed =
+        ZSTD_compress(bytes.data() + start, bytes.size() - start, rows.constData(), rows.size(), level);
+    if (ZSTD_isError(packed))
+        return {};
+    bytes.resize(start + static_cast<qsizetype>(packed));
+    return bytes;
+}
+
+QImage unpack(QByteArrayView bytes) {
+    if (bytes.size() < HeaderSize || !isPacked(bytes) || take<quint8>(bytes, 4) != Version)
+        return {};
+    const Header header{.kind = take<quint8>(bytes, 5),
+                        .colours = take<quint16>(bytes, 6),
+                        .width = static_cast<int>(std::min<quint32>(take<quint32>(bytes, 8), LongestSide + 1)),
+                        .height = static_cast<int>(std::min<quint32>(take<quint32>(bytes, 12), LongestSide + 1)),
+                        .density = static_cast<int>(std::min<quint32>(take<quint32>(bytes, 16), 100'000))};
+    const bool palette = header.kind == Palette;
+    if ((header.kind != 0 && !palette) || (palette ? header.colours < 1 || header.colours > 256 : header.colours != 0))
+        return {};
+    if (header.width < 1 || header.width > LongestSide || header.height < 1 || header.height > LongestSide)
+        return {};
+    const qsizetype row = qsizetype{header.width} * header.depth();
+    const qsizetype size = row * header.height;
+    const qsizetype start = HeaderSize + qsizetype{header.colours} * 4;
+    if (size > MostBytes || bytes.size() <= start)
+        return {};
+    const QByteArrayView frame = bytes.sliced(start);
+    if (ZSTD_getFrameContentSize(frame.data(), frame.size()) != static_cast<unsigned long long>(size))
+        return {};
+
+    QImage image(header.width, header.height, palette ? QImage::Format_Indexed8 : QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    const auto unpackInto = [&](void* into) {
+        const std::size_t unpacked = ZSTD_decompress(into, static_cast<std::size_t>(size), frame.data(), frame.size());
+        return !ZSTD_isError(unpacked) && unpacked == static_cast<std::size_t>(size);
+    };
+    if (image.bytesPerLine() == row) {
+        if (!unpackInto(image.bits()))
+            return {};
+    } else {
+        QByteArray rows(size, Qt::Uninitialized);
+        if (!unpackInto(rows.data()))
+            return {};
+        for (int y = 0; y < header.height; ++y)
+            std::memcpy(image.scanLine(y), rows.constData() + y * row, static_cast<std::size_t>(row));
+    }
+    if (palette) {
+        // Every index finds a colour: those the palette does not reach are transparent.
+        QList<QRgb> colours(256, 0);
+        for (int i = 0; i < header.colours; ++i)
+            colours[i] = take<quint32>(bytes, HeaderSize + i * 4);
+        image.setColorTable(colours);
+    }
+    image.setDevicePixelRatio(header.density >= 100 && header.density <= 800 ? header.density / 100.0 : 1);
+    return image;
+}
+
+} // namespace kestu::PackedPixels

@@ -1,0 +1,101 @@
+#include "bake/Pictures.h"
+#include "bake/Quantise.h"
+#include "platform/Numbers.h"
+#include "platform/display/Image.h"
+#include "platform/display/PackedPixels.h"
+#include "support/Testing.h"
+
+#include <QtEndian>
+
+#include <zstd.h>
+
+namespace kestu::bake {
+namespace {
+
+/// A gradient through many alphas, none of them clear, 62 by 40 logical pixels: its rows of a palette need padding in
+/// memory at either density.
+QImage gradient(double density) {
+    QImage picture(cut(62 * density), cut(40 * density), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qPremultiply(qRgba(250, 6 * y % 256, 40, 8 + 3 * x % 240)));
+    }
+    picture.setDevicePixelRatio(density);
+    return picture;
+}
+
+TEST(Sheets, ComeBackFromTheirPackedPixelsAsTheyWereBakedInFullColourOrThroughAPalette) {
+    for (const double density : {1.0, 1.5}) {
+        const QImage frame = gradient(density);
+        const QImage full = PackedPixels::unpack(PackedPixels::pack(frame));
+        EXPECT_EQ(full, frame) << density;
+        EXPECT_EQ(full.devicePixelRatio(), density);
+
+        const QImage palette = quantise(frame);
+        const QImage unpacked = PackedPixels::unpack(PackedPixels::pack(palette));
+        ASSERT_EQ(unpacked.format(), QImage::Format_Indexed8);
+        EXPECT_EQ(unpacked.convertToFormat(frame.format()), palette.convertToFormat(frame.format())) << density;
+
+        for (const Colours colours : {Colours::All, Colours::Palette}) {
+            const Files files = packSheet("s", {{.name = "0", .image = frame}}, colours);
+            const Image sheet = Image::decode(files.at(concat("s.", PackedPixels::Suffix)));
+            EXPECT_EQ(sheet.size(), (Size{62, 40})) << density;
+        }
+    }
+}
+
+/// Writes a header of the form over the packed rows of a picture of 3 x 2 pixels.
+QByteArray forged(quint8 kind, quint16 colours, quint32 width, quint32 height, QByteArray rows = QByteArray(24, 'x')) {
+    QByteArray bytes = "KPIX";
+    bytes += char(1);
+    bytes += char(kind);
+    const auto put = [&](auto value) {
+        const auto little = qToLittleEndian(value);
+        bytes.append(reinterpret_cast<const char*>(&little), sizeof little);
+    };
+    put(colours);
+    put(width);
+    put(height);
+    put(quint32{100});
+    bytes += QByteArray(4 * colours, '\xff');
+    QByteArray frame(static_cast<qsizetype>(ZSTD_compressBound(rows.size())), 0);
+    frame.resize(static_cast<qsizetype>(ZSTD_compress(frame.data(), frame.size(), rows.data(), rows.size(), 1)));
+    return bytes + frame;
+}
+
+/// The header of a zstd frame that claims to hold a gigabyte, and nothing after it.
+QByteArray gigabyteFrame() {
+    QByteArray frame = QByteArray::fromHex("28b52ffd e0");
+    const auto size = qToLittleEndian(quint64{1} << 30);
+    return frame.append(reinterpret_cast<const char*>(&size), sizeof size);
+}
+
+TEST(Sheets, DamagedOrSwollenPackedPixelsGiveNoPicture) {
+    const QByteArray sound = PackedPixels::pack(gradient(1));
+    ASSERT_FALSE(PackedPixels::unpack(sound).isNull());
+    ASSERT_FALSE(PackedPixels::unpack(forged(0, 0, 3, 2)).isNull());
+    ASSERT_FALSE(PackedPixels::unpack(forged(1, 2, 3, 2, QByteArray(6, '\x07'))).isNull());
+
+    const std::vector<std::pair<const char*, QByteArray>> damaged{
+        {"cut short", sound.left(sound.size() - 9)},
+        {"cut in the header", sound.left(12)},
+        {"with more after its frame", sound + sound.right(40)},
+        {"of another version", QByteArray(sound).replace(4, 1, "\x02")},
+        {"of an unknown kind", forged(2, 0, 3, 2)},
+        {"with colours in full colour", forged(0, 4, 3, 2)},
+        {"with a palette of no colours", forged(1, 0, 3, 2, QByteArray(6, 0))},
+        {"with a palette of too many colours", forged(1, 257, 3, 2, QByteArray(6, 0))},
+        {"of no width", forged(0, 0, 0, 2, {})},
+        {"larger than its rows", forged(0, 0, 4, 2)},
+        {"smaller than its rows", forged(0, 0, 3, 1)},
+        {"of a gigabyte in a few bytes", forged(0, 0, 16384, 16384).left(20) + gigabyteFrame()},
+        {"of a side longer than a picture has", forged(0, 0, 1u << 31, 1, QByteArray(24, 0))},
+    };
+    for (const auto& [what, bytes] : damaged) {
+        EXPECT_TRUE(PackedPixels::unpack(bytes).isNull()) << what;
+        EXPECT_FALSE(Image::decode(bytes)) << what;
+    }
+}
+
+} // namespace
+} // namespace kestu::bake
