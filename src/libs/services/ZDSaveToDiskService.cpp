@@ -69,6 +69,9 @@ void ZDSaveToDiskService::discard(const QString& wurl) {
 }
 
 void ZDSaveToDiskService::cleanAll() {
+    // What is still being written goes too, once it is there.
+    for (const auto& [path, writes] : _writing)
+        _discarded.insert(path);
     storageFiles().removeFolderInBackground("assets");
 }
 

@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 namespace kestu {
 namespace {
@@ -188,6 +189,15 @@ TEST_F(AssetLoading, OnlyTextsReplaceAMirrorCopy) {
 
     disk.cleanAll();
     EXPECT_TRUE(pumpUntil([] { return !storageFiles().exists("/assets/configs/version.txt"); }));
+}
+
+TEST_F(AssetLoading, AClearedMirrorKeepsNoCopyThatWasStillBeingWritten) {
+    ZDSaveToDiskService& disk = ZDSaveToDiskService::getInstance();
+    disk.writeBinaryLater(ZDURLHelper::toCacheURL("/assets/textures/a/stand.pixels"), "a");
+    disk.cleanAll();
+    QThreadPool::globalInstance()->waitForDone();
+    settle();
+    EXPECT_FALSE(storageFiles().exists("/assets/textures/a/stand.pixels"));
 }
 
 } // namespace
