@@ -95,17 +95,18 @@ public:
         measure(state, [this] { return frame(); });
     }
 
-    /// One iteration is the average frame of one fight, from its first blow to its result. The worst frame and the
-    /// 95th percentile are of all frames of all its fights.
+    /// One iteration is the average frame of one fight, from the end of its loading screen to its result. The worst
+    /// frame and the 95th percentile are of all frames of all its fights.
     void battleFrame(benchmark::State& state, bool longest) {
         double peak = 0;
         std::vector<double> all;
         measure(state, [&] {
             play(longest ? stagePacket(LongestStage) : duelPacket());
+            _game.waitUntil([this] { return _game.has("loading_combat"); });
             _game.waitUntil([this] { return !_game.has("loading_combat"); });
             std::vector<double> frames;
             while (!fightIsOver()) {
-                frames.push_back(frame());
+                frames.push_back(fightFrame());
                 peak = frames.size() % 30 == 0 ? std::max(peak, heapInUse()) : peak;
             }
             state.counters["frames"] = sizeOf(frames);
@@ -276,6 +277,16 @@ private:
             _display.refresh();
             _game.wait(0);
         });
+    }
+
+    /// A frame of a fight as a window would show it. On virtual time the loop stands still until the workers hand
+    /// over what they were given, where a window would go on painting and take the results in later frames; that
+    /// wait is the workers' time, not the frame's.
+    double fightFrame() {
+        const EventLoop& loop = EventLoop::getInstance();
+        const double waited = loop.secondsWaitedForWork();
+        const double seconds = frame();
+        return seconds - (loop.secondsWaitedForWork() - waited);
     }
 
     SocketRecive14 duelPacket() {

@@ -56,6 +56,7 @@ LaunchOptions readOptions(int argc, char** argv) {
 
     if (parser.isSet("config"))
         AppSettings::read(parser.value("config"));
+    AppSettings::LOG_FIGHT_FRAMES = qEnvironmentVariable("KESTU_FRAME_LOG") == "1";
     return {.package = QDir::cleanPath(application.applicationDirPath() + "/../pack/package"),
             .storage = QDir(parser.value("storage")).absolutePath(),
             .mode = toMode(parser.value("mode")),

@@ -41,6 +41,9 @@ struct AppSettings {
 
     // Set by `Main`.
     static inline ClientMode CLIENT_MODE = ClientMode::Pc;
+
+    /// Whether each fight logs its longest frame and its 95th percentile at its result (`KESTU_FRAME_LOG=1`).
+    static inline bool LOG_FIGHT_FRAMES = false;
     static inline int SCREEN_WIDTH = 960;
     static inline int SCREEN_HEIGHT = 640;
     /// The display root; its first child is the root container with the layers.

@@ -128,10 +128,13 @@ void EventLoop::collectWork(bool wait) {
         return;
     while (!_work.empty()) {
         const std::shared_ptr<Work> oldest = _work.front();
-        if (wait)
+        if (!oldest->finished) {
+            if (!wait)
+                return;
+            const auto start = std::chrono::steady_clock::now();
             oldest->finished.wait(false);
-        else if (!oldest->finished)
-            return;
+            _waitedForWork += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
         _work.pop_front();
         turn(std::exchange(oldest->deliver, nullptr));
         if (wait)

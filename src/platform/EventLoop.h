@@ -67,6 +67,10 @@ public:
     /// The number of pieces of work given and not yet handed back.
     int workPending() const { return static_cast<int>(_work.size()); }
 
+    /// The seconds that virtual time has stood still waiting for workers. In real time the loop would have gone on
+    /// painting frames meanwhile, and handed the results over in later ones.
+    double secondsWaitedForWork() const { return _waitedForWork; }
+
     Signal<QString> exceptionCaught;
 
 private:
@@ -92,6 +96,7 @@ private:
     bool _virtual = false;
     int _depth = 0;
     int _transfers = 0;
+    double _waitedForWork = 0;
 };
 
 /// A repeating timer. It stops with itself or with its callback's owner.

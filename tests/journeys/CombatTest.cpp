@@ -152,6 +152,10 @@ TEST(Combat, PlaysTwoWavesWithAllThatAFightCanShow) {
     EXPECT_THAT(Audio::getInstance().music(), HasText("ordinaryBGM"));
 
     look("start_banner", 600, "combat-start");
+    // The backdrop was made at the device's size while the loading screen showed, so the first frame scaled nothing.
+    const Image backdrop = dynamic_cast<Bitmap&>(*game.node("backdrop")).image();
+    const auto pixels = [](double length) { return qsizetype(std::ceil(length * stage().deviceScale() - 0.01)); };
+    EXPECT_EQ(backdrop.pixelBytes(), 4 * pixels(backdrop.width()) * pixels(backdrop.height()));
     EXPECT_EQ(game.text("ava_r/t_name"), "混世魔王");
     EXPECT_EQ(game.text("ava_l/t_level"), "32");
     EXPECT_FALSE(game.has("fighter_13"));
@@ -392,6 +396,22 @@ TEST(Combat, PlaysWithoutABackdropThatCannotBeBuilt) {
     start(game, Record::Stage, {teams({1}, {19}), blow(1, {{11, 0}}), SocketRecive12{gains()}});
     EXPECT_EQ(finishFight(game), "p_v_2");
     EXPECT_FALSE(game.has("backdrop"));
+}
+
+TEST(Combat, LogsItsLongestFrameWhenItEndsIfAsked) {
+    Game game = Game::loggedIn();
+    const auto played = [&] {
+        start(game, Record::Stage, {teams({1}, {19}), blow(1, {{11, 0}}), SocketRecive12{gains()}});
+        leaveFight(game);
+        return consoleLines().filter("战斗帧数:");
+    };
+    EXPECT_THAT(played(), testing::IsEmpty());
+    AppSettings::LOG_FIGHT_FRAMES = true;
+    const QStringList logged = played();
+    AppSettings::LOG_FIGHT_FRAMES = false;
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_THAT(logged.front().toStdString(),
+                testing::ContainsRegex("战斗帧数:[1-9][0-9]* 最长:[0-9.]+ms 95%:[0-9.]+ms"));
 }
 
 TEST(Combat, CanBeSkippedReplayedAndContinued) {

@@ -20,6 +20,11 @@ QImage withFullColour(QImage pixels) {
     return pixels;
 }
 
+/// As the renderer rounds a length.
+int pixelsFor(double logical, double density) {
+    return std::max(cut(std::ceil(logical * density - 0.01)), 1);
+}
+
 class PixelSource : public ImageSource {
 public:
     PixelSource(QImage pixels, Size size, bool lasting = true)
@@ -44,12 +49,20 @@ public:
         const QRect pixels = QTransform::fromScale(own, own).mapRect(toQt(area)).toRect();
         QImage part = _pixels.copy(pixels);
         if (density > 0 && density < own) {
-            const auto length = [&](double logical) { return std::max(cut(std::ceil(logical * density - 0.01)), 1); };
-            part =
-                withFullColour(std::move(part))
-                    .scaled(length(area.width), length(area.height), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            part = withFullColour(std::move(part))
+                       .scaled(pixelsFor(area.width, density), pixelsFor(area.height, density), Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation);
         }
         return Image(std::make_shared<PixelSource>(std::move(part), area.size()));
+    }
+
+    /// The same picture with pixels of the size that the renderer would make for `density`.
+    Image atDensity(double density) const {
+        const QSize wanted(pixelsFor(size().width, density), pixelsFor(size().height, density));
+        if (wanted == _pixels.size())
+            return {};
+        QImage pixels = withFullColour(_pixels).scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return Image(std::make_shared<PixelSource>(std::move(pixels), size()));
     }
 
 private:
@@ -158,6 +171,14 @@ Image Image::copy(const Rect& area, double density) const {
     if (pixels && !_mirrored && area.intersected(pixels->extent()) == area)
         return pixels->copy(area, density);
     return compose(area.size(), {{*this, {-area.x, -area.y}}});
+}
+
+Image Image::atDensity(double density) const {
+    const auto* pixels = dynamic_cast<const PixelSource*>(_source.get());
+    const Image made = pixels && density > 0 ? pixels->atDensity(density) : Image();
+    if (!made)
+        return *this;
+    return _mirrored ? made.mirrored() : made;
 }
 
 qsizetype Image::pixelBytes() const {

@@ -53,6 +53,10 @@ public:
     /// safe on any thread.
     Image copy(const Rect& area, double density = 0) const;
 
+    /// The same picture with `density` pixels to the logical pixel, larger or smaller, so that showing it at that
+    /// scale costs no scaling; anything but decoded pixels stays as it is. It is safe on any thread.
+    Image atDensity(double density) const;
+
     /// Left for right. It costs nothing.
     Image mirrored() const;
 

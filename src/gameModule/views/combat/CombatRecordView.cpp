@@ -106,16 +106,30 @@ void CombatRecordView::createScene() {
             failed(path, fault.what());
             return;
         }
-        if (const auto picture = std::dynamic_pointer_cast<Bitmap>(first)) {
-            const auto backdrop = make<Bitmap>(picture->image());
-            backdrop->setName("backdrop");
-            backdrop->setX((screen().width - backdrop->width()) / 2);
-            _roleLayer->addChildAt(backdrop, 0);
+        const auto picture = std::dynamic_pointer_cast<Bitmap>(first);
+        if (!picture) {
+            signals.scene_ready.dispatch();
+            return;
         }
-        signals.scene_ready.dispatch();
+        // Made at the device's size on a worker while the loading screen shows, so that the fight's first frame
+        // does not scale the whole screen's picture.
+        const Image image = picture->image();
+        const double density = stage().deviceScale();
+        EventLoop::getInstance().inBackground<Image>([image, density] { return image.atDensity(density); },
+                                                     {this, &CombatRecordView::showBackdrop});
     };
     loadAsset(AssetPathHelper::mapPath(config().getScene(_crVO->scene)["cjpfid"]), {this, arrived}, {this, failed});
     signals.playBGM.dispatch(isElite(_crVO->scene) ? "eliteBGM" : "ordinaryBGM");
+}
+
+void CombatRecordView::showBackdrop(const Image& image) {
+    if (image) {
+        const auto backdrop = make<Bitmap>(image);
+        backdrop->setName("backdrop");
+        backdrop->setX((screen().width - backdrop->width()) / 2);
+        _roleLayer->addChildAt(backdrop, 0);
+    }
+    signals.scene_ready.dispatch();
 }
 
 void CombatRecordView::setData(const QString& selfName, int recharge, const QString& selfFaction) {
@@ -204,6 +218,7 @@ CombatRecordView::Walk CombatRecordView::play(const CombatResultVO& result) {
     _drops->reset();
     clearField();
     _resultMask->show();
+    signals.result_shown.dispatch();
     if (!_result->show(
             {_crVO->type, _crVO->scene, result, _aval->getData(), _avar->getData(), _selfForce, _selfFaction}))
         signals.close.dispatch();

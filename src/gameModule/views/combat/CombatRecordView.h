@@ -40,6 +40,7 @@ private:
     void prepare() override;
     void buildHud();
     void createScene();
+    void showBackdrop(const Image& image);
 
     void playFromStart();
     void playRecord();

@@ -5,6 +5,7 @@
 #include "commonModule/models/packets/SessionPackets.h"
 #include "commonModule/signals/BGMusicSignalBus.h"
 #include "commonModule/views/BusyVeils.h"
+#include "core/AppSettings.h"
 #include "core/IZDGameContainer.h"
 #include "gameModule/models/PlayerModel.h"
 #include "gameModule/signals/ChallengeSignalBuses.h"
@@ -13,6 +14,7 @@
 #include "libs/helpers/ZDOtherHelper.h"
 #include "libs/services/ZDHeartBeatService.h"
 #include "libs/utils/ZDLogger.h"
+#include "platform/display/FrameClock.h"
 
 namespace kestu {
 namespace {
@@ -62,6 +64,7 @@ void CombatRecordViewMediator::viewAdded() {
     signals.playBGM.add({this, &CombatRecordViewMediator::playMusic});
     signals.team_into_battle.add({this, &CombatRecordViewMediator::analyse});
     signals.scene_ready.add({this, &CombatRecordViewMediator::sceneReady});
+    signals.result_shown.add({this, &CombatRecordViewMediator::logFrames});
     signals.close.add({this, &CombatRecordViewMediator::close});
     signals.heaven_continue.add({this, [this] { continueWith(SocketSend55{SocketSend55::Fight}); }});
     signals.inferno_continue.add({this, [this] { continueWith(SocketSend59{SocketSend59::Fight}); }});
@@ -89,6 +92,7 @@ void CombatRecordViewMediator::viewPerpared() {
 
 void CombatRecordViewMediator::destroy() {
     _wait.reset();
+    logFrames();
     CombatLoadingView::close.dispatch();
     queryTutorial();
     inject<CombatRecordSignalBus>().combat_record_finished.dispatch();
@@ -171,6 +175,20 @@ void CombatRecordViewMediator::preLoadEnd() {
     _waveAnalysed = false;
     CombatLoadingView::close.dispatch();
     view().createCombatRoles();
+    if (AppSettings::LOG_FIGHT_FRAMES && !std::exchange(_timingFrames, true))
+        FrameClock::getInstance().startTiming();
+}
+
+void CombatRecordViewMediator::logFrames() {
+    if (!std::exchange(_timingFrames, false))
+        return;
+    std::vector<double> frames = FrameClock::getInstance().takeTimings();
+    if (frames.empty())
+        return;
+    std::ranges::sort(frames);
+    const double p95 = frames[std::min(frames.size() - 1, frames.size() * 95 / 100)];
+    const auto millis = [](double seconds) { return std::round(seconds * 1e4) / 10; };
+    ZDLogger::info("战斗帧数:", sizeOf(frames), " 最长:", millis(frames.back()), "ms 95%:", millis(p95), "ms");
 }
 
 void CombatRecordViewMediator::close() {

@@ -23,6 +23,8 @@ private:
     void pollSheets();
     void preLoadEnd();
 
+    void logFrames();
+
     void close();
     void continueWith(const ZDSocketSendBase& nextFight);
     void queryTutorial();
@@ -31,6 +33,7 @@ private:
     QStringList _preLoads;
     bool _waveAnalysed = false;
     bool _sceneReady = false;
+    bool _timingFrames = false;
 
     /// The heartbeat tasks of the wait under way.
     Scope _wait;

@@ -33,7 +33,8 @@ struct CombatRecordViewSignalBus {
     Signal<Point, CombatSide> role_dead;
     Signal<> replay;
 
-    // To the mediator: the ways to leave.
+    // To the mediator: the result panel shows, and the ways to leave.
+    Signal<> result_shown;
     Signal<> close;
     Signal<> heaven_continue;
     Signal<> inferno_continue;
