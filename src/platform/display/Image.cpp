@@ -5,6 +5,7 @@
 #include "platform/display/PackedPixels.h"
 #include "platform/display/painting/DrawList.h"
 #include "platform/display/painting/ImageSource.h"
+#include "platform/display/painting/RasterFiles.h"
 
 #include <QHash>
 #include <QSvgRenderer>
@@ -90,14 +91,26 @@ private:
 
 class SvgSource : public ImageSource {
 public:
-    SvgSource(QByteArray document, Size size) : ImageSource(size), _document(std::move(document)) {}
+    SvgSource(QByteArray document, Size size)
+        : ImageSource(size), _document(std::move(document)), _digest(RasterFiles::digestOf(_document)) {}
 
     void paint(QPainter& painter) const override { QSvgRenderer(_document).render(&painter, toQt(extent())); }
 
+    /// As the renderer would make it, whether or not it is kept on disk.
+    QImage freshRaster(QSize size) const { return ImageSource::rasterise(size); }
+
+    const QByteArray& digest() const { return _digest; }
+
 private:
+    QImage rasterise(QSize size) const override {
+        QImage kept = RasterFiles::read(_digest, size);
+        return kept.isNull() ? ImageSource::rasterise(size) : kept;
+    }
+
     bool selfContained() const override { return true; }
 
     QByteArray _document;
+    QByteArray _digest;
 };
 
 /// Every drawing that a layout has brought, so that a screen finds its rasters again when it opens again. Layouts
@@ -132,6 +145,12 @@ Image Image::fromSvg(const QByteArray& document, Size size) {
     if (!source)
         source = std::make_shared<SvgSource>(document, size);
     return Image(source);
+}
+
+bool Image::keepDrawingRaster(const QByteArray& document, Size size, QSize pixels) {
+    const SvgSource drawing(document, size);
+    return RasterFiles::has(drawing.digest(), pixels) ||
+           RasterFiles::write(drawing.digest(), drawing.freshRaster(pixels));
 }
 
 Image Image::fromPixels(const QImage& pixels, Size size) {

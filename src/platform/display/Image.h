@@ -8,6 +8,7 @@
 #include <vector>
 
 class QImage;
+class QSize;
 
 namespace kestu {
 
@@ -29,6 +30,10 @@ public:
 
     /// From an SVG document. Equal documents share their pixels, also across layouts.
     static Image fromSvg(const QByteArray& document, Size size);
+
+    /// Makes the raster that a drawing would show at this size in pixels and keeps it on disk (`RasterFiles`), unless
+    /// it is kept already; false if it could not be kept. It is safe on any thread.
+    static bool keepDrawingRaster(const QByteArray& document, Size size, QSize pixels);
 
     /// From pixels that are shown once, such as a video frame; they are stretched to `size`, or taken as they are.
     static Image fromPixels(const QImage& pixels, Size size = {});

@@ -1,0 +1,291 @@
+#include "platform/display/painting/RasterFiles.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QHash>
+#include <QSaveFile>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <QtEndian>
+
+#include <zstd.h>
+
+#include <atomic>
+#include <mutex>
+
+namespace kestu::RasterFiles {
+namespace {
+
+constexpr QByteArrayView Magic = "KRAS";
+constexpr quint8 Version = 1;
+constexpr qsizetype DigestSize = 20;
+constexpr qsizetype HeaderSize = 20 + DigestSize;
+constexpr int LongestSide = 16384;
+constexpr QStringView PurposeFile = u"purpose";
+
+/// Small enough that a screen's backdrop unpacks on several threads, large enough to pack well.
+constexpr int BandRows = 128;
+
+/// Unpacks as fast as the strongest levels, packs several times faster.
+constexpr int Level = 3;
+
+struct Folder {
+    std::mutex lock;
+    QString path;
+    qint64 budget = 0;
+    qint64 bytes = 0;
+    QHash<QString, qint64> files;
+};
+
+Folder& folder() {
+    static Folder* const kept = new Folder;
+    return *kept;
+}
+
+QString nameOf(const QByteArray& digest, QSize size) {
+    return QString("%1-%2x%3").arg(QString::fromLatin1(digest.toHex())).arg(size.width()).arg(size.height());
+}
+
+template <class Value>
+void put(QByteArray& bytes, Value value) {
+    const Value little = qToLittleEndian(value);
+    bytes.append(reinterpret_cast<const char*>(&little), sizeof little);
+}
+
+template <class Value>
+Value take(QByteArrayView bytes, qsizetype at) {
+    return qFromLittleEndian<Value>(bytes.data() + at);
+}
+
+bool isOpaque(const QImage& image) {
+    if (!image.hasAlphaChannel())
+        return true;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
+}
+
+/// Runs `each` for every index below `count`, on as many of the pool's threads as are free and on this one.
+void sideBySide(int count, const std::function<void(int)>& each) {
+    std::atomic<int> next = 0;
+    QSemaphore finished;
+    const auto work = [&] {
+        for (int i; (i = next++) < count;)
+            each(i);
+    };
+    int helpers = 0;
+    while (helpers < count - 1 && QThreadPool::globalInstance()->tryStart([&] {
+        work();
+        finished.release();
+    }))
+        ++helpers;
+    work();
+    finished.acquire(helpers);
+}
+
+void forget(Folder& kept, const QString& name) {
+    kept.bytes -= kept.files.take(name);
+}
+
+} // namespace
+
+void open(const QString& path, const QString& purpose, qint64 budget) {
+    close();
+    QDir dir(path);
+    QFile stamp(dir.filePath(PurposeFile.toString()));
+    const bool same = stamp.open(QFile::ReadOnly) && stamp.readAll() == purpose.toUtf8();
+    stamp.close();
+    if (!same) {
+        dir.removeRecursively();
+        QSaveFile written(dir.filePath(PurposeFile.toString()));
+        if (!dir.mkpath(".") || !written.open(QFile::WriteOnly) || written.write(purpose.toUtf8()) < 0 ||
+            !written.commit())
+            return;
+    }
+    QHash<QString, qint64> files;
+    qint64 bytes = 0;
+    for (const QFileInfo& file : dir.entryInfoList(QDir::Files)) {
+        if (file.fileName() == PurposeFile)
+            continue;
+        // What did not fit lately, or was left half-written, goes.
+        if (bytes + file.size() > budget || file.fileName().contains(u'.')) {
+            QFile::remove(file.filePath());
+            continue;
+        }
+        files.insert(file.fileName(), file.size());
+        bytes += file.size();
+    }
+
+    Folder& kept = folder();
+    const std::scoped_lock held(kept.lock);
+    kept.path = dir.absolutePath();
+    kept.budget = budget;
+    kept.bytes = bytes;
+    kept.files = std::move(files);
+}
+
+void close() {
+    Folder& kept = folder();
+    const std::scoped_lock held(kept.lock);
+    kept.path.clear();
+    kept.files.clear();
+    kept.bytes = 0;
+}
+
+QByteArray digestOf(const QByteArray& document) {
+    return QCryptographicHash::hash(document, QCryptographicHash::Sha1);
+}
+
+bool has(const QByteArray& digest, QSize size) {
+    Folder& kept = folder();
+    const std::scoped_lock held(kept.lock);
+    return kept.files.contains(nameOf(digest, size));
+}
+
+QImage read(const QByteArray& digest, QSize size) {
+    Folder& kept = folder();
+    const QString name = nameOf(digest, size);
+    QString path;
+    {
+        const std::scoped_lock held(kept.lock);
+        if (!kept.files.contains(name))
+            return {};
+        path = kept.path + u'/' + name;
+    }
+    QFile file(path);
+    const QByteArray bytes = file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+    QImage pixels = unpack(bytes, digest, size);
+    if (pixels.isNull()) {
+        const std::scoped_lock held(kept.lock);
+        if (kept.path + u'/' + name == path) {
+            QFile::remove(path);
+            forget(kept, name);
+        }
+    }
+    return pixels;
+}
+
+bool write(const QByteArray& digest, const QImage& pixels) {
+    const QByteArray bytes = pack(digest, pixels);
+    Folder& kept = folder();
+    const QString name = nameOf(digest, pixels.size());
+    QString path;
+    {
+        // The room is taken before the file is written, so that reads need not wait for the writing.
+        const std::scoped_lock held(kept.lock);
+        if (bytes.isEmpty() || kept.path.isEmpty() || kept.files.contains(name) ||
+            kept.bytes + bytes.size() > kept.budget)
+            return false;
+        path = kept.path + u'/' + name;
+        kept.bytes += bytes.size();
+    }
+    QSaveFile file(path);
+    const bool written = file.open(QFile::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    const std::scoped_lock held(kept.lock);
+    if (kept.path + u'/' + name != path)
+        return false;
+    if (written)
+        kept.files.insert(name, bytes.size());
+    else
+        kept.bytes -= bytes.size();
+    return written;
+}
+
+qint64 bytes() {
+    Folder& kept = folder();
+    const std::scoped_lock held(kept.lock);
+    return kept.bytes;
+}
+
+QByteArray pack(const QByteArray& digest, const QImage& image) {
+    if (digest.size() != DigestSize || image.isNull() || image.width() > LongestSide || image.height() > LongestSide)
+        return {};
+    const bool opaque = isOpaque(image);
+    const QImage pixels = image.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    const int bands = (pixels.height() + BandRows - 1) / BandRows;
+    const qsizetype row = qsizetype{pixels.width()} * 4;
+
+    std::vector<QByteArray> packed(bands);
+    ZSTD_CCtx* const context = ZSTD_createCCtx();
+    ZSTD_CCtx_setParameter(context, ZSTD_c_compressionLevel, Level);
+    ZSTD_CCtx_setParameter(context, ZSTD_c_checksumFlag, 1);
+    bool failed = false;
+    for (int band = 0; band < bands && !failed; ++band) {
+        const int rows = std::min(BandRows, pixels.height() - band * BandRows);
+        // Rows of 32-bit pixels have no padding.
+        const uchar* first = pixels.constScanLine(band * BandRows);
+        const std::size_t size = static_cast<std::size_t>(row * rows);
+        packed[band].resize(static_cast<qsizetype>(ZSTD_compressBound(size)));
+        const std::size_t made = ZSTD_compress2(context, packed[band].data(), packed[band].size(), first, size);
+        failed = ZSTD_isError(made);
+        packed[band].resize(failed ? 0 : static_cast<qsizetype>(made));
+    }
+    ZSTD_freeCCtx(context);
+    if (failed)
+        return {};
+
+    QByteArray bytes = Magic.toByteArray();
+    put<quint8>(bytes, Version);
+    put<quint8>(bytes, opaque ? 1 : 0);
+    put<quint16>(bytes, 0);
+    put<quint32>(bytes, static_cast<quint32>(pixels.width()));
+    put<quint32>(bytes, static_cast<quint32>(pixels.height()));
+    put<quint32>(bytes, BandRows);
+    bytes.append(digest);
+    for (const QByteArray& band : packed)
+        put<quint32>(bytes, static_cast<quint32>(band.size()));
+    for (const QByteArray& band : packed)
+        bytes.append(band);
+    return bytes;
+}
+
+QImage unpack(QByteArrayView bytes, const QByteArray& digest, QSize size) {
+    if (bytes.size() < HeaderSize || !bytes.startsWith(Magic) || take<quint8>(bytes, 4) != Version ||
+        take<quint8>(bytes, 5) > 1 || take<quint16>(bytes, 6) != 0 || bytes.sliced(20, DigestSize) != digest ||
+        take<quint32>(bytes, 8) != static_cast<quint32>(size.width()) ||
+        take<quint32>(bytes, 12) != static_cast<quint32>(size.height()) || size.width() < 1 || size.height() < 1 ||
+        size.width() > LongestSide || size.height() > LongestSide)
+        return {};
+    const bool opaque = take<quint8>(bytes, 5) == 1;
+    const quint32 bandRows = take<quint32>(bytes, 16);
+    if (bandRows < 1 || bandRows > LongestSide)
+        return {};
+    const int rowsToBand = static_cast<int>(bandRows);
+    const int bands = (size.height() + rowsToBand - 1) / rowsToBand;
+    if (bytes.size() < HeaderSize + qsizetype{bands} * 4)
+        return {};
+    std::vector<QByteArrayView> frames;
+    qsizetype at = HeaderSize + qsizetype{bands} * 4;
+    for (int band = 0; band < bands; ++band) {
+        const qsizetype length = take<quint32>(bytes, HeaderSize + qsizetype{band} * 4);
+        if (length > bytes.size() - at)
+            return {};
+        frames.push_back(bytes.sliced(at, length));
+        at += length;
+    }
+    if (at != bytes.size())
+        return {};
+
+    QImage pixels(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (pixels.isNull())
+        return {};
+    const qsizetype row = pixels.bytesPerLine();
+    uchar* const first = pixels.bits();
+    std::atomic<bool> whole = true;
+    sideBySide(bands, [&](int band) {
+        const int rows = std::min(rowsToBand, size.height() - band * rowsToBand);
+        const auto expected = static_cast<std::size_t>(row * rows);
+        const QByteArrayView frame = frames[band];
+        const bool fits = ZSTD_getFrameContentSize(frame.data(), frame.size()) == expected;
+        const std::size_t made =
+            fits ? ZSTD_decompress(first + row * band * rowsToBand, expected, frame.data(), frame.size()) : 0;
+        if (!fits || ZSTD_isError(made) || made != expected)
+            whole = false;
+    });
+    return whole ? pixels : QImage();
+}
+
+} // namespace kestu::RasterFiles

@@ -1,0 +1,226 @@
+#include "platform/Strings.h"
+#include "platform/display/Image.h"
+#include "platform/display/painting/ImageSource.h"
+#include "platform/display/painting/RasterFiles.h"
+#include "platform/layout/DrawingsAhead.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace kestu {
+namespace {
+
+/// Gradients, opacity and curves, as the backdrops have them, with a transparent corner or not.
+QByteArray drawing(bool opaque, const char* colour = "#1b4138") {
+    return QString(R"svg(<svg viewBox="0 0 300 200" xmlns="http://www.w3.org/2000/svg">)svg"
+                   R"svg(<linearGradient id="g" x1="0" x2="0" y1="0" y2="1"><stop offset="0" stop-color="%1"/>)svg"
+                   R"svg(<stop offset="1" stop-color="#0d1b1a"/></linearGradient>%3)svg"
+                   R"svg(<path d="M%2 0H300V200H0V40q60 -50 120 10t180 -30z" fill="url(#g)"/>)svg"
+                   R"svg(<circle cx="150" cy="120" r="60" fill="#f0c040" opacity="0.6"/></svg>)svg")
+        .arg(colour)
+        .arg(opaque ? 0 : 20)
+        .arg(opaque ? R"svg(<rect width="300" height="200" fill="#203040"/>)svg" : "")
+        .toUtf8();
+}
+
+constexpr Size Logical{300, 200};
+
+/// A raster made as the renderer makes it, with nothing kept on disk.
+QImage fresh(const QByteArray& document, QSize size) {
+    RasterFiles::close();
+    ImageSource::trimRasters(0);
+    return Image::fromSvg(document, Logical).source()->raster(size).pixels.copy();
+}
+
+QImage shown(const QByteArray& document, QSize size) {
+    ImageSource::trimRasters(0);
+    return Image::fromSvg(document, Logical).source()->raster(size).pixels.copy();
+}
+
+QString fileOf(const QTemporaryDir& folder, const QByteArray& document, QSize size) {
+    return folder.filePath(QString("%1-%2x%3")
+                               .arg(QString::fromLatin1(RasterFiles::digestOf(document).toHex()))
+                               .arg(size.width())
+                               .arg(size.height()));
+}
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void replace(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Truncate));
+    file.write(bytes);
+}
+
+TEST(Drawings, ARasterKeptOnDiskIsTheSamePixelsAsOneMadeAfreshAtEverySize) {
+    const QTemporaryDir folder;
+    for (const bool opaque : {true, false}) {
+        const QByteArray document = drawing(opaque);
+        // A backdrop's size at 1920 x 1080 rounds up, a band is left over, and a flipped raster shares the file.
+        for (const QSize size : {QSize(507, 338), QSize(300, 200), QSize(-300, 200), QSize(1, 1)}) {
+            SCOPED_TRACE(concat(opaque, " ", size.width(), "x", size.height()).toStdString());
+            const QImage made = fresh(document, size);
+            RasterFiles::open(folder.path(), "1.0 1.6875", 64 << 20);
+            const QSize pixels(std::abs(size.width()), size.height());
+            EXPECT_TRUE(Image::keepDrawingRaster(document, Logical, pixels));
+            EXPECT_TRUE(RasterFiles::has(RasterFiles::digestOf(document), pixels));
+            const QImage kept = shown(document, size);
+            EXPECT_EQ(kept.format(), made.format());
+            EXPECT_EQ(kept, made);
+            if (size == QSize(300, 200)) {
+                EXPECT_EQ(made.format() == QImage::Format_RGB32, opaque);
+            }
+        }
+    }
+}
+
+TEST(Drawings, ADamagedOrForeignFileIsRefusedRemovedAndTheDrawingMadeAfresh) {
+    const QTemporaryDir folder;
+    const QByteArray document = drawing(false);
+    const QByteArray other = drawing(false, "#aa2020");
+    const QSize size(507, 338);
+    const QImage made = fresh(document, size);
+    RasterFiles::open(folder.path(), "1.0 1.6875", 64 << 20);
+    ASSERT_TRUE(Image::keepDrawingRaster(other, Logical, size));
+    ASSERT_TRUE(Image::keepDrawingRaster(other, Logical, QSize(300, 200)));
+    const QByteArray good = RasterFiles::pack(RasterFiles::digestOf(document), made);
+    ASSERT_FALSE(RasterFiles::unpack(good, RasterFiles::digestOf(document), size).isNull());
+
+    const auto flipped = [&](qsizetype at) {
+        QByteArray bytes = good;
+        bytes[at] = static_cast<char>(bytes[at] ^ 0x10);
+        return bytes;
+    };
+    const std::vector<std::pair<const char*, QByteArray>> faults{
+        {"a pixel", flipped(good.size() - 100)},
+        {"the first band", flipped(200)},
+        {"the width", flipped(8)},
+        {"the rows to a band", flipped(16)},
+        {"the digest", flipped(25)},
+        {"a band's length", flipped(41)},
+        {"cut short", good.first(good.size() - 1)},
+        {"too long", good + "x"},
+        {"empty", {}},
+        {"another drawing's", contentsOf(fileOf(folder, other, size))},
+        {"another size's", contentsOf(fileOf(folder, other, QSize(300, 200)))},
+        {"a packed picture", QByteArray("KPIX\x01") + QByteArray(40, '\0')},
+    };
+    for (const auto& [fault, bytes] : faults) {
+        SCOPED_TRACE(fault);
+        RasterFiles::open(folder.path(), "1.0 1.6875", 64 << 20);
+        ASSERT_TRUE(Image::keepDrawingRaster(document, Logical, size));
+        const QString file = fileOf(folder, document, size);
+        replace(file, bytes);
+        EXPECT_TRUE(RasterFiles::read(RasterFiles::digestOf(document), size).isNull());
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_FALSE(RasterFiles::has(RasterFiles::digestOf(document), size));
+        EXPECT_EQ(shown(document, size), made);
+
+        // Reopened with the damage still there, it is refused just the same.
+        ASSERT_TRUE(Image::keepDrawingRaster(document, Logical, size));
+        replace(file, bytes);
+        RasterFiles::open(folder.path(), "1.0 1.6875", 64 << 20);
+        EXPECT_EQ(shown(document, size), made);
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_TRUE(Image::keepDrawingRaster(document, Logical, size));
+        EXPECT_EQ(shown(document, size), made);
+    }
+}
+
+TEST(Drawings, TheFolderHoldsOnePurposeWithinItsBudget) {
+    const QTemporaryDir folder;
+    const QByteArray document = drawing(true);
+    const QByteArray digest = RasterFiles::digestOf(document);
+    RasterFiles::open(folder.path(), "1.0 1", 64 << 20);
+    ASSERT_TRUE(Image::keepDrawingRaster(document, Logical, {300, 200}));
+    const qint64 one = RasterFiles::bytes();
+    EXPECT_GT(one, 0);
+
+    RasterFiles::open(folder.path(), "1.0 1", 64 << 20);
+    EXPECT_TRUE(RasterFiles::has(digest, {300, 200}));
+    EXPECT_EQ(RasterFiles::bytes(), one);
+
+    // Another scale or version lets go of all.
+    RasterFiles::open(folder.path(), "1.0 1.5", 64 << 20);
+    EXPECT_FALSE(RasterFiles::has(digest, {300, 200}));
+    EXPECT_EQ(RasterFiles::bytes(), 0);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"purpose"});
+
+    RasterFiles::open(folder.path(), "1.0 1.5", one + 10);
+    EXPECT_TRUE(Image::keepDrawingRaster(document, Logical, {300, 200}));
+    EXPECT_FALSE(Image::keepDrawingRaster(document, Logical, {301, 200}));
+    EXPECT_FALSE(RasterFiles::has(digest, {301, 200}));
+
+    // A smaller budget lets go of what no longer fits.
+    RasterFiles::open(folder.path(), "1.0 1.5", one - 1);
+    EXPECT_EQ(RasterFiles::bytes(), 0);
+
+    RasterFiles::close();
+    EXPECT_FALSE(Image::keepDrawingRaster(document, Logical, {300, 200}));
+    EXPECT_TRUE(RasterFiles::read(digest, {300, 200}).isNull());
+}
+
+TEST(Drawings, TheDrawingsOfLayoutsAreMadeAheadOnlyWhileTheClientIsIdle) {
+    const QTemporaryDir package;
+    const QTemporaryDir storage;
+    const auto picture = [](const QByteArray& document, const char* id) {
+        return concat("<picture id=\"", id, "\" w=\"300\" h=\"200\">", QString(document).toHtmlEscaped(), "</picture>");
+    };
+    const QByteArray first = drawing(true);
+    const QByteArray second = drawing(false);
+    QDir(package.path()).mkpath("ui");
+    replace(package.filePath("ui/one.movie"), concat("<movie>", picture(first, "0"), "</movie>").toUtf8());
+    replace(package.filePath("ui/two.movie"),
+            concat("<movie>", picture(second, "0"), picture(first, "1"), "</movie>").toUtf8());
+    replace(package.filePath("ui/broken.movie"), "<movie>");
+    replace(package.filePath("ui/notes.txt"), "<movie/>");
+    FileTree tree;
+    tree.setRoot(package.path());
+
+    DrawingsAhead& ahead = DrawingsAhead::getInstance();
+    ahead.start({.layouts = tree,
+                 .folder = "ui",
+                 .suffix = ".movie",
+                 .rasters = storage.filePath("rasters"),
+                 .version = "1.0",
+                 .budget = 64 << 20});
+    ahead.setIdle(false, 1.5);
+    QThread::msleep(300);
+    EXPECT_EQ(ahead.made(), 0);
+    EXPECT_FALSE(QDir(storage.filePath("rasters")).exists());
+
+    const auto waitUntilFinished = [&] {
+        for (int i = 0; i < 1000 && !ahead.finished(); ++i)
+            QThread::msleep(10);
+        ASSERT_TRUE(ahead.finished());
+    };
+    ahead.setIdle(true, 1.5);
+    waitUntilFinished();
+    EXPECT_EQ(ahead.made(), 2);
+    EXPECT_GT(ahead.seconds(), 0);
+    const QImage firstMade = shown(first, {450, 300});
+    const QImage secondMade = shown(second, {450, 300});
+    EXPECT_TRUE(RasterFiles::has(RasterFiles::digestOf(first), {450, 300}));
+    EXPECT_TRUE(RasterFiles::has(RasterFiles::digestOf(second), {450, 300}));
+
+    // Another scale makes them anew, and lets go of the others.
+    ahead.setIdle(true, 1);
+    waitUntilFinished();
+    EXPECT_EQ(ahead.made(), 4);
+    EXPECT_FALSE(RasterFiles::has(RasterFiles::digestOf(first), {450, 300}));
+    EXPECT_TRUE(RasterFiles::has(RasterFiles::digestOf(first), {300, 200}));
+    ahead.stop();
+
+    EXPECT_EQ(firstMade, fresh(first, {450, 300}));
+    EXPECT_EQ(secondMade, fresh(second, {450, 300}));
+}
+
+} // namespace
+} // namespace kestu
