@@ -6,6 +6,8 @@
 #include "gameModule/views/combat/CombatRecordView.h"
 #include "platform/Log.h"
 #include "platform/display/Window.h"
+#include "platform/display/painting/RasterFiles.h"
+#include "platform/layout/DrawingsAhead.h"
 #include "sandbox/game/FightSides.h"
 #include "support/Combat.h"
 #include "support/Memory.h"
@@ -19,6 +21,7 @@
 #include <chrono>
 #include <cstring>
 #include <numeric>
+#include <thread>
 
 // Drives the real client, offscreen at 1920 x 1080. The counter "copies" gives each time in the unit that does not
 // depend on the machine: one full-screen image copy, measured in the same run.
@@ -93,6 +96,16 @@ public:
         _game.wait(1000);
         _display.refresh();
         measure(state, [this] { return frame(); });
+    }
+
+    /// The rasters of the screens' drawings, made at the start on the main screen standing idle, before anything else
+    /// is measured, so that the first openings below unpack them from disk. The time is the real time that it took,
+    /// "cpu_ms" the processor's, "disk_MB" what they keep.
+    void drawingsAhead(benchmark::State& state) {
+        measure(state, [this] { return _drawingsMade; });
+        state.counters["cpu_ms"] = DrawingsAhead::getInstance().seconds() * 1e3;
+        state.counters["made"] = DrawingsAhead::getInstance().made();
+        state.counters["disk_MB"] = static_cast<double>(RasterFiles::bytes()) / 1e6;
     }
 
     /// One iteration is the average frame of one fight, from the end of its loading screen to its result. The worst
@@ -377,8 +390,21 @@ private:
         return samples[samples.size() / 2];
     }
 
-    Game _game = Game::loggedIn("demo", Game::Options{.display = Display});
+    /// Unless KESTU_DRAWINGS_AHEAD=0, until the rasters of the drawings are made; they would slow the copies.
+    double makeDrawingsAhead() {
+        return !_drawingsAhead ? 0 : secondsOf([this] {
+            while (!DrawingsAhead::getInstance().finished()) {
+                _game.wait(100);
+                _display.refresh();
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    }
+
+    const bool _drawingsAhead = qEnvironmentVariable("KESTU_DRAWINGS_AHEAD") != "0";
+    Game _game = Game::loggedIn("demo", Game::Options{.display = Display, .drawingsAhead = _drawingsAhead});
     OffscreenDisplay _display{Display};
+    double _drawingsMade = makeDrawingsAhead();
     double _screenCopy = typicalScreenCopy();
     int _frames = 0;
     int _fights = 0;
@@ -392,6 +418,7 @@ int runBenchmarks() {
         return benchmark::RegisterBenchmark(name.c_str(), run)->UseManualTime()->Unit(benchmark::kMillisecond);
     };
     add("screen_copy", &Bench::screenCopy);
+    add("drawings/ahead", &Bench::drawingsAhead)->Iterations(1);
     // First, so that its first fight is the session's.
     add("fight/start", &Bench::fightStart)->Iterations(4);
     add("frame/battle/duel", &Bench::battleFrame, false)->Iterations(3);

@@ -9,9 +9,22 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/files/FileTree.h"
+#include "platform/layout/DrawingsAhead.h"
 
 namespace kestu {
 namespace {
+
+/// What the rasters of drawings kept on disk may take at a scale of 1.
+constexpr qint64 DrawingsBudget = qint64{48} << 20;
+
+void makeDrawingsAhead(const QString& storage) {
+    DrawingsAhead::getInstance().start({.layouts = packageFiles(),
+                                        .folder = concat("assets/ui/", AppSettings::VERSION),
+                                        .suffix = ".movie",
+                                        .rasters = concat(storage, "/rasters"),
+                                        .version = AppSettings::VERSION,
+                                        .budget = DrawingsBudget});
+}
 
 /// On Android the application ends only through the channel's exit dialog.
 void exitOnBackKey(const KeyEvent& event) {
@@ -35,6 +48,8 @@ LogicalScreen LogicalScreen::of(Size display) {
 void Main::launch(const LaunchOptions& options) {
     packageFiles().setRoot(options.package);
     storageFiles().setRoot(options.storage);
+    if (options.drawingsAhead)
+        makeDrawingsAhead(options.storage);
     if (options.mode != ClientMode::Pc)
         Application::getInstance().setOsName(options.mode == ClientMode::Ios ? "iPhone OS" : "Linux");
 

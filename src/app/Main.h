@@ -15,6 +15,9 @@ struct LaunchOptions {
 
     /// In device pixels.
     Size display{1200, 800};
+
+    /// Whether the rasters of the screens' drawings are made while the client is idle and kept in the storage.
+    bool drawingsAhead = true;
 };
 
 /// The logical screen of a display: 640 high, and 960 wide or wider.

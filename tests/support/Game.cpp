@@ -142,7 +142,8 @@ Game::Game(const Options& options, const std::function<void(Game&)>& then) {
                                  : packageWithout(options.unshipped, state.folder.filePath("package")),
                   .storage = options.storage.isEmpty() ? state.folder.filePath("storage") : options.storage,
                   .mode = options.mode,
-                  .display = display});
+                  .display = display,
+                  .drawingsAhead = options.drawingsAhead});
     inject<EnterSignalBus>().open_login_view.add({&state, [&state] { state.preloaded = true; }});
     if (then)
         then(*this);

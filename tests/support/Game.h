@@ -42,6 +42,9 @@ public:
 
         /// Paints every frame, as a window does, rather than only for a screenshot.
         bool paints = false;
+
+        /// Makes the rasters of the screens' drawings while the main screen stands idle, as the client does.
+        bool drawingsAhead = false;
     };
 
     /// Launches the client and returns at once.

@@ -15,10 +15,12 @@
 #include "gameModule/views/guide/GuideManage.h"
 #include "gameModule/views/main/MapCloud.h"
 #include "libs/services/ZDHeartBeatService.h"
+#include "platform/EventLoop.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/display/FrameClock.h"
 #include "platform/display/Stage.h"
+#include "platform/layout/DrawingsAhead.h"
 
 #include <cmath>
 
@@ -181,6 +183,9 @@ bool MapView::scrollTo(double wanted) {
 
 void MapView::set_animation() {
     const bool uncovered = inject<IZDGameContainer>().getUILayer().numChildren() <= 1;
+    const EventLoop& loop = EventLoop::getInstance();
+    DrawingsAhead::getInstance().setIdle(uncovered && loop.workPending() == 0 && loop.transfers() == 0,
+                                         stage().deviceScale());
     if (std::exchange(_running, uncovered) == uncovered)
         return;
     Log::info(_running ? "地图动画播放" : "地图动画停止");

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/Singleton.h"
+#include "platform/files/FileTree.h"
+
+#include <QString>
+
+#include <condition_variable>
+#include <mutex>
+
+class QThread;
+
+namespace kestu {
+
+/// Makes the rasters of the drawings in layouts while the client is idle and keeps them on disk (`RasterFiles`), so
+/// that a screen's first opening unpacks its drawings rather than draws them. It works on a thread of its own at the
+/// lowest priority, one drawing at a time and the largest first, and only while it is told that the client is idle;
+/// nothing ever waits for it, virtual time included. The rasters are kept for one version and one scale: a change
+/// of either lets go of them and makes them anew.
+class DrawingsAhead : public Singleton<DrawingsAhead> {
+public:
+    struct Work {
+        /// Where the layouts are: every file of the folder that ends so.
+        FileTree layouts;
+        QString folder;
+        QString suffix;
+
+        /// The folder in which the rasters are kept, for which version of the client, and within how many bytes at a
+        /// scale of 1; the budget grows with the scale's square.
+        QString rasters;
+        QString version;
+        qint64 budget = 0;
+    };
+
+    /// Once in a process.
+    void start(Work work);
+
+    /// Whether the client is idle, and the scale at which it shows; it costs next to nothing, so say it often.
+    void setIdle(bool idle, double scale);
+
+    /// Ends the making, once the drawing under way is made; for good.
+    void stop();
+
+    /// Whether every drawing has been made, or found made, at the scale told last.
+    bool finished() const;
+
+    /// The processor's seconds that the making has taken, and the drawings made.
+    double seconds() const;
+    int made() const;
+
+private:
+    friend Singleton;
+    DrawingsAhead() = default;
+
+    void run();
+    void makeAll(double scale);
+
+    /// Until the client is idle; false if the scale has changed meanwhile or the process is ending.
+    bool waitUntilIdle(double scale);
+
+    Work _work;
+    QThread* _thread = nullptr;
+    mutable std::mutex _lock;
+    std::condition_variable _changed;
+    bool _idle = false;
+    bool _stopping = false;
+    double _scale = 0;
+    double _finishedAt = 0;
+    double _seconds = 0;
+    int _made = 0;
+};
+
+} // namespace kestu

@@ -1,0 +1,42 @@
+#include "gameModule/signals/TeamSignalBuses.h"
+#include "platform/display/painting/ImageSource.h"
+#include "platform/display/painting/RasterFiles.h"
+#include "platform/layout/DrawingsAhead.h"
+#include "support/Screens.h"
+#include "support/Tutorial.h"
+
+#include <QImage>
+#include <QThread>
+
+namespace kestu {
+namespace {
+
+TEST(Drawings, ScreensLookTheSameWithTheirDrawingsMadeAheadOnDiskAsMadeAfresh) {
+    Game game = Game::loggedIn("demo", Game::Options{.drawingsAhead = true});
+    DrawingsAhead& ahead = DrawingsAhead::getInstance();
+    for (int i = 0; i < 6000 && !ahead.finished(); ++i) {
+        game.wait(100);
+        QThread::msleep(20);
+    }
+    ASSERT_TRUE(ahead.finished());
+    EXPECT_GT(ahead.made(), 1000);
+
+    const auto look = [&](const QString& name) {
+        game.open(inject<BagSignalBus>().doOpen, BagTab::Warehouse);
+        game.wait(600);
+        game.screenshot(name);
+        game.act(closeScreens);
+        game.wait(600);
+        return QImage(concat(buildRoot(), "/screenshots/", name, ".png"));
+    };
+    ImageSource::trimRasters(0);
+    const QImage kept = look("drawings-kept");
+    ImageSource::trimRasters(0);
+    RasterFiles::close();
+    const QImage fresh = look("drawings-fresh");
+    ASSERT_FALSE(kept.isNull());
+    EXPECT_EQ(kept, fresh);
+}
+
+} // namespace
+} // namespace kestu
