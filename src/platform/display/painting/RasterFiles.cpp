@@ -5,12 +5,14 @@
 #include <QHash>
 #include <QSaveFile>
 #include <QSemaphore>
+#include <QThread>
 #include <QThreadPool>
 #include <QtEndian>
 
 #include <zstd.h>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 namespace kestu::RasterFiles {
@@ -68,8 +70,14 @@ bool isOpaque(const QImage& image) {
     return true;
 }
 
-/// Runs `each` for every index below `count`, on as many of the pool's threads as are free and on this one.
+/// Runs `each` for every index below `count`, on this thread and on as many of the unpacking threads as are free.
+/// Those are apart from Qt's pool, which the renderer fills with the other rasters of the frame.
 void sideBySide(int count, const std::function<void(int)>& each) {
+    static QThreadPool* const unpackers = [] {
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, 4));
+        return pool;
+    }();
     std::atomic<int> next = 0;
     QSemaphore finished;
     const auto work = [&] {
@@ -77,13 +85,19 @@ void sideBySide(int count, const std::function<void(int)>& each) {
             each(i);
     };
     int helpers = 0;
-    while (helpers < count - 1 && QThreadPool::globalInstance()->tryStart([&] {
+    while (helpers < count - 1 && unpackers->tryStart([&] {
         work();
         finished.release();
     }))
         ++helpers;
     work();
     finished.acquire(helpers);
+}
+
+/// One for each thread, since making one costs more than unpacking a small raster.
+ZSTD_DCtx* unpacker() {
+    thread_local const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), &ZSTD_freeDCtx);
+    return context.get();
 }
 
 void forget(Folder& kept, const QString& name) {
@@ -280,8 +294,9 @@ QImage unpack(QByteArrayView bytes, const QByteArray& digest, QSize size) {
         const auto expected = static_cast<std::size_t>(row * rows);
         const QByteArrayView frame = frames[band];
         const bool fits = ZSTD_getFrameContentSize(frame.data(), frame.size()) == expected;
-        const std::size_t made =
-            fits ? ZSTD_decompress(first + row * band * rowsToBand, expected, frame.data(), frame.size()) : 0;
+        const std::size_t made = fits ? ZSTD_decompressDCtx(unpacker(), first + row * band * rowsToBand, expected,
+                                                            frame.data(), frame.size())
+                                      : 0;
         if (!fits || ZSTD_isError(made) || made != expected)
             whole = false;
     });
