@@ -144,7 +144,8 @@ private:
             const Reading now = reading();
             _sandbox = {now.resident - _start.resident, now.heap - _start.heap - screen};
         };
-        return Game::loggedIn("newcomer", Game::Options{.display = _display, .arrange = arrange, .paints = true});
+        return Game::loggedIn(
+            "newcomer", Game::Options{.display = _display, .arrange = arrange, .paints = true, .drawingsAhead = true});
     }
 
     void firstFights() {
