@@ -145,12 +145,12 @@ void DrawingsAhead::makeAll(double scale) {
     const auto area = [](const Drawing& each) { return qint64{each.pixels.width()} * each.pixels.height(); };
     std::ranges::stable_sort(drawings, std::greater(), area);
 
-    for (const Drawing& drawing : drawings) {
+    for (Drawing& drawing : drawings) {
         if (!waitUntilIdle(scale))
             return;
         const bool fresh = !RasterFiles::has(RasterFiles::digestOf(drawing.document), drawing.pixels);
         // The largest come first, so once one does not fit, the folder is as full as it is worth.
-        if (!Image::keepDrawingRaster(drawing.document, drawing.size, drawing.pixels))
+        if (!Image::keepDrawingRaster(std::exchange(drawing.document, {}), drawing.size, drawing.pixels))
             break;
         const std::scoped_lock held(_lock);
         _made += fresh ? 1 : 0;

@@ -217,8 +217,10 @@ qint64 bytes() {
 QByteArray pack(const QByteArray& digest, const QImage& image) {
     if (digest.size() != DigestSize || image.isNull() || image.width() > LongestSide || image.height() > LongestSide)
         return {};
-    const bool opaque = isOpaque(image);
-    const QImage pixels = image.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    // Opaque premultiplied pixels are already those of the opaque form, so a raster is packed without a copy.
+    const bool asItIs = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32;
+    const QImage pixels = asItIs ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const bool opaque = isOpaque(pixels);
     const int bands = (pixels.height() + BandRows - 1) / BandRows;
     const qsizetype row = qsizetype{pixels.width()} * 4;
 
