@@ -9,19 +9,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSet>
 #include <QThread>
 
 #include <ctime>
 
 namespace kestu {
 namespace {
-
-struct Drawing {
-    QByteArray document;
-    Size size;
-    QSize pixels;
-};
 
 /// As the renderer rounds a length.
 int pixelsFor(double length) {
@@ -42,35 +35,39 @@ void stopAhead() {
 } // namespace
 
 void DrawingsAhead::start(Work work) {
-    if (_thread)
+    if (!_work.rasters.isEmpty())
         return;
     _work = std::move(work);
-    _thread = QThread::create([this] { run(); });
-    _thread->start(QThread::IdlePriority);
     // Qt's own services end with the application, so the making ends before them.
     qAddPostRoutine(stopAhead);
 }
 
 void DrawingsAhead::setIdle(bool idle, double scale) {
-    {
-        const std::scoped_lock held(_lock);
-        if (idle == _idle && scale == _scale)
-            return;
-        _idle = idle;
-        _scale = scale;
+    const std::scoped_lock held(_lock);
+    _idle = idle;
+    _scale = scale;
+    if (_running || _stopping || !idle || scale <= 0 || scale == _finishedAt || _work.rasters.isEmpty())
+        return;
+    if (_thread) {
+        // It has said that it is done, and is at most returning.
+        _thread->wait();
+        delete _thread;
     }
-    _changed.notify_all();
+    _running = true;
+    _thread = QThread::create([this] { run(); });
+    _thread->start(QThread::IdlePriority);
 }
 
 void DrawingsAhead::stop() {
+    QThread* thread = nullptr;
     {
         const std::scoped_lock held(_lock);
         _stopping = true;
+        thread = std::exchange(_thread, nullptr);
     }
-    _changed.notify_all();
-    if (_thread) {
-        _thread->wait();
-        delete std::exchange(_thread, nullptr);
+    if (thread) {
+        thread->wait();
+        delete thread;
     }
 }
 
@@ -90,79 +87,82 @@ int DrawingsAhead::made() const {
 }
 
 void DrawingsAhead::run() {
+    const double start = threadSeconds();
     for (;;) {
         double scale = 0;
         {
-            std::unique_lock held(_lock);
-            _changed.wait(held, [this] { return _stopping || (_idle && _scale > 0 && _scale != _finishedAt); });
-            if (_stopping)
+            const std::scoped_lock held(_lock);
+            if (_stopping || !_idle || _scale <= 0 || _scale == _finishedAt) {
+                _running = false;
+                _seconds += threadSeconds() - start;
                 return;
+            }
             scale = _scale;
         }
-        const double before = threadSeconds();
-        makeAll(scale);
-        Application::trimMemory();
-        const std::scoped_lock held(_lock);
-        _seconds += threadSeconds() - before;
+        takeStep(scale);
     }
 }
 
-void DrawingsAhead::makeAll(double scale) {
-    const QString purpose = QString("%1 %2 Qt %3").arg(_work.version).arg(scale).arg(qVersion());
-    RasterFiles::open(_work.rasters, purpose, qRound64(static_cast<double>(_work.budget) * scale * scale));
-
-    std::vector<Drawing> drawings;
-    QSet<QByteArray> seen;
-    const QString folder = _work.layouts.locate(_work.folder);
-    const QStringList names =
-        folder.isEmpty() ? QStringList() : QDir(folder).entryList({"*" + _work.suffix}, QDir::Files, QDir::Name);
-    for (const QString& name : names) {
-        const QString path = _work.folder + u'/' + name;
-        if (!waitUntilIdle(scale))
-            return;
-        const std::optional<QByteArray> bytes = _work.layouts.read(path);
-        XmlElement layout;
-        try {
-            layout = XmlElement::parse(bytes.value_or(""));
-        } catch (const Error&) {
-            continue; // The screen that opens it will say what is wrong.
-        }
-        for (XmlElement& picture : layout.children) {
-            if (picture.tag != "picture" || !picture.text.startsWith(u'<'))
-                continue;
-            const Size size{picture.attribute(u"w").toDouble(), picture.attribute(u"h").toDouble()};
-            const QSize pixels(pixelsFor(size.width * scale), pixelsFor(size.height * scale));
-            QByteArray document = picture.text.toUtf8();
-            const QByteArray key = RasterFiles::digestOf(document) + QByteArray::number(pixels.width()) + 'x' +
-                                   QByteArray::number(pixels.height());
-            if (size.width > 0 && size.height > 0 && !seen.contains(key)) {
-                seen.insert(key);
-                drawings.push_back({std::move(document), size, pixels});
-            }
-        }
+void DrawingsAhead::takeStep(double scale) {
+    if (_gatheredFor != scale) {
+        const QString purpose = QString("%1 %2 Qt %3").arg(_work.version).arg(scale).arg(qVersion());
+        RasterFiles::open(_work.rasters, purpose, qRound64(static_cast<double>(_work.budget) * scale * scale));
+        const QString folder = _work.layouts.locate(_work.folder);
+        _layouts =
+            folder.isEmpty() ? QStringList() : QDir(folder).entryList({"*" + _work.suffix}, QDir::Files, QDir::Name);
+        _nextLayout = 0;
+        _drawings.clear();
+        _nextDrawing = 0;
+        _gatheredFor = scale;
+        return;
     }
-    seen = {};
-    const auto area = [](const Drawing& each) { return qint64{each.pixels.width()} * each.pixels.height(); };
-    std::ranges::stable_sort(drawings, std::greater(), area);
-
-    for (Drawing& drawing : drawings) {
-        if (!waitUntilIdle(scale))
-            return;
+    if (_nextLayout < static_cast<std::size_t>(_layouts.size())) {
+        gather(_work.folder + u'/' + _layouts[static_cast<qsizetype>(_nextLayout++)], scale);
+        if (_nextLayout == static_cast<std::size_t>(_layouts.size())) {
+            // The same drawing at the same size is made once, and the largest first.
+            const auto key = [](const Drawing& each) {
+                return std::tuple(-qint64{each.pixels.width()} * each.pixels.height(), each.pixels.width(),
+                                  each.document);
+            };
+            std::ranges::sort(_drawings, {}, key);
+            const auto same = [&](const Drawing& one, const Drawing& other) { return key(one) == key(other); };
+            _drawings.erase(std::unique(_drawings.begin(), _drawings.end(), same), _drawings.end());
+        }
+        return;
+    }
+    if (_nextDrawing < _drawings.size()) {
+        Drawing& drawing = _drawings[_nextDrawing++];
         const bool fresh = !RasterFiles::has(RasterFiles::digestOf(drawing.document), drawing.pixels);
         // The largest come first, so once one does not fit, the folder is as full as it is worth.
-        if (!Image::keepDrawingRaster(std::exchange(drawing.document, {}), drawing.size, drawing.pixels))
-            break;
+        const bool kept = Image::keepDrawingRaster(std::exchange(drawing.document, {}), drawing.size, drawing.pixels);
         const std::scoped_lock held(_lock);
-        _made += fresh ? 1 : 0;
+        _made += kept && fresh ? 1 : 0;
+        if (kept)
+            return;
     }
+    _drawings = {};
+    _layouts = {};
+    Application::trimMemory();
     const std::scoped_lock held(_lock);
     _finishedAt = scale;
 }
 
-bool DrawingsAhead::waitUntilIdle(double scale) {
-    std::unique_lock held(_lock);
-    _changed.wait(held, [&] { return _stopping || _idle || _scale != scale; });
-    return !_stopping && _scale == scale;
+void DrawingsAhead::gather(const QString& path, double scale) {
+    const std::optional<QByteArray> bytes = _work.layouts.read(path);
+    XmlElement layout;
+    try {
+        layout = XmlElement::parse(bytes.value_or(""));
+    } catch (const Error&) {
+        return; // The screen that opens it will say what is wrong.
+    }
+    for (const XmlElement& picture : layout.children) {
+        if (picture.tag != "picture" || !picture.text.startsWith(u'<'))
+            continue;
+        const Size size{picture.attribute(u"w").toDouble(), picture.attribute(u"h").toDouble()};
+        if (size.width > 0 && size.height > 0)
+            _drawings.push_back(
+                {picture.text.toUtf8(), size, QSize(pixelsFor(size.width * scale), pixelsFor(size.height * scale))});
+    }
 }
 
 } // namespace kestu

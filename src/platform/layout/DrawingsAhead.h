@@ -1,20 +1,23 @@
 #pragma once
 
 #include "platform/Singleton.h"
+#include "platform/display/Geometry.h"
 #include "platform/files/FileTree.h"
 
-#include <QString>
+#include <QByteArray>
+#include <QSize>
+#include <QStringList>
 
-#include <condition_variable>
 #include <mutex>
+#include <vector>
 
 class QThread;
 
 namespace kestu {
 
 /// Makes the rasters of the drawings in layouts while the client is idle and keeps them on disk (`RasterFiles`), so
-/// that a screen's first opening unpacks its drawings rather than draws them. It works on a thread of its own at the
-/// lowest priority, one drawing at a time and the largest first, and only while it is told that the client is idle;
+/// that a screen's first opening unpacks its drawings rather than draws them. It works on a thread of the lowest
+/// priority, one drawing at a time and the largest first, and only while it is told that the client is idle;
 /// nothing ever waits for it, virtual time included. The rasters are kept for one version and one scale: a change
 /// of either lets go of them and makes them anew.
 class DrawingsAhead : public Singleton<DrawingsAhead> {
@@ -52,22 +55,37 @@ private:
     friend Singleton;
     DrawingsAhead() = default;
 
-    void run();
-    void makeAll(double scale);
+    struct Drawing {
+        QByteArray document;
+        Size size;
+        QSize pixels;
+    };
 
-    /// Until the client is idle; false if the scale has changed meanwhile or the process is ending.
-    bool waitUntilIdle(double scale);
+    /// On the thread, until the client is no longer idle. The thread then ends, so that what Qt keeps for each thread
+    /// that draws, such as its fonts, goes before a fight or a screen needs the memory.
+    void run();
+
+    /// A layout read or a drawing made.
+    void takeStep(double scale);
+    void gather(const QString& path, double scale);
 
     Work _work;
     QThread* _thread = nullptr;
     mutable std::mutex _lock;
-    std::condition_variable _changed;
     bool _idle = false;
+    bool _running = false;
     bool _stopping = false;
     double _scale = 0;
     double _finishedAt = 0;
     double _seconds = 0;
     int _made = 0;
+
+    // What the thread is at, kept while it is not running.
+    double _gatheredFor = 0;
+    QStringList _layouts;
+    std::size_t _nextLayout = 0;
+    std::vector<Drawing> _drawings;
+    std::size_t _nextDrawing = 0;
 };
 
 } // namespace kestu
