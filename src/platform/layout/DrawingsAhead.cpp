@@ -116,29 +116,25 @@ void DrawingsAhead::takeStep(double scale) {
         _gatheredFor = scale;
         return;
     }
-    if (_nextLayout < static_cast<std::size_t>(_layouts.size())) {
-        gather(_work.folder + u'/' + _layouts[static_cast<qsizetype>(_nextLayout++)], scale);
-        if (_nextLayout == static_cast<std::size_t>(_layouts.size())) {
-            // The same drawing at the same size is made once, and the largest first.
-            const auto key = [](const Drawing& each) {
-                return std::tuple(-qint64{each.pixels.width()} * each.pixels.height(), each.pixels.width(),
-                                  each.document);
-            };
-            std::ranges::sort(_drawings, {}, key);
-            const auto same = [&](const Drawing& one, const Drawing& other) { return key(one) == key(other); };
-            _drawings.erase(std::unique(_drawings.begin(), _drawings.end(), same), _drawings.end());
-        }
-        return;
-    }
     if (_nextDrawing < _drawings.size()) {
         Drawing& drawing = _drawings[_nextDrawing++];
         const bool fresh = !RasterFiles::has(RasterFiles::digestOf(drawing.document), drawing.pixels);
-        // The largest come first, so once one does not fit, the folder is as full as it is worth.
         const bool kept = Image::keepDrawingRaster(std::exchange(drawing.document, {}), drawing.size, drawing.pixels);
+        // Once the folder is full, or cannot be written, the rest are drawn when they show, as before.
+        if (!kept) {
+            _drawings.clear();
+            _nextLayout = static_cast<std::size_t>(_layouts.size());
+        }
         const std::scoped_lock held(_lock);
         _made += kept && fresh ? 1 : 0;
-        if (kept)
-            return;
+        return;
+    }
+    // One layout's drawings at a time, so that little is held meanwhile.
+    if (_nextLayout < static_cast<std::size_t>(_layouts.size())) {
+        _drawings.clear();
+        _nextDrawing = 0;
+        gather(_work.folder + u'/' + _layouts[static_cast<qsizetype>(_nextLayout++)], scale);
+        return;
     }
     _drawings = {};
     _layouts = {};

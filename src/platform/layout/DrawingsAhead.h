@@ -17,7 +17,7 @@ namespace kestu {
 
 /// Makes the rasters of the drawings in layouts while the client is idle and keeps them on disk (`RasterFiles`), so
 /// that a screen's first opening unpacks its drawings rather than draws them. It works on a thread of the lowest
-/// priority, one drawing at a time and the largest first, and only while it is told that the client is idle;
+/// priority, one drawing at a time and one layout after another, and only while it is told that the client is idle;
 /// nothing ever waits for it, virtual time included. The rasters are kept for one version and one scale: a change
 /// of either lets go of them and makes them anew.
 class DrawingsAhead : public Singleton<DrawingsAhead> {

@@ -94,12 +94,6 @@ void sideBySide(int count, const std::function<void(int)>& each) {
     finished.acquire(helpers);
 }
 
-/// One for each thread, since making one costs more than unpacking a small raster.
-ZSTD_DCtx* unpacker() {
-    thread_local const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), &ZSTD_freeDCtx);
-    return context.get();
-}
-
 void forget(Folder& kept, const QString& name) {
     kept.bytes -= kept.files.take(name);
 }
@@ -292,11 +286,12 @@ QImage unpack(QByteArrayView bytes, const QByteArray& digest, QSize size) {
     uchar* const first = pixels.bits();
     std::atomic<bool> whole = true;
     sideBySide(bands, [&](int band) {
+        const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> unpacker(ZSTD_createDCtx(), &ZSTD_freeDCtx);
         const int rows = std::min(rowsToBand, size.height() - band * rowsToBand);
         const auto expected = static_cast<std::size_t>(row * rows);
         const QByteArrayView frame = frames[band];
         const bool fits = ZSTD_getFrameContentSize(frame.data(), frame.size()) == expected;
-        const std::size_t made = fits ? ZSTD_decompressDCtx(unpacker(), first + row * band * rowsToBand, expected,
+        const std::size_t made = fits ? ZSTD_decompressDCtx(unpacker.get(), first + row * band * rowsToBand, expected,
                                                             frame.data(), frame.size())
                                       : 0;
         if (!fits || ZSTD_isError(made) || made != expected)
