@@ -27,7 +27,9 @@ TEST(Drawings, ScreensLookTheSameWithTheirDrawingsMadeAheadOnDiskAsMadeAfresh) {
         game.screenshot(name);
         game.act(closeScreens);
         game.wait(600);
-        return QImage(concat(buildRoot(), "/screenshots/", name, ".png"));
+        // Without the chat ticker at the foot, which moves on between one look and the next.
+        const QImage screen(concat(buildRoot(), "/screenshots/", name, ".png"));
+        return screen.copy(0, 0, screen.width(), screen.height() * 600 / 640);
     };
     ImageSource::trimRasters(0);
     const QImage kept = look("drawings-kept");
