@@ -130,9 +130,7 @@ public:
             return;
         }
         if (_kept.size() >= Kept)
-            dropUnshown();
-        if (_kept.size() >= Kept)
-            drop(_kept.begin());
+            makeRoom();
         _keptPlaces.emplace(text.source(), _kept.insert(_kept.end(), std::move(text)));
     }
 
@@ -146,10 +144,13 @@ private:
             map.erase(found);
     }
 
-    /// Lets go of the texts whose rasters are gone.
-    void dropUnshown() {
+    /// Lets go of the texts whose rasters are gone, and if that leaves little room, of those that went longest ago,
+    /// so that a field that goes seldom costs a look at them all.
+    void makeRoom() {
         for (auto each = _kept.begin(); each != _kept.end();)
             each = each->source()->latestRaster() ? std::next(each) : drop(each);
+        while (_kept.size() > Kept * 3 / 4)
+            drop(_kept.begin());
     }
 
     Place drop(Place kept) {
