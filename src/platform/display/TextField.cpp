@@ -88,13 +88,13 @@ struct HashOfText {
 
 /// The texts that fields show, so that a screen that opens again finds their lines and rasters again instead of
 /// making them anew, as it finds its drawings'. Fields that show the same text share it. When a field goes, the text
-/// that it showed stays among the `Kept` that went last, until its rasters are let go as all rasters are; a text that
-/// a field has replaced goes with it, so that a number that ticks leaves nothing behind. Fields live on the main
-/// thread, so this does too.
+/// that it showed stays among those that went last, within `KeptBytes` of rasters at device scale 1 and until its
+/// rasters are let go as all rasters are; a text that a field has replaced goes with it, so that a number that ticks
+/// leaves nothing behind. Fields live on the main thread, so this does too.
 class ShownTexts : public Singleton<ShownTexts> {
 public:
-    /// Enough for every text of a few dozen screens.
-    static constexpr std::size_t Kept = 3000;
+    /// About the texts of a few screens.
+    static constexpr qsizetype KeptBytes = 2 << 20;
 
     std::shared_ptr<const TextBlock> block(const TextLook& look) {
         std::weak_ptr<const TextBlock>& found = _blocks[look];
@@ -123,20 +123,25 @@ public:
         return made;
     }
 
-    /// Keeps a text that a field showed when it went.
-    void keep(Image text) {
-        if (const auto found = _keptPlaces.find(text.source()); found != _keptPlaces.end()) {
-            _kept.splice(_kept.end(), _kept, found->second);
-            return;
-        }
-        if (_kept.size() >= Kept)
-            makeRoom();
-        _keptPlaces.emplace(text.source(), _kept.insert(_kept.end(), std::move(text)));
+    /// Keeps a text that a field showed when it went, at the device's scale.
+    void keep(Image text, double scale) {
+        if (const auto found = _keptPlaces.find(text.source()); found != _keptPlaces.end())
+            drop(found->second);
+        const qsizetype bytes = text.source()->latestRaster()->pixels.sizeInBytes();
+        const qsizetype budget = cut(KeptBytes * scale * scale);
+        if (_bytes + bytes > budget)
+            makeRoom(budget - bytes);
+        _bytes += bytes;
+        _keptPlaces.emplace(text.source(), _kept.insert(_kept.end(), {std::move(text), bytes}));
     }
 
 private:
     friend Singleton;
-    using Place = std::list<Image>::iterator;
+    struct Kept {
+        Image text;
+        qsizetype bytes;
+    };
+    using Place = std::list<Kept>::iterator;
 
     template <class Map, class Key>
     static void forget(Map& map, const Key& key) {
@@ -144,24 +149,26 @@ private:
             map.erase(found);
     }
 
-    /// Lets go of the texts whose rasters are gone, and if that leaves little room, of those that went longest ago,
-    /// so that a field that goes seldom costs a look at them all.
-    void makeRoom() {
+    /// Lets go of the texts whose rasters are gone, and if that leaves too little room, of those that went longest
+    /// ago until three quarters of the room are free, so that a field that goes seldom costs a look at them all.
+    void makeRoom(qsizetype room) {
         for (auto each = _kept.begin(); each != _kept.end();)
-            each = each->source()->latestRaster() ? std::next(each) : drop(each);
-        while (_kept.size() > Kept * 3 / 4)
+            each = each->text.source()->latestRaster() ? std::next(each) : drop(each);
+        while (!_kept.empty() && _bytes > room * 3 / 4)
             drop(_kept.begin());
     }
 
     Place drop(Place kept) {
-        _keptPlaces.erase(kept->source());
+        _bytes -= kept->bytes;
+        _keptPlaces.erase(kept->text.source());
         return _kept.erase(kept);
     }
 
     std::unordered_map<TextLook, std::weak_ptr<const TextBlock>, HashOfText> _blocks;
     std::unordered_map<TextPlace, std::weak_ptr<const TextSource>, HashOfText> _sources;
-    std::list<Image> _kept;
+    std::list<Kept> _kept;
     std::unordered_map<const ImageSource*, Place> _keptPlaces;
+    qsizetype _bytes = 0;
 };
 
 /// Reads `InputRules::restrict`; the last range that names the character decides.
@@ -193,7 +200,7 @@ TextField::TextField(TextStyle style, std::optional<Size> box) : _style(style), 
 
 TextField::~TextField() {
     if (_picture && _picture.source()->latestRaster() && !(_focused && _editable))
-        ShownTexts::getInstance().keep(_picture);
+        ShownTexts::getInstance().keep(_picture, stage().deviceScale());
 }
 
 QString TextField::text() const {
