@@ -128,6 +128,36 @@ TEST(TextField, AScreenOpenedAgainFindsItsTextsAndTheyStillFollowWhatChanges) {
         EXPECT_GT(shown[i], shown[i - 1]) << "letter " << i << " shows as it is typed";
 }
 
+TEST(TextField, AGlowSurroundsTheLettersAtEveryScale) {
+    for (const Size device : {Size{960, 640}, Size{1920, 1080}}) {
+        OffscreenDisplay display(device);
+        const double scale = device.height / 640;
+        const auto ui = showLayout(R"(<text name="t" x="20" y="20" w="300" h="50" size="30" color="#ffffff"
+            outline="#ff0000">一</text>)");
+        const QRect box = QRectF(20 * scale, 20 * scale, 300 * scale, 50 * scale).toRect();
+        // The extent of each colour, as left, top, right, bottom.
+        const auto extent = [&](Color colour) {
+            QRect found;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    if (pixelsOf(display, {x, y, 1, 1}, colour) > 0)
+                        found |= QRect(x, y, 1, 1);
+                }
+            }
+            return found;
+        };
+        const QRect letters = extent(0xffffff), glow = extent(0xff0000);
+        ASSERT_GT(letters.width(), 10 * scale) << device.width;
+        const int gaps[] = {letters.left() - glow.left(), letters.top() - glow.top(), glow.right() - letters.right(),
+                            glow.bottom() - letters.bottom()};
+        for (const int gap : gaps)
+            EXPECT_GE(gap, 1) << "the glow reaches beyond the letters on every side at " << device.width;
+        EXPECT_LE(std::abs(gaps[0] - gaps[2]), 1) << "and as far to the left as to the right at " << device.width;
+        EXPECT_LE(std::abs(gaps[1] - gaps[3]), 1) << "and above as below at " << device.width;
+        ui->dispose();
+    }
+}
+
 TEST(TextField, DrawsFromOneMappingOfEachFontFileOnEveryThread) {
     const auto draw = [] {
         QImage pixels(200, 40, QImage::Format_ARGB32_Premultiplied);
