@@ -1,12 +1,16 @@
 #include "platform/display/TextField.h"
 
 #include "platform/Numbers.h"
+#include "platform/Singleton.h"
 #include "platform/display/Stage.h"
 #include "platform/display/painting/ImageSource.h"
 #include "platform/display/painting/TextBlock.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+
+#include <list>
+#include <unordered_map>
 
 namespace kestu {
 namespace {
@@ -35,6 +39,138 @@ private:
     Color _caretColor;
 };
 
+/// All that a text's lines depend on.
+struct TextLook {
+    std::vector<TextRun> runs;
+    TextStyle style;
+    double width = 0;
+    bool shrink = false;
+
+    bool operator==(const TextLook&) const = default;
+};
+
+/// Where a text's lines lie in its field, and what part of them shows.
+struct TextPlace {
+    const TextBlock* block = nullptr;
+    Point origin;
+    Rect extent;
+
+    bool operator==(const TextPlace&) const = default;
+};
+
+struct HashOfText {
+    static std::size_t mixed(std::size_t seed, std::size_t value) {
+        return seed ^ (value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
+    }
+
+    static std::size_t of(double value) { return std::hash<double>()(value); }
+
+    std::size_t operator()(const TextLook& look) const {
+        const TextStyle& style = look.style;
+        std::size_t seed =
+            mixed(of(look.width), qHashMulti(look.shrink, style.size, style.color, int(style.align), style.bold,
+                                             style.outline.value_or(~0u), style.wrap, style.middle, of(style.leading)));
+        for (const TextRun& run : look.runs) {
+            seed = mixed(seed, qHashMulti(qHash(run.text), run.color.value_or(~0u), run.size.value_or(-1), run.bold,
+                                          run.underline, run.link.value_or(QString())));
+        }
+        return seed;
+    }
+
+    std::size_t operator()(const TextPlace& place) const {
+        std::size_t seed = std::hash<const void*>()(place.block);
+        for (double each :
+             {place.origin.x, place.origin.y, place.extent.x, place.extent.y, place.extent.width, place.extent.height})
+            seed = mixed(seed, of(each));
+        return seed;
+    }
+};
+
+/// The texts that fields show, so that a screen that opens again finds their lines and rasters again instead of
+/// making them anew, as it finds its drawings'. Fields that show the same text share it. When a field goes, the text
+/// that it showed stays among those that went last, within `KeptBytes` of rasters at device scale 1 and until its
+/// rasters are let go as all rasters are; a text that a field has replaced goes with it, so that a number that ticks
+/// leaves nothing behind. Fields live on the main thread, so this does too.
+class ShownTexts : public Singleton<ShownTexts> {
+public:
+    /// About the texts of a few screens.
+    static constexpr qsizetype KeptBytes = 2 << 20;
+
+    std::shared_ptr<const TextBlock> block(const TextLook& look) {
+        std::weak_ptr<const TextBlock>& found = _blocks[look];
+        if (auto shared = found.lock())
+            return shared;
+        std::shared_ptr<const TextBlock> made(new TextBlock(look.runs, look.style, look.width, look.shrink),
+                                              [look](const TextBlock* block) {
+                                                  getInstance().forget(getInstance()._blocks, look);
+                                                  delete block;
+                                              });
+        found = made;
+        return made;
+    }
+
+    std::shared_ptr<const TextSource> source(std::shared_ptr<const TextBlock> block, Point origin, const Rect& extent) {
+        const TextPlace place{block.get(), origin, extent};
+        std::weak_ptr<const TextSource>& found = _sources[place];
+        if (auto shared = found.lock())
+            return shared;
+        std::shared_ptr<const TextSource> made(new TextSource(std::move(block), origin, extent, {}, 0),
+                                               [place](const TextSource* source) {
+                                                   getInstance().forget(getInstance()._sources, place);
+                                                   delete source;
+                                               });
+        found = made;
+        return made;
+    }
+
+    /// Keeps a text that a field showed when it went, at the device's scale.
+    void keep(Image text, double scale) {
+        if (const auto found = _keptPlaces.find(text.source()); found != _keptPlaces.end())
+            drop(found->second);
+        const qsizetype bytes = text.source()->latestRaster()->pixels.sizeInBytes();
+        const qsizetype budget = cut(KeptBytes * scale * scale);
+        if (_bytes + bytes > budget)
+            makeRoom(budget - bytes);
+        _bytes += bytes;
+        _keptPlaces.emplace(text.source(), _kept.insert(_kept.end(), {std::move(text), bytes}));
+    }
+
+private:
+    friend Singleton;
+    struct Kept {
+        Image text;
+        qsizetype bytes;
+    };
+    using Place = std::list<Kept>::iterator;
+
+    template <class Map, class Key>
+    static void forget(Map& map, const Key& key) {
+        if (const auto found = map.find(key); found != map.end() && found->second.expired())
+            map.erase(found);
+    }
+
+    /// Lets go of the texts whose rasters are gone, and if that leaves too little room, of those that went longest
+    /// ago until three quarters of the room are free, so that a field that goes seldom costs a look at them all.
+    void makeRoom(qsizetype room) {
+        for (auto each = _kept.begin(); each != _kept.end();)
+            each = each->text.source()->latestRaster() ? std::next(each) : drop(each);
+        while (!_kept.empty() && _bytes > room * 3 / 4)
+            drop(_kept.begin());
+    }
+
+    Place drop(Place kept) {
+        _bytes -= kept->bytes;
+        _keptPlaces.erase(kept->text.source());
+        return _kept.erase(kept);
+    }
+
+    std::unordered_map<TextLook, std::weak_ptr<const TextBlock>, HashOfText> _blocks;
+    std::unordered_map<TextPlace, std::weak_ptr<const TextSource>, HashOfText> _sources;
+    std::list<Kept> _kept;
+    std::unordered_map<const ImageSource*, Place> _keptPlaces;
+    qsizetype _bytes = 0;
+};
+
 /// Reads `InputRules::restrict`; the last range that names the character decides.
 bool isAllowed(QChar character, QStringView rule) {
     bool allowed = rule.isEmpty() || rule.startsWith(u'^');
@@ -60,6 +196,11 @@ TextField::TextField(TextStyle style, std::optional<Size> box) : _style(style), 
     if (!box)
         _autoSize = Align::Left;
     setMouseEnabled(false);
+}
+
+TextField::~TextField() {
+    if (_picture && _picture.source()->latestRaster() && !(_focused && _editable))
+        ShownTexts::getInstance().keep(_picture, stage().deviceScale());
 }
 
 QString TextField::text() const {
@@ -175,8 +316,9 @@ Image TextField::picture() const {
     const bool cutOff = _editable || numLines() > 1;
     const Rect area = _editable ? box : cutOff ? wholeLines(origin) : Rect{box.x, origin.y, box.width, textHeight()};
     const Rect extent = area.grown(cutOff ? 0 : std::ceil(TextBlock::outlineWidth(_style)) + 1);
-    const auto caret = _focused && _editable ? std::optional(caretBounds()) : std::nullopt;
-    return _picture = Image(std::make_shared<TextSource>(_block, origin, extent, caret, _style.color));
+    if (_focused && _editable)
+        return _picture = Image(std::make_shared<TextSource>(_block, origin, extent, caretBounds(), _style.color));
+    return _picture = Image(ShownTexts::getInstance().source(_block, origin, extent));
 }
 
 Rect TextField::wholeLines(Point origin) const {
@@ -219,7 +361,7 @@ const TextBlock& TextField::block() const {
     if (!_block) {
         const bool fitsText = _autoSize && !_style.wrap;
         const double width = fitsText ? 0 : std::max(_box.width - 2 * Gutter, 1.0);
-        _block = std::make_shared<TextBlock>(shownRuns(), _style, width, !fitsText && !_editable);
+        _block = ShownTexts::getInstance().block({shownRuns(), _style, width, !fitsText && !_editable});
     }
     return *_block;
 }

@@ -29,6 +29,8 @@ struct TextStyle {
 
     /// Extra space between lines.
     double leading = 0;
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 /// What an input field accepts.
@@ -53,6 +55,7 @@ class TextField : public Node {
 public:
     /// With a size, a fixed box; without, a box that fits the text and grows to the right.
     explicit TextField(TextStyle style = {}, std::optional<Size> box = {});
+    ~TextField() override;
 
     /// Without markup.
     QString text() const;

@@ -1,4 +1,5 @@
 #include "platform/display/Window.h"
+#include "platform/display/painting/ImageSource.h"
 #include "platform/display/painting/TextBlock.h"
 #include "support/Scene.h"
 
@@ -61,6 +62,100 @@ TEST(TextField, ReportsTheLinkThatWasClicked) {
         tapStage({x, 14});
 
     EXPECT_EQ(links, QStringList{"bob,7"});
+}
+
+/// How many pixels of an area are mostly of one colour, on the black of an empty stage.
+int pixelsOf(OffscreenDisplay& display, const QRect& area, Color colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const Color shown = display.pixel(x, y);
+            const auto near = [&](int shift) {
+                return std::abs(int(shown >> shift & 0xff) - int(colour >> shift & 0xff)) < 60;
+            };
+            count += shown != 0 && near(0) && near(8) && near(16);
+        }
+    }
+    return count;
+}
+
+TEST(TextField, AScreenOpenedAgainFindsItsTextsAndTheyStillFollowWhatChanges) {
+    OffscreenDisplay display({960, 640});
+    const auto open = [] {
+        return showLayout(R"(<text name="name" w="300" h="40" size="30" color="#ff0000">一二三</text>
+            <text name="typed" y="100" w="300" h="40" size="30" color="#00ff00" input="true"/>)");
+    };
+    const QRect name(0, 0, 300, 40), tail(100, 0, 200, 40), typed(0, 100, 300, 40);
+    Ref<Clip> ui = open();
+    display.refresh();
+    const int red = pixelsOf(display, name, 0xff0000);
+    const qsizetype rasters = ImageSource::rasterBytes();
+    ASSERT_GT(red, 50);
+    EXPECT_EQ(pixelsOf(display, tail, 0xff0000), 0);
+
+    ui->dispose();
+    ui = {};
+    passTime(0);
+    display.refresh();
+    EXPECT_EQ(ImageSource::rasterBytes(), rasters) << "the text's raster stays when its screen closes";
+    ui = open();
+    display.refresh();
+    EXPECT_EQ(ImageSource::rasterBytes(), rasters) << "and serves the screen when it opens again";
+    EXPECT_EQ(pixelsOf(display, name, 0xff0000), red);
+
+    const auto field = ui->text("name");
+    field->setText("一二三四五");
+    EXPECT_GT(pixelsOf(display, tail, 0xff0000), 20) << "new content shows";
+    field->setColor(0x0000ff);
+    EXPECT_EQ(pixelsOf(display, name, 0xff0000), 0);
+    EXPECT_GT(pixelsOf(display, name, 0x0000ff), red) << "a new colour shows";
+    field->setWidth(100);
+    EXPECT_GT(pixelsOf(display, {0, 0, 100, 40}, 0x0000ff), 50);
+    EXPECT_EQ(pixelsOf(display, tail, 0x0000ff), 0) << "a narrower box shrinks the text";
+    field->setText("一二三");
+    field->setWidth(300);
+    field->setColor(0xff0000);
+    EXPECT_EQ(pixelsOf(display, name, 0xff0000), red) << "and the first look comes back as it was";
+
+    tapStage({10, 110});
+    std::vector<int> shown{pixelsOf(display, typed, 0x00ff00)};
+    for (const char* letter : {"w", "w", "w"}) {
+        stage().pressKey({Key::Letter, letter});
+        shown.push_back(pixelsOf(display, typed, 0x00ff00));
+    }
+    EXPECT_EQ(ui->text("typed")->text(), "www");
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        EXPECT_GT(shown[i], shown[i - 1]) << "letter " << i << " shows as it is typed";
+}
+
+TEST(TextField, AGlowSurroundsTheLettersAtEveryScale) {
+    for (const Size device : {Size{960, 640}, Size{1920, 1080}}) {
+        OffscreenDisplay display(device);
+        const double scale = device.height / 640;
+        const auto ui = showLayout(R"(<text name="t" x="20" y="20" w="300" h="50" size="30" color="#ffffff"
+            outline="#ff0000">一</text>)");
+        const QRect box = QRectF(20 * scale, 20 * scale, 300 * scale, 50 * scale).toRect();
+        // The extent of each colour, as left, top, right, bottom.
+        const auto extent = [&](Color colour) {
+            QRect found;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    if (pixelsOf(display, {x, y, 1, 1}, colour) > 0)
+                        found |= QRect(x, y, 1, 1);
+                }
+            }
+            return found;
+        };
+        const QRect letters = extent(0xffffff), glow = extent(0xff0000);
+        ASSERT_GT(letters.width(), 10 * scale) << device.width;
+        const int gaps[] = {letters.left() - glow.left(), letters.top() - glow.top(), glow.right() - letters.right(),
+                            glow.bottom() - letters.bottom()};
+        for (const int gap : gaps)
+            EXPECT_GE(gap, 1) << "the glow reaches beyond the letters on every side at " << device.width;
+        EXPECT_LE(std::abs(gaps[0] - gaps[2]), 1) << "and as far to the left as to the right at " << device.width;
+        EXPECT_LE(std::abs(gaps[1] - gaps[3]), 1) << "and above as below at " << device.width;
+        ui->dispose();
+    }
 }
 
 TEST(TextField, DrawsFromOneMappingOfEachFontFileOnEveryThread) {

@@ -126,21 +126,58 @@ std::vector<Rect> TextBlock::rangeBounds(int from, int to) const {
 void TextBlock::paint(QPainter& painter) const {
     painter.save();
     painter.scale(_scale, _scale);
-    if (_style.outline) {
-        constexpr int Copies = 10;
-        const double reach = outlineWidth(_style);
-        painter.setPen(toQt(*_style.outline, 1));
-        for (const QGlyphRun& glyphs : _layout.glyphRuns()) {
-            for (int i = 0; i < Copies; ++i) {
-                const double angle = 2 * std::numbers::pi * i / Copies;
-                painter.drawGlyphRun({reach * std::cos(angle), reach * std::sin(angle)}, glyphs);
-            }
-        }
-    }
+    if (_style.outline)
+        paintOutline(painter);
     painter.setPen(toQt(_style.color, 1));
     // The face's strokes are fine; against a dark glow they need a second coat.
     for (int coats = _style.outline ? 2 : 1; coats > 0; --coats)
         _layout.draw(&painter, {});
+    painter.restore();
+}
+
+void TextBlock::paintOutline(QPainter& painter) const {
+    constexpr int Copies = 10;
+    const double reach = outlineWidth(_style);
+    const auto offset = [&](int copy) {
+        const double angle = 2 * std::numbers::pi * copy / Copies;
+        return QPointF(reach * std::cos(angle), reach * std::sin(angle));
+    };
+    painter.setPen(toQt(*_style.outline, 1));
+    const QTransform device = painter.transform();
+    if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0) {
+        for (const QGlyphRun& glyphs : _layout.glyphRuns()) {
+            for (int i = 0; i < Copies; ++i)
+                painter.drawGlyphRun(offset(i), glyphs);
+        }
+        return;
+    }
+
+    // Each copy drawn off the letters' place would cost Qt glyphs of its own, and when letters are large, their
+    // outlines filled ten times. So the letters are drawn once, at the device's pixels, and that is copied.
+    const double margin = std::max(_style.size * 0.25, 2.0);
+    const double spread = std::ceil(reach * std::max(device.m11(), device.m22())) + 1;
+    const QRectF reachable =
+        QRectF(0, 0, painter.device()->width(), painter.device()->height()).adjusted(-spread, -spread, spread, spread);
+    const QRect area = device.mapRect(_layout.boundingRect().adjusted(-margin, -margin, margin, margin))
+                           .intersected(reachable)
+                           .toAlignedRect();
+    if (area.isEmpty())
+        return;
+    QImage letters(area.size(), QImage::Format_ARGB32_Premultiplied);
+    letters.fill(Qt::transparent);
+    QPainter drawing(&letters);
+    drawing.setRenderHints(painter.renderHints());
+    drawing.setTransform(device * QTransform::fromTranslate(-area.x(), -area.y()));
+    drawing.setPen(painter.pen());
+    for (const QGlyphRun& glyphs : _layout.glyphRuns())
+        drawing.drawGlyphRun({}, glyphs);
+    drawing.end();
+
+    painter.save();
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int i = 0; i < Copies; ++i)
+        painter.drawImage(QPointF(area.topLeft()) + device.map(offset(i)) - device.map(QPointF()), letters);
     painter.restore();
 }
 

@@ -42,6 +42,9 @@ private:
     void alignLines(double width);
     QTextLine lineAt(double y) const;
 
+    /// The glow, ten copies of the letters in its colour a little way off in every direction.
+    void paintOutline(QPainter& painter) const;
+
     TextStyle _style;
     QTextLayout _layout;
     Size _size;
