@@ -45,6 +45,7 @@ public:
     }
 
     bool worthCaching() const override { return !_plain; }
+    bool selfContained() const override { return true; }
     bool opaque() const override { return _plain && _strokes.size() == 1 && _strokes[0].alpha >= 1; }
 
 private:

@@ -184,6 +184,27 @@ TEST(Display, RastersStayWithinTenScreensAndALetGoOneIsMadeAgainWhenItShows) {
     EXPECT_EQ(display.pixel(480, 320), 100u);
 }
 
+TEST(Display, RecordingsOfSelfContainedPiecesAreMadeBesideTheMainThreadAndShowTheirPieces) {
+    OffscreenDisplay display({960, 640});
+    const auto ui = showLayout(R"(<clip name="art" x="900" visible="false">
+        <rect w="300" h="300" fill="#ff0000" radius="4"/><rect x="300" w="300" h="300" fill="#00ff00" radius="4"/>
+        </clip><clip name="inked" x="660" y="320"><rect w="300" h="300" fill="#0000ff" radius="4"/></clip>)");
+    // The shown piece has a raster already, which the helper reads as it stands.
+    display.refresh();
+    const Image art = ui->node("art")->capture();
+    const Image inked = ui->node("inked")->capture();
+    ui->add<Bitmap>(art);
+    ui->add<Bitmap>(art.mirrored())->setY(320);
+    ui->add<Bitmap>(inked)->setX(620);
+
+    EXPECT_EQ(display.pixel(150, 150), 0xff0000u);
+    EXPECT_EQ(display.pixel(450, 150), 0x00ff00u);
+    EXPECT_EQ(display.pixel(150, 470), 0x00ff00u);
+    EXPECT_EQ(display.pixel(450, 470), 0xff0000u);
+    EXPECT_EQ(display.pixel(770, 150), 0x0000ffu);
+    EXPECT_EQ(display.pixel(800, 470), 0x0000ffu);
+}
+
 TEST(Tween, ANewTweenTakesThePropertyAndTheOldOneNeverCompletes) {
     const auto node = stage().add<Container>();
     QStringList completed;

@@ -53,6 +53,14 @@ void stretch(QPainter& painter, const Matrix& matrix, const Rect& extent, const 
     painter.drawImage(toQt(extent.moved({-center.x, -center.y})), raster.pixels);
 }
 
+void drawRaster(QPainter& painter, const Matrix& map, const Rect& area, const ImageSource& source,
+                const ImageSource::Raster& raster) {
+    if (isUpright(map) && std::max(area.width, area.height) <= MaxRasterSide)
+        painter.drawImage(QPoint(cut(std::round(area.x)), cut(std::round(area.y))), raster.pixels);
+    else
+        stretch(painter, map, source.extent(), raster);
+}
+
 class Recording : public ImageSource {
 public:
     Recording(Size size, DrawList items) : ImageSource(size), _items(std::move(items)) {}
@@ -64,6 +72,10 @@ public:
         for (const DrawItem& item : _items)
             item.paint(painter, {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()});
         painter.restore();
+    }
+
+    bool selfContained() const override {
+        return std::ranges::all_of(_items, [](const DrawItem& item) { return item.image.source()->selfContained(); });
     }
 
 private:
@@ -102,17 +114,23 @@ void DrawItem::paint(QPainter& painter, const Matrix& base) const {
     if (additive)
         painter.setCompositionMode(QPainter::CompositionMode_Plus);
 
-    if (!source.worthCaching()) {
+    const QSize size = rasterSize(map, source.extent());
+    const auto asItIs = [&] {
         painter.setTransform(toQt(map), true);
         source.paint(painter);
-    } else if (provisional && canStandIn(source.latestRaster(), rasterSize(map, source.extent()))) {
+    };
+    if (!ImageSource::keepsRasters()) {
+        // A thread that helps to make a recording's raster only reads the rasters there are.
+        if (const ImageSource::Raster* made = source.worthCaching() ? source.madeRaster(size) : nullptr)
+            drawRaster(painter, map, area, source, *made);
+        else
+            asItIs();
+    } else if (!source.worthCaching()) {
+        asItIs();
+    } else if (provisional && canStandIn(source.latestRaster(), size)) {
         stretch(painter, map, source.extent(), *source.latestRaster());
     } else {
-        const ImageSource::Raster& raster = source.raster(rasterSize(map, source.extent()));
-        if (isUpright(map) && std::max(area.width, area.height) <= MaxRasterSide)
-            painter.drawImage(QPoint(cut(std::round(area.x)), cut(std::round(area.y))), raster.pixels);
-        else
-            stretch(painter, map, source.extent(), raster);
+        drawRaster(painter, map, area, source, source.raster(size));
     }
     painter.restore();
 }

@@ -20,6 +20,9 @@ bool isOpaque(const QImage& image) {
     return std::all_of(pixels, pixels + image.sizeInBytes() / 4, [](QRgb pixel) { return qAlpha(pixel) == 255; });
 }
 
+/// Set on the threads of `makeRasters` while they work.
+thread_local bool helpingToMakeRasters = false;
+
 /// Every raster there is, the one used longest ago first.
 struct RasterStore : Singleton<RasterStore> {
     std::list<ImageSource::Raster> rasters;
@@ -46,7 +49,16 @@ const ImageSource::Raster& ImageSource::raster(QSize signedSize) const {
 }
 
 bool ImageSource::hasRaster(QSize signedSize) const {
-    return std::ranges::find(_rasters, signedSize, &Raster::signedSize) != _rasters.end();
+    return madeRaster(signedSize) != nullptr;
+}
+
+const ImageSource::Raster* ImageSource::madeRaster(QSize signedSize) const {
+    const auto found = std::ranges::find(_rasters, signedSize, &Raster::signedSize);
+    return found == _rasters.end() ? nullptr : &**found;
+}
+
+bool ImageSource::keepsRasters() {
+    return !helpingToMakeRasters;
 }
 
 void ImageSource::makeRasters(std::vector<Raster> wanted) {
@@ -62,8 +74,10 @@ void ImageSource::makeRasters(std::vector<Raster> wanted) {
     std::atomic<std::size_t> next = 0;
     QSemaphore finished;
     const auto work = [&] {
+        helpingToMakeRasters = true;
         for (std::size_t i; (i = next++) < wanted.size();)
             fill(wanted[i]);
+        helpingToMakeRasters = false;
         finished.release();
     };
     int workers = 0;

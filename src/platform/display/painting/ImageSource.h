@@ -54,6 +54,16 @@ public:
     const Raster& raster(QSize signedSize) const;
     bool hasRaster(QSize signedSize) const;
 
+    /// The raster of the given size if it is made, left where it is among those used last. A worker thread that
+    /// makes a raster may read the others this way while the main thread waits for it.
+    const Raster* madeRaster(QSize signedSize) const;
+
+    /// Whether `rasterise` may run on another thread.
+    virtual bool selfContained() const { return false; }
+
+    /// Whether this is the thread that keeps the rasters, rather than one that helps to make them.
+    static bool keepsRasters();
+
     /// The raster made last, or none.
     const Raster* latestRaster() const { return _rasters.empty() ? nullptr : &*_rasters.back(); }
 
@@ -71,9 +81,6 @@ public:
 
 protected:
     virtual QImage rasterise(QSize size) const;
-
-    /// Whether `rasterise` may run on another thread.
-    virtual bool selfContained() const { return false; }
 
 private:
     using Place = std::list<Raster>::iterator;
