@@ -3,8 +3,12 @@
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringDecoder>
+
+#include <string>
+#include <string_view>
 
 namespace kestu {
 namespace {
@@ -101,17 +105,26 @@ private:
         }
     }
 
+    /// A document names the same few tags and attributes over and over, so each name is made once and shared.
     QString readName() {
         const QChar* start = _at;
         if (_at == _end || !isNameStart(*_at))
             fail("Invalid name.");
         while (_at != _end && isNameChar(*_at))
             ++_at;
-        return QString(start, _at - start);
+        const QStringView name(start, _at - start);
+        const auto known = _names.constFind(name);
+        return known != _names.cend() ? *known : *_names.insert(name, name.toString());
+    }
+
+    /// Whether `name` is `word`, which is plain ASCII; compared here, since most references are one of five.
+    static bool is(QStringView name, std::string_view word) {
+        return name.size() == sizeOf(word) &&
+               std::ranges::equal(name, word, [](QChar c, char w) { return c.unicode() == char16_t(w); });
     }
 
     /// Reads "&...;" into `into`.
-    void readReference(QString& into) {
+    void readReference(std::u16string& into) {
         ++_at;
         const QChar* start = _at;
         while (_at != _end && *_at != u';' && _at - start < 12)
@@ -120,15 +133,15 @@ private:
             fail("Invalid entity reference.");
         const QStringView name(start, _at - start);
         ++_at;
-        if (name == u"lt")
+        if (is(name, "lt"))
             into += u'<';
-        else if (name == u"gt")
+        else if (is(name, "gt"))
             into += u'>';
-        else if (name == u"amp")
+        else if (is(name, "amp"))
             into += u'&';
-        else if (name == u"quot")
+        else if (is(name, "quot"))
             into += u'"';
-        else if (name == u"apos")
+        else if (is(name, "apos"))
             into += u'\'';
         else if (name.startsWith(u'#'))
             readCharacterReference(name.sliced(1), into);
@@ -136,7 +149,7 @@ private:
             fail("Entity not declared.");
     }
 
-    void readCharacterReference(QStringView digits, QString& into) {
+    void readCharacterReference(QStringView digits, std::u16string& into) {
         const bool hex = digits.startsWith(u'x');
         bool ok = false;
         const uint code = (hex ? digits.sliced(1) : digits).toUInt(&ok, hex ? 16 : 10);
@@ -144,39 +157,46 @@ private:
                              (code >= 0xe000 && code <= 0xfffd) || (code >= 0x10000 && code <= 0x10ffff);
         if (!ok || !allowed)
             fail("Invalid character reference.");
-        const char32_t character = code;
-        into += QString::fromUcs4(&character, 1);
+        if (QChar::requiresSurrogates(code)) {
+            into += QChar::highSurrogate(code);
+            into += QChar::lowSurrogate(code);
+        } else {
+            into += char16_t(code);
+        }
     }
+
+    /// Text gathers in `_buffer`, which keeps its room from one run to the next, and becomes a string at once.
+    QString takeBuffer() const { return QString(reinterpret_cast<const QChar*>(_buffer.data()), sizeOf(_buffer)); }
 
     /// Up to the closing quote. Blanks become spaces, as XML wants of attributes.
     QString readValue() {
         if (_at == _end || (*_at != u'"' && *_at != u'\''))
             fail("Expected a quoted attribute value.");
         const QChar quote = *_at++;
-        QString value;
+        _buffer.clear();
         for (;;) {
             const QChar* start = _at;
             while (_at != _end && *_at != quote && *_at != u'&' && *_at != u'<' && !isBlank(*_at)) {
                 checkCharacter(*_at);
                 ++_at;
             }
-            value.append(start, _at - start);
+            _buffer.append(reinterpret_cast<const char16_t*>(start), _at - start);
             if (_at == _end)
                 fail("Premature end of document.");
             if (*_at == quote) {
                 ++_at;
-                return value;
+                return takeBuffer();
             }
             if (*_at == u'<')
                 fail("'<' is not allowed in an attribute value.");
             if (*_at == u'&') {
-                readReference(value);
+                readReference(_buffer);
             } else {
                 // "\r\n" is one line end, hence one space.
                 if (*_at == u'\r' && _at + 1 != _end && _at[1] == u'\n')
                     ++_at;
                 step();
-                value += u' ';
+                _buffer += u' ';
             }
         }
     }
@@ -237,9 +257,10 @@ private:
         return element;
     }
 
-    /// The text and the children, and the end tag.
-    void readContent(XmlElement& element, int depth) {
-        for (;;) {
+    /// Text up to the next markup or the end, into `into`. References are replaced, and line ends become "\n".
+    void readCharacters(QString& into) {
+        _buffer.clear();
+        while (_at != _end && *_at != u'<') {
             const QChar* start = _at;
             while (_at != _end && *_at != u'<' && *_at != u'&' && *_at != u'\r' && *_at != u']') {
                 checkCharacter(*_at);
@@ -247,21 +268,34 @@ private:
                     ++_line;
                 ++_at;
             }
-            element.text.append(start, _at - start);
-            if (_at == _end)
-                fail("Premature end of document.");
+            _buffer.append(reinterpret_cast<const char16_t*>(start), _at - start);
+            if (_at == _end || *_at == u'<')
+                break;
             if (*_at == u'&') {
-                readReference(element.text);
+                readReference(_buffer);
             } else if (*_at == u'\r') {
                 step();
                 if (_at != _end && *_at == u'\n')
                     ++_at;
-                element.text += u'\n';
-            } else if (*_at == u']') {
+                _buffer += u'\n';
+            } else {
                 if (startsWith(QLatin1StringView("]]>")))
                     fail("Sequence ']]>' not allowed in content.");
-                element.text += *_at++;
-            } else if (startsWith(QLatin1StringView("</"))) {
+                _buffer += u']';
+                ++_at;
+            }
+        }
+        if (!_buffer.empty())
+            into.append(takeBuffer());
+    }
+
+    /// The text and the children, and the end tag.
+    void readContent(XmlElement& element, int depth) {
+        for (;;) {
+            readCharacters(element.text);
+            if (_at == _end)
+                fail("Premature end of document.");
+            if (startsWith(QLatin1StringView("</"))) {
                 _at += 2;
                 if (readName() != element.tag)
                     fail("Opening and ending tag mismatch.");
@@ -310,6 +344,10 @@ private:
     const QChar* _at;
     const QChar* _end;
     int _line = 1;
+
+    /// Views into the document, which outlives the reader.
+    QHash<QStringView, QString> _names;
+    std::u16string _buffer;
 };
 
 } // namespace
@@ -323,7 +361,8 @@ XmlElement XmlElement::parse(const QByteArray& document) {
 }
 
 QString XmlElement::attribute(QStringView name) const {
-    const auto found = std::ranges::find_if(attributes, [name](const auto& each) { return each.first == name; });
+    const auto found = std::ranges::find_if(
+        attributes, [name](const auto& each) { return each.first.size() == name.size() && each.first == name; });
     return found == attributes.end() ? QString() : found->second;
 }
 

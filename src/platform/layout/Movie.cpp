@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <array>
+#include <charconv>
 #include <ranges>
 
 namespace kestu {
@@ -30,7 +32,9 @@ public:
 
     std::optional<QString> find(QStringView name) {
         for (std::size_t i = 0; i < _read.size(); ++i) {
-            if (_element.attributes[i].first == name) {
+            // Most names differ in length, which is quicker to see than a difference in their characters.
+            const QString& each = _element.attributes[i].first;
+            if (each.size() == name.size() && each == name) {
                 _read[i] = true;
                 if (!_element.attributes[i].second.isEmpty())
                     return _element.attributes[i].second;
@@ -107,6 +111,17 @@ public:
 
 private:
     double toNumber(const QString& value) const {
+        // Layouts write plain decimals, which are read here without Qt's general conversion.
+        std::array<char, 32> digits{};
+        if (value.size() < qsizetype(digits.size()) &&
+            std::ranges::all_of(value, [](QChar c) { return c.unicode() < 0x80; })) {
+            std::ranges::transform(value, digits.begin(), [](QChar c) { return static_cast<char>(c.unicode()); });
+            double number = 0;
+            const char* end = digits.data() + value.size();
+            const auto [at, fault] = std::from_chars(digits.data(), end, number);
+            if (fault == std::errc() && at == end && std::isfinite(number))
+                return number;
+        }
         bool ok = false;
         const double number = value.toDouble(&ok);
         if (!ok || !std::isfinite(number))

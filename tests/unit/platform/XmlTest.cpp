@@ -58,6 +58,7 @@ TEST(Xml, ReadsWhatAGeneralReaderReadsAndRefusesWhatItRefuses) {
         "<m x='&lt;&gt;&amp;&quot;&apos;&#65;&#x4e2d;'>a&lt;b&#10;c</m>",
         "<m v='one\ttwo\nthree\r\nfour'>x\r\ny\rz</m>",
         "<m v='&#10;&#9;'/>",
+        "<m v='&#x1F600;&lt;'>&#128512;&lt;svg a=&quot;1&quot;&gt;&lt;/svg&gt;</m>",
         "<movie>\n  <clip name='a'>\n    <text>字\\n二</text>\n  </clip>\n  <rect\n w='5'\n/>\n</movie>",
         "<m>a<!-- c -->b<![CDATA[<not> & a tag]]>c<?pi x?>d</m>",
         "<m>]</m>",
