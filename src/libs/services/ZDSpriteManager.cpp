@@ -32,11 +32,6 @@ struct ZDSpriteManager::SALoader {
 ZDSpriteManager::ZDSpriteManager()
     : _dft_role{Image::filled({10, 10}, 0, 0), -315, -310, 630, 620, ZDSpriteFrameAsset::DEFAULT_NAME} {}
 
-qsizetype ZDSpriteManager::budget() {
-    const double scale = stage().deviceScale();
-    return static_cast<qsizetype>(static_cast<double>(Budget) * std::max(scale * scale, 1.0));
-}
-
 ZDSpriteFrameAsset ZDSpriteManager::getSpriteAsset(const QString& skinURL, int frame) {
     const auto held = sheet(skinURL);
     return held && frame >= 0 && frame < sizeOf(held->bitmapAssets) ? held->bitmapAssets[frame] : _dft_role;
@@ -138,7 +133,7 @@ void ZDSpriteManager::settle(const QString& path, const Sheet& built) {
     if (built) {
         ZDLogger::debug("动画加载完成 url:", path);
         _assets.add(path, built, built->bytes);
-        letGo(budget());
+        letGo(Budget);
     } else {
         ZDLogger::warn("加载到的动画资源空值 url:", path);
         ZDSaveToDiskService::getInstance().discard(path + ".xml");

@@ -36,15 +36,13 @@ struct ZDSpriteFrameAsset {
 
 /// Loads a sheet when one of its frames is first asked for, and answers every request at once: with a transparent
 /// placeholder until the sheet is there, and for good if it cannot be had. A sheet is cut, and its frames made at the
-/// device's size, on a worker thread. The sheets held stay within a budget that grows with the window's pixels; those
-/// asked for longest ago go first, and come back from the package or the mirror when they are asked for again.
+/// device's size, on a worker thread. The sheets held stay within a budget; those asked for longest ago go first, and
+/// come back from the package or the mirror when they are asked for again.
 class ZDSpriteManager : public Singleton<ZDSpriteManager>, public Owner {
 public:
-    /// Bytes of frames held in a window 640 pixels high.
+    /// Bytes of frames held, whatever the window: frames are never made denser than their sheet, so a larger window
+    /// does not make them larger.
     static constexpr qsizetype Budget = 24 << 20;
-
-    /// The budget in the present window.
-    static qsizetype budget();
 
     /// The frames of these sheets are made for this scale on the stage when they arrive, so that showing them costs
     /// no scaling; the largest scale asked for wins. Other sheets keep their own density, which is sharp at any scale.

@@ -141,10 +141,12 @@ Image Image::decode(const QByteArray& bytes, double density) {
 Image Image::fromSvg(const QByteArray& document, Size size) {
     Drawings& drawings = Drawings::getInstance();
     const std::scoped_lock held(drawings.lock);
-    std::shared_ptr<const ImageSource>& source = drawings.byDocument[document];
-    if (!source)
-        source = std::make_shared<SvgSource>(document, size);
-    return Image(source);
+    if (const auto found = drawings.byDocument.constFind(document); found != drawings.byDocument.cend())
+        return Image(*found);
+    // A document converted from text has room for three bytes a character, and drawings are kept for good.
+    QByteArray kept = document;
+    kept.squeeze();
+    return Image(*drawings.byDocument.insert(kept, std::make_shared<SvgSource>(kept, size)));
 }
 
 bool Image::keepDrawingRaster(const QByteArray& document, Size size, QSize pixels) {

@@ -2,6 +2,8 @@
 #include "platform/display/Stage.h"
 #include "platform/display/Tween.h"
 #include "platform/display/Window.h"
+#include "platform/display/painting/ImageSource.h"
+#include "platform/display/painting/Renderer.h"
 #include "platform/layout/Movie.h"
 #include "platform/mvc/Mediator.h"
 #include "support/Scene.h"
@@ -155,6 +157,31 @@ TEST(Display, PicturesAreCapturedCutMirroredAndBlended) {
     EXPECT_EQ(display.pixel(2, 2), 0x00ff00u);
     EXPECT_EQ(display.pixel(12, 2), 0xff0000u);
     EXPECT_EQ(display.pixel(17, 2), 0xffff00u);
+}
+
+TEST(Display, RastersStayWithinTenScreensAndALetGoOneIsMadeAgainWhenItShows) {
+    constexpr QSize Device(960, 640);
+    OffscreenDisplay display({Device.width(), Device.height()});
+    std::vector<Ref<Bitmap>> screens;
+    for (int blue = 100; blue < 112; ++blue) {
+        const QByteArray drawing = "<svg xmlns='http://www.w3.org/2000/svg' width='960' height='640'><rect width='960' "
+                                   "height='640' fill='rgb(0,0," +
+                                   QByteArray::number(blue) + ")'/></svg>";
+        screens.push_back(stage().add<Bitmap>(Image::fromSvg(drawing, {960, 640})));
+    }
+    const auto showOnly = [&](const Ref<Bitmap>& shown) {
+        for (const Ref<Bitmap>& each : screens)
+            each->setVisible(each == shown);
+        display.refresh();
+    };
+    for (const Ref<Bitmap>& each : screens)
+        showOnly(each);
+    EXPECT_LE(ImageSource::rasterBytes(), Renderer::rasterBudget(Device));
+    EXPECT_FALSE(screens.front()->image().source()->hasRaster(Device)) << "the one shown longest ago goes first";
+    EXPECT_TRUE(screens.back()->image().source()->hasRaster(Device));
+
+    showOnly(screens.front());
+    EXPECT_EQ(display.pixel(480, 320), 100u);
 }
 
 TEST(Display, RecordingsOfSelfContainedPiecesAreMadeBesideTheMainThreadAndShowTheirPieces) {

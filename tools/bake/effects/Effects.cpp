@@ -39,7 +39,8 @@ Files paintSheet(const Template& art, const Element& sheet) {
         add(rasterise({.tag = "svg", .attributes = {{"w", "2"}, {"h", "2"}}}, density), {});
 
     const QString id = sheet.attributes["id"];
-    return packSheet(concat(Content, "/assets/textures/", sheet.attributes.value("set", id), "/", id), frames);
+    const Colours colours = isTrue(sheet.attributes["palette"]) ? Colours::Palette : Colours::All;
+    return packSheet(concat(Content, "/assets/textures/", sheet.attributes.value("set", id), "/", id), frames, colours);
 }
 
 /// A row of frames from each sheet.

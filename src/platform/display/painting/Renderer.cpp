@@ -14,9 +14,6 @@ constexpr int TileHeight = 64;
 /// What has changed is rounded out to this grid, so that it makes few rectangles.
 constexpr int Grid = 16;
 
-constexpr qsizetype ScreensOfRasters = 10;
-constexpr qsizetype MinRasterBudget = 40 << 20;
-
 /// Smaller opaque pictures are not worth looking behind.
 constexpr double MinCoverArea = 30'000;
 
@@ -74,8 +71,7 @@ void Renderer::paint(QPainter& painter, const QRegion& region) const {
         for (int top = rect.top(); top <= rect.bottom(); top += TileHeight)
             paintTile(painter, QRect(rect.left(), top, rect.width(), TileHeight) & rect, bounds);
     }
-    const qsizetype screenBytes = qsizetype{4} * _device.width() * _device.height();
-    ImageSource::trimRasters(std::max(ScreensOfRasters * screenBytes, MinRasterBudget));
+    ImageSource::trimRasters(rasterBudget(_device));
 }
 
 void Renderer::makeMissingRasters() const {

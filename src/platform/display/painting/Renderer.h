@@ -16,6 +16,9 @@ public:
     /// Paints a region of device pixels.
     void paint(QPainter& painter, const QRegion& region) const;
 
+    /// The rasters kept: ten screens of the device's pixels, which scales with what a screen's rasters take.
+    static qsizetype rasterBudget(QSize device) { return qsizetype{10} * 4 * device.width() * device.height(); }
+
     /// From the stage's coordinates to device pixels.
     const Matrix& viewport() const { return _viewport; }
 
