@@ -1,7 +1,8 @@
 #include "platform/display/PackedPixels.h"
 
+#include "platform/LittleEndian.h"
+
 #include <QImage>
-#include <QtEndian>
 
 #include <zstd.h>
 
@@ -28,16 +29,8 @@ struct Header {
     int depth() const { return kind == Palette ? 1 : 4; }
 };
 
-template <class Value>
-void put(QByteArray& bytes, Value value) {
-    const Value little = qToLittleEndian(value);
-    bytes.append(reinterpret_cast<const char*>(&little), sizeof little);
-}
-
-template <class Value>
-Value take(QByteArrayView bytes, qsizetype at) {
-    return qFromLittleEndian<Value>(bytes.data() + at);
-}
+using LittleEndian::put;
+using LittleEndian::take;
 
 } // namespace
 

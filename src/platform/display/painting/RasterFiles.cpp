@@ -1,5 +1,7 @@
 #include "platform/display/painting/RasterFiles.h"
 
+#include "platform/LittleEndian.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QHash>
@@ -7,7 +9,6 @@
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
-#include <QtEndian>
 
 #include <zstd.h>
 
@@ -48,16 +49,8 @@ QString nameOf(const QByteArray& digest, QSize size) {
     return QString("%1-%2x%3").arg(QString::fromLatin1(digest.toHex())).arg(size.width()).arg(size.height());
 }
 
-template <class Value>
-void put(QByteArray& bytes, Value value) {
-    const Value little = qToLittleEndian(value);
-    bytes.append(reinterpret_cast<const char*>(&little), sizeof little);
-}
-
-template <class Value>
-Value take(QByteArrayView bytes, qsizetype at) {
-    return qFromLittleEndian<Value>(bytes.data() + at);
-}
+using LittleEndian::put;
+using LittleEndian::take;
 
 bool isOpaque(const QImage& image) {
     if (!image.hasAlphaChannel())
