@@ -189,7 +189,7 @@ std::optional<Point> Node::reach(Point inParent, Point global) const {
 }
 
 Bitmap::~Bitmap() {
-    KeptImages::getInstance().keep(_image, stage().deviceScale());
+    KeptImages::getInstance().keep(_image);
 }
 
 void Bitmap::setImage(Image image) {

@@ -1,6 +1,5 @@
 #include "platform/display/Shape.h"
 
-#include "platform/display/Stage.h"
 #include "platform/display/painting/ImageSource.h"
 #include "platform/display/painting/KeptImages.h"
 #include "platform/display/painting/SameLooks.h"
@@ -81,8 +80,7 @@ struct HashOfShape {
 } // namespace
 
 Shape::~Shape() {
-    if (_picture)
-        KeptImages::getInstance().keep(_picture, stage().deviceScale());
+    KeptImages::getInstance().keep(_picture);
 }
 
 Shape& Shape::fillRect(const Rect& rect, Color color, double alpha, double radius) {

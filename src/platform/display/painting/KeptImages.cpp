@@ -1,17 +1,19 @@
 #include "platform/display/painting/KeptImages.h"
 
 #include "platform/Numbers.h"
+#include "platform/display/Stage.h"
 #include "platform/display/painting/ImageSource.h"
 
 namespace kestu {
 
-void KeptImages::keep(const Image& picture, double scale) {
+void KeptImages::keep(const Image& picture) {
     const ImageSource* source = picture.source();
     if (!source || !source->foundAgain() || !source->latestRaster())
         return;
     if (const auto found = _places.find(source); found != _places.end())
         drop(found->second);
     const qsizetype bytes = source->latestRaster()->pixels.sizeInBytes() + picture.pixelBytes();
+    const double scale = stage().deviceScale();
     const qsizetype budget = cut(KeptBytes * scale * scale);
     if (bytes > budget)
         return;

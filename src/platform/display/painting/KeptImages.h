@@ -18,8 +18,8 @@ public:
     /// About the pictures of a few screens.
     static constexpr qsizetype KeptBytes = 2 << 20;
 
-    /// Keeps a picture that a node showed when it went, at the device's scale, if it is worth finding again.
-    void keep(const Image& picture, double scale);
+    /// Keeps a picture that a node showed when it went, if it is worth finding again.
+    void keep(const Image& picture);
 
     qsizetype bytes() const { return _bytes; }
 
