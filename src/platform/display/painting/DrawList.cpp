@@ -78,6 +78,10 @@ public:
         return std::ranges::all_of(_items, [](const DrawItem& item) { return item.image.source()->selfContained(); });
     }
 
+    bool drawsText() const override {
+        return std::ranges::any_of(_items, [](const DrawItem& item) { return item.image.source()->drawsText(); });
+    }
+
 private:
     DrawList _items;
 };

@@ -6,6 +6,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <span>
 
 namespace kestu {
 namespace {
@@ -71,19 +72,46 @@ void ImageSource::makeRasters(std::vector<Raster> wanted) {
     if (wanted.empty() || (wanted.size() == 1 && area(wanted.front()) < SmallArea))
         return;
 
-    std::atomic<std::size_t> next = 0;
+    // Qt keeps fonts, and the letters drawn in each, for every thread apart, and a thread new to a font takes far
+    // longer over it than drawing does. So the letters are drawn here, where they were laid out, and on one thread
+    // that stays, beside the pool's work on the rest.
+    static QThreadPool* const writer = [] {
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(1);
+        pool->setExpiryTimeout(-1);
+        return pool;
+    }();
+    const auto rest = std::ranges::stable_partition(wanted, &ImageSource::drawsText, &Raster::source);
+    const std::span letters(wanted.begin(), rest.begin());
+    const std::span others(rest.begin(), rest.end());
+
+    std::atomic<std::size_t> nextLetters = 0, next = 0;
     QSemaphore finished;
+    const auto write = [&] {
+        const bool helping = std::exchange(helpingToMakeRasters, true);
+        for (std::size_t i; (i = nextLetters++) < letters.size();)
+            fill(letters[i]);
+        helpingToMakeRasters = helping;
+    };
     const auto work = [&] {
         helpingToMakeRasters = true;
-        for (std::size_t i; (i = next++) < wanted.size();)
-            fill(wanted[i]);
+        for (std::size_t i; (i = next++) < others.size();)
+            fill(others[i]);
         helpingToMakeRasters = false;
         finished.release();
     };
-    int workers = 0;
-    while (workers < std::ssize(wanted) && QThreadPool::globalInstance()->tryStart(work))
-        ++workers;
-    finished.acquire(workers);
+    int helpers = 0;
+    while (helpers < std::ssize(others) && QThreadPool::globalInstance()->tryStart(work))
+        ++helpers;
+    if (letters.size() > 1) {
+        writer->start([&] {
+            write();
+            finished.release();
+        });
+        ++helpers;
+    }
+    write();
+    finished.acquire(helpers);
 
     for (Raster& made : wanted) {
         if (!made.pixels.isNull())

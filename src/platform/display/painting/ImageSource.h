@@ -61,6 +61,9 @@ public:
     /// Whether `rasterise` may run on another thread.
     virtual bool selfContained() const { return false; }
 
+    /// Whether it draws letters, which only the thread that keeps the rasters and one other draw.
+    virtual bool drawsText() const { return false; }
+
     /// Whether this is the thread that keeps the rasters, rather than one that helps to make them.
     static bool keepsRasters();
 
