@@ -99,6 +99,13 @@ std::optional<QSize> DrawItem::missingRaster() const {
     return source.worthCaching() && !source.hasRaster(size) ? std::optional(size) : std::nullopt;
 }
 
+void DrawItem::makeRaster() const {
+    const ImageSource& source = *image.source();
+    const QSize size = rasterSize(sourceMatrix(*this), source.extent());
+    if (source.worthCaching() && !(provisional && canStandIn(source.latestRaster(), size)))
+        source.raster(size);
+}
+
 void DrawItem::paint(QPainter& painter, const Matrix& base) const {
     const ImageSource& source = *image.source();
     const Matrix map = base * sourceMatrix(*this);

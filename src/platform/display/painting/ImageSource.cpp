@@ -24,6 +24,10 @@ bool isOpaque(const QImage& image) {
 /// Set on the threads of `makeRasters` while they work.
 thread_local bool helpingToMakeRasters = false;
 
+/// Set on the threads that paint with the rasters that another has made; what they find missing is made for the
+/// moment, and goes when they stop.
+thread_local std::list<ImageSource::Raster>* sharingRasters = nullptr;
+
 /// Every raster there is, the one used longest ago first.
 struct RasterStore : Singleton<RasterStore> {
     std::list<ImageSource::Raster> rasters;
@@ -39,6 +43,13 @@ ImageSource::~ImageSource() {
 
 const ImageSource::Raster& ImageSource::raster(QSize signedSize) const {
     const auto found = std::ranges::find(_rasters, signedSize, &Raster::signedSize);
+    if (sharingRasters) {
+        if (found != _rasters.end())
+            return **found;
+        Raster& made = sharingRasters->emplace_back(Raster{this, signedSize});
+        fill(made);
+        return made;
+    }
     if (found == _rasters.end()) {
         Raster made{this, signedSize};
         fill(made);
@@ -56,6 +67,14 @@ bool ImageSource::hasRaster(QSize signedSize) const {
 const ImageSource::Raster* ImageSource::madeRaster(QSize signedSize) const {
     const auto found = std::ranges::find(_rasters, signedSize, &Raster::signedSize);
     return found == _rasters.end() ? nullptr : &**found;
+}
+
+ImageSource::Sharing::Sharing() {
+    sharingRasters = new std::list<Raster>;
+}
+
+ImageSource::Sharing::~Sharing() {
+    delete std::exchange(sharingRasters, nullptr);
 }
 
 bool ImageSource::keepsRasters() {
