@@ -140,8 +140,14 @@ void ImageSource::makeRasters(std::vector<Raster> wanted) {
 
 void ImageSource::trimRasters(qsizetype budget) {
     RasterStore& store = RasterStore::getInstance();
-    while (store.bytes > budget)
+    // The pixels are let go on another thread, since handing large images back to the system takes a while.
+    std::vector<QImage> dropped;
+    while (store.bytes > budget) {
+        dropped.push_back(store.rasters.front().pixels);
         store.rasters.front().source->drop(store.rasters.begin());
+    }
+    if (!dropped.empty())
+        QThreadPool::globalInstance()->start([dropped = std::move(dropped)] {});
 }
 
 qsizetype ImageSource::rasterBytes() {
