@@ -74,12 +74,11 @@ public:
         painter.restore();
     }
 
+    /// Texts in it are drawn from their own rasters, which only the thread that keeps them makes.
     bool selfContained() const override {
-        return std::ranges::all_of(_items, [](const DrawItem& item) { return item.image.source()->selfContained(); });
-    }
-
-    bool drawsText() const override {
-        return std::ranges::any_of(_items, [](const DrawItem& item) { return item.image.source()->drawsText(); });
+        return std::ranges::all_of(_items, [](const DrawItem& item) {
+            return item.image.source()->selfContained() && !item.image.source()->drawsText();
+        });
     }
 
 private:

@@ -88,8 +88,6 @@ void ImageSource::makeRasters(std::vector<Raster> wanted) {
     const auto area = [](const Raster& each) { return std::abs(each.signedSize.width() * each.signedSize.height()); };
     std::erase_if(wanted, [](const Raster& each) { return !each.source->selfContained(); });
     std::ranges::sort(wanted, std::greater(), area);
-    if (wanted.empty() || (wanted.size() == 1 && area(wanted.front()) < SmallArea))
-        return;
 
     // Qt keeps fonts, and the letters drawn in each, for every thread apart, and a thread new to a font takes far
     // longer over it than drawing does. So the letters are drawn here, where they were laid out, and on one thread
@@ -102,7 +100,11 @@ void ImageSource::makeRasters(std::vector<Raster> wanted) {
     }();
     const auto rest = std::ranges::stable_partition(wanted, &ImageSource::drawsText, &Raster::source);
     const std::span letters(wanted.begin(), rest.begin());
-    const std::span others(rest.begin(), rest.end());
+    std::span others(rest.begin(), rest.end());
+    if (others.size() == 1 && area(others.front()) < SmallArea)
+        others = {};
+    if (letters.empty() && others.empty())
+        return;
 
     std::atomic<std::size_t> nextLetters = 0, next = 0;
     QSemaphore finished;
