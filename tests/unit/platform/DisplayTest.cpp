@@ -313,6 +313,37 @@ TEST(Display, AChangedPieceIsNotTakenForThePictureOfTheOldOne) {
     }
 }
 
+TEST(Display, AFramePaintedOnSeveralThreadsIsTheFramePaintedOnOne) {
+    const auto ui = showLayout(R"(<rect w="960" h="640" fill="#203040"/>
+        <rect x="40" y="30" w="500" h="400" fill="#ff8000" radius="12" alpha="0.6"/>
+        <rect x="300" y="200" w="600" h="300" fill="#00ff80" radius="30"/>
+        <clip x="100" y="100" clip="0 0 300 50"><rect w="400" h="400" fill="#ffffff" radius="8"/></clip>
+        <text x="20" y="20" w="900" h="200" size="28" color="#ffffff" outline="#000000" wrap="true">天地玄黄宇宙洪荒日月盈昃辰宿列张寒来暑往秋收冬藏</text>
+        <text x="500" y="500" w="300" size="22" color="#ffff00">闰余成岁律吕调阳</text>)");
+    const auto light = ui->add<Shape>();
+    light->fillRect({0, 0, 700, 500}, 0x3060ff, 0.5, 40);
+    light->setPosition(200, 120);
+    light->setRotation(12);
+    Renderer renderer;
+    const QSize device(1920, 1080);
+    renderer.update(device);
+
+    QImage whole(device, QImage::Format_RGB32);
+    {
+        QPainter painter(&whole);
+        renderer.paint(painter, QRect({}, device));
+    }
+    // A band at a time is too little to share out.
+    QImage banded(device, QImage::Format_RGB32);
+    {
+        QPainter painter(&banded);
+        for (int top = 0; top < device.height(); top += 64)
+            renderer.paint(painter, QRect(0, top, device.width(), 64));
+    }
+    EXPECT_EQ(whole, banded);
+    EXPECT_NE(whole.pixel(600, 350), banded.pixel(0, 1079));
+}
+
 TEST(Tween, ANewTweenTakesThePropertyAndTheOldOneNeverCompletes) {
     const auto node = stage().add<Container>();
     QStringList completed;

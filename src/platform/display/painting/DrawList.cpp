@@ -77,8 +77,11 @@ public:
         painter.restore();
     }
 
+    /// Texts in it are drawn from their own rasters, which only the thread that keeps them makes.
     bool selfContained() const override {
-        return std::ranges::all_of(_items, [](const DrawItem& item) { return item.image.source()->selfContained(); });
+        return std::ranges::all_of(_items, [](const DrawItem& item) {
+            return item.image.source()->selfContained() && !item.image.source()->drawsText();
+        });
     }
 
     bool foundAgain() const override { return true; }
@@ -122,6 +125,13 @@ std::optional<QSize> DrawItem::missingRaster() const {
     const ImageSource& source = *image.source();
     const QSize size = rasterSize(sourceMatrix(*this), source.extent());
     return source.worthCaching() && !source.hasRaster(size) ? std::optional(size) : std::nullopt;
+}
+
+void DrawItem::makeRaster() const {
+    const ImageSource& source = *image.source();
+    const QSize size = rasterSize(sourceMatrix(*this), source.extent());
+    if (source.worthCaching() && !(provisional && canStandIn(source.latestRaster(), size)))
+        source.raster(size);
 }
 
 void DrawItem::paint(QPainter& painter, const Matrix& base) const {

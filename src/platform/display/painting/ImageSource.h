@@ -65,6 +65,19 @@ public:
     /// Whether `rasterise` may run on another thread.
     virtual bool selfContained() const { return false; }
 
+    /// Whether it draws letters, which only the thread that keeps the rasters and one other draw.
+    virtual bool drawsText() const { return false; }
+
+    /// While one lives, this thread paints with the rasters that the thread that keeps them has made, and leaves
+    /// them as they are. That thread waits meanwhile.
+    class Sharing {
+    public:
+        Sharing();
+        ~Sharing();
+        Sharing(const Sharing&) = delete;
+        Sharing& operator=(const Sharing&) = delete;
+    };
+
     /// Whether this is the thread that keeps the rasters, rather than one that helps to make them.
     static bool keepsRasters();
 
