@@ -58,6 +58,10 @@ public:
     /// makes a raster may read the others this way while the main thread waits for it.
     const Raster* madeRaster(QSize signedSize) const;
 
+    /// Whether a source made later for the same look is this one, so that keeping it once it is no longer shown lets
+    /// its rasters be found again (`KeptImages`).
+    virtual bool foundAgain() const { return false; }
+
     /// Whether `rasterise` may run on another thread.
     virtual bool selfContained() const { return false; }
 
