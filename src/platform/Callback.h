@@ -6,6 +6,7 @@
 #include <concepts>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
 
 namespace kestu {
@@ -43,10 +44,10 @@ public:
 
     template <std::derived_from<Owner> T, class Function>
     Callback(T* owner, Function function) : _id(*owner, function) {
-        _call = [owner, function = std::move(function)]([[maybe_unused]] const Args&... args) mutable {
+        auto call = [owner, function = std::move(function)]([[maybe_unused]] const Args&... args) {
             if constexpr (!std::is_member_function_pointer_v<Function>) {
                 (void)owner;
-                if constexpr (std::is_invocable_v<Function&, const Args&...>)
+                if constexpr (std::is_invocable_v<const Function&, const Args&...>)
                     function(args...);
                 else
                     function();
@@ -56,6 +57,7 @@ public:
                 (owner->*function)();
             }
         };
+        _call = std::make_shared<const CallOf<decltype(call)>>(std::move(call));
     }
 
     /// Whether a call would reach anyone.
@@ -66,16 +68,30 @@ public:
             return;
         // The function may drop the last reference to its owner, or overwrite this very callback.
         const auto owner = _id.lifetime().pin();
-        const auto call = _call;
-        call(args...);
+        const std::shared_ptr<const Call> call = _call;
+        call->run(args...);
     }
 
     const CallbackId& id() const { return _id; }
     bool operator==(const Callback& other) const { return _id == other._id; }
 
 private:
+    /// The function, which copies share: a signal copies its listeners at each dispatch, and a call keeps a copy of
+    /// what it runs, so that a copy must cost no allocation.
+    struct Call {
+        virtual ~Call() = default;
+        virtual void run(const Args&... args) const = 0;
+    };
+
+    template <class Function>
+    struct CallOf final : Call {
+        explicit CallOf(Function function) : function(std::move(function)) {}
+        void run(const Args&... args) const override { function(args...); }
+        Function function;
+    };
+
     CallbackId _id;
-    std::function<void(const Args&...)> _call;
+    std::shared_ptr<const Call> _call;
 };
 
 } // namespace kestu

@@ -36,6 +36,30 @@ TEST(Signal, CallsTheListenersItHadWhenTheDispatchBeganUnlessDisposed) {
     EXPECT_THAT(late->heard, ElementsAre(2, 3));
 }
 
+TEST(Callback, RunsToTheEndWhenItDropsItselfAndItsCopiesGoOnCallingTheSameFunction) {
+    Scope scope;
+    std::vector<QString> heard;
+    Callback<int> callback;
+    callback = {&scope, [&, kept = QString("kept")](int value) {
+                    callback = {};
+                    heard.push_back(kept + QString::number(value));
+                }};
+    callback(1);
+
+    Callback<int> original = {
+        &scope, [&, kept = QString("copied")](int value) { heard.push_back(kept + QString::number(value)); }};
+    const Callback<int> copy = original;
+    original = {};
+    copy(2);
+    copy(3);
+    scope.reset();
+    copy(4);
+
+    EXPECT_THAT(heard, ElementsAre("kept1", "copied2", "copied3"));
+    EXPECT_FALSE(callback);
+    EXPECT_FALSE(copy);
+}
+
 TEST(Object, LeavesPlayAtOnceAndMemoryAtTheEndOfTheTurn) {
     auto screen = make<Object>();
     const std::weak_ptr<Listener> panel = screen->own<Listener>();
