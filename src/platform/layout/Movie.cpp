@@ -172,8 +172,16 @@ struct Placing {
 
 class MovieReader {
 public:
+    /// About what a node read takes while its movie is kept: its factory, its placing with its name, and its place
+    /// among its parent's children, as measured over the package's layouts.
+    static constexpr qsizetype NodeBytes = 352;
+
     /// Of the pictures read.
     qsizetype pixelBytes = 0;
+
+    /// Of the nodes and their texts read. The documents of drawings are not counted, since they are kept for good
+    /// whatever becomes of the movie.
+    qsizetype nodeBytes = 0;
 
     Factory read(const XmlElement& root) {
         if (root.tag != "movie")
@@ -220,6 +228,7 @@ private:
                                                                          : nullptr;
         if (!create)
             a.fail("is no kind of node");
+        nodeBytes += NodeBytes;
         const Placing placing(a);
         a.finish();
         return [create = std::move(create), placing] {
@@ -305,7 +314,7 @@ private:
         };
     }
 
-    static Factory readText(const XmlElement& element, Attributes& a) {
+    Factory readText(const XmlElement& element, Attributes& a) {
         constexpr double LineHeight = 1.4;
         const TextStyle style{.size = cut(a.number(u"size", 20)),
                               .color = a.color(u"color").value_or(0),
@@ -322,6 +331,7 @@ private:
                                .hint = a.text(u"hint")};
         const Size box{a.number(u"w"), a.number(u"h", std::round(style.size * LineHeight))};
         const QString content = QString(element.text).replace("\\n", "\n");
+        nodeBytes += content.size() * qsizetype{sizeof(QChar)};
         const auto autoSize = a.alignment(u"auto");
         return [=, input = a.flag(u"input"), html = a.flag(u"html")] {
             const auto field = make<TextField>(style, box.width > 0 ? std::optional(box) : std::nullopt);
@@ -345,7 +355,7 @@ Movie Movie::parse(const QByteArray& bytes, const QString& name) {
         MovieReader reader;
         movie._create = std::make_shared<Factory>(reader.read(XmlElement::parse(bytes)));
         movie._name = name;
-        movie._bytes = bytes.size() + reader.pixelBytes;
+        movie._bytes = reader.nodeBytes + reader.pixelBytes;
         return movie;
     } catch (const Error& error) {
         throw Error("layout ", name, ", ", error.what());

@@ -19,7 +19,7 @@ public:
 
     explicit operator bool() const { return _create != nullptr; }
 
-    /// About what it holds: the size of the document that it was read from, and the pixels of its pictures.
+    /// About the bytes that it holds: its nodes and texts as read, and the pixels of its pictures.
     qsizetype bytes() const { return _bytes; }
 
     /// Builds a new tree.
