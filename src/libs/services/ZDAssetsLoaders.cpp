@@ -5,6 +5,7 @@
 #include "libs/services/ZDAssetsCacheService.h"
 #include "libs/services/ZDSaveToDiskService.h"
 #include "libs/utils/ZDLogger.h"
+#include "platform/display/Stage.h"
 #include "platform/files/FileTree.h"
 
 #include <array>
@@ -100,9 +101,15 @@ void ZDAssetsBaseLoader::start() {
     if (cached.isPicture())
         complete(cached);
     else if (cached.isMovie())
-        EventLoop::getInstance().post({this, [self = refTo(*this), cached] { self->complete(cached); }});
+        showSoon(cached);
     else
         load();
+}
+
+void ZDAssetsBaseLoader::showSoon(const Asset& layout) {
+    // Its drawings are unpacked meanwhile, for the screen that builds it.
+    layout.movie().unpackDrawings(stage().deviceScale());
+    EventLoop::getInstance().post({this, [self = refTo(*this), layout] { self->complete(layout); }});
 }
 
 void ZDAssetsBaseLoader::destory() {
@@ -132,9 +139,16 @@ void ZDAssetsBaseLoader::advance(const Progress& progress) {
 
 void ZDAssetsAnywayLoader::load() {
     const Ref<Search> search = cachesResult() ? Search::shared(url()) : make<Search>(url());
-    search->found.add(step(&ZDAssetsAnywayLoader::complete));
+    search->found.add(step(&ZDAssetsAnywayLoader::found));
     search->failed.add(step(&ZDAssetsAnywayLoader::notFound));
     search->progressed.add(step(&ZDAssetsAnywayLoader::advance));
+}
+
+void ZDAssetsAnywayLoader::found(const Asset& asset) {
+    // A screen builds a layout as soon as it arrives, and its drawings are unpacked meanwhile.
+    if (asset.isMovie())
+        asset.movie().unpackDrawings(stage().deviceScale());
+    complete(asset);
 }
 
 void ZDAssetsAnywayLoader::notFound() {

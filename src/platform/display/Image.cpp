@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 #include <mutex>
 
@@ -89,6 +90,12 @@ private:
     QColor _color;
 };
 
+/// A kept raster being unpacked ahead of the paint: by a thread of Qt's pool, or by whoever needs it first.
+struct Unpacking {
+    std::once_flag once;
+    QImage pixels;
+};
+
 class SvgSource : public ImageSource {
 public:
     SvgSource(QByteArray document, Size size)
@@ -101,9 +108,56 @@ public:
 
     const QByteArray& digest() const { return _digest; }
 
+    /// Starts unpacking the raster kept for this size, if there is one and it is not made; false if there is none or it
+    /// is under way.
+    bool unpackAhead(QSize size) const {
+        if (hasRaster(size) || !RasterFiles::has(_digest, size))
+            return false;
+        const std::scoped_lock held(_lock);
+        if (std::ranges::any_of(_unpacking, [&](const auto& each) { return each.first == size; }))
+            return false;
+        auto unpacking = std::make_shared<Unpacking>();
+        _unpacking.emplace_back(size, unpacking);
+        unpackers().start([unpacking, digest = _digest, size] { unpack(*unpacking, digest, size); });
+        return true;
+    }
+
+    /// Lets go of what was unpacked ahead and not shown.
+    void dropUnpacked() const {
+        const std::scoped_lock held(_lock);
+        _unpacking.clear();
+    }
+
 private:
+    /// Few, and apart from Qt's pool, so that the screen that is being built, and the rasters of the frame, keep their
+    /// threads; each unpacking has its bands unpacked side by side besides.
+    static QThreadPool& unpackers() {
+        static QThreadPool* const pool = [] {
+            auto* made = new QThreadPool;
+            made->setMaxThreadCount(2);
+            return made;
+        }();
+        return *pool;
+    }
+
+    static void unpack(Unpacking& unpacking, const QByteArray& digest, QSize size) {
+        std::call_once(unpacking.once, [&] { unpacking.pixels = RasterFiles::read(digest, size); });
+    }
+
     QImage rasterise(QSize size) const override {
-        QImage kept = RasterFiles::read(_digest, size);
+        std::shared_ptr<Unpacking> ahead;
+        {
+            const std::scoped_lock held(_lock);
+            const auto found = std::ranges::find_if(_unpacking, [&](const auto& each) { return each.first == size; });
+            if (found != _unpacking.end()) {
+                ahead = found->second;
+                _unpacking.erase(found);
+            }
+        }
+        // One that no thread has started yet is unpacked here, so that nothing waits for a pool that is busy.
+        if (ahead)
+            unpack(*ahead, _digest, size);
+        QImage kept = ahead ? std::move(ahead->pixels) : RasterFiles::read(_digest, size);
         return kept.isNull() ? ImageSource::rasterise(size) : kept;
     }
 
@@ -111,6 +165,8 @@ private:
 
     QByteArray _document;
     QByteArray _digest;
+    mutable std::mutex _lock;
+    mutable std::vector<std::pair<QSize, std::shared_ptr<Unpacking>>> _unpacking;
 };
 
 /// Every drawing that a layout has brought, so that a screen finds its rasters again when it opens again. Layouts
@@ -118,6 +174,9 @@ private:
 struct Drawings : Singleton<Drawings> {
     std::mutex lock;
     QHash<QByteArray, std::shared_ptr<const ImageSource>> byDocument;
+
+    /// Those of the last screen whose rasters are being unpacked ahead.
+    std::vector<const SvgSource*> unpacking;
 };
 
 } // namespace
@@ -153,6 +212,19 @@ bool Image::keepDrawingRaster(const QByteArray& document, Size size, QSize pixel
     const SvgSource drawing(document, size);
     return RasterFiles::has(drawing.digest(), pixels) ||
            RasterFiles::write(drawing.digest(), drawing.freshRaster(pixels));
+}
+
+int Image::unpackAhead(const std::vector<std::pair<Image, QSize>>& drawings) {
+    Drawings& all = Drawings::getInstance();
+    const std::scoped_lock held(all.lock);
+    for (const SvgSource* drawing : std::exchange(all.unpacking, {}))
+        drawing->dropUnpacked();
+    for (const auto& [image, pixels] : drawings) {
+        const auto* drawing = dynamic_cast<const SvgSource*>(image.source());
+        if (drawing && drawing->unpackAhead(pixels))
+            all.unpacking.push_back(drawing);
+    }
+    return static_cast<int>(all.unpacking.size());
 }
 
 Image Image::fromPixels(const QImage& pixels, Size size) {

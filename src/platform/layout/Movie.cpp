@@ -6,6 +6,7 @@
 #include "platform/display/TextField.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <array>
@@ -183,6 +184,9 @@ public:
     /// whatever becomes of the movie.
     qsizetype nodeBytes = 0;
 
+    /// Each picture that a bitmap shows upright, with the scale at which the layout shows it, once for each scale.
+    std::vector<Movie::Shown> shown;
+
     Factory read(const XmlElement& root) {
         if (root.tag != "movie")
             Attributes(root).fail("is no movie");
@@ -219,6 +223,16 @@ private:
     }
 
     Factory readNode(const XmlElement& element) {
+        // The scale at which the layout shows what lies inside, unless something on the way turns.
+        const auto factor = [&](QStringView name) {
+            const QString value = element.attribute(name);
+            return value.isEmpty() ? 1.0 : value.toDouble();
+        };
+        const Point outer = _scale;
+        _scale = element.attribute(u"rotation").toDouble() != 0 ? Point{0, 0}
+                                                                : Point{outer.x * factor(u"scale") * factor(u"scaleX"),
+                                                                        outer.y * factor(u"scale") * factor(u"scaleY")};
+        const auto restore = qScopeGuard([&] { _scale = outer; });
         Attributes a(element);
         a.find(u"mask");
         Factory create = element.tag == "clip" || element.tag == "movie" ? readClip(element, a)
@@ -294,10 +308,16 @@ private:
             node->setMask(clip.getChildByName(mask));
     }
 
-    Factory readBitmap(Attributes& a) const {
+    Factory readBitmap(Attributes& a) {
         const Image image = _pictures.value(a.text(u"picture"));
         if (!image)
             a.fail("names no picture");
+        const Movie::Shown each{image, std::abs(_scale.x), std::abs(_scale.y)};
+        const auto same = [&](const Movie::Shown& other) {
+            return other.image == each.image && other.scaleX == each.scaleX && other.scaleY == each.scaleY;
+        };
+        if (each.scaleX > 0 && each.scaleY > 0 && std::ranges::none_of(shown, same))
+            shown.push_back(each);
         return [image] { return make<Bitmap>(image); };
     }
 
@@ -345,7 +365,14 @@ private:
     }
 
     QHash<QString, Image> _pictures;
+    Point _scale{1, 1};
 };
+
+/// As the renderer rounds a length.
+int pixelsFor(double length) {
+    constexpr double MaxRasterSide = 6000;
+    return std::max(cut(std::ceil(std::min(length, MaxRasterSide) - 0.01)), 1);
+}
 
 } // namespace
 
@@ -356,10 +383,21 @@ Movie Movie::parse(const QByteArray& bytes, const QString& name) {
         movie._create = std::make_shared<Factory>(reader.read(XmlElement::parse(bytes)));
         movie._name = name;
         movie._bytes = reader.nodeBytes + reader.pixelBytes;
+        movie._shown = std::make_shared<const std::vector<Shown>>(std::move(reader.shown));
         return movie;
     } catch (const Error& error) {
         throw Error("layout ", name, ", ", error.what());
     }
+}
+
+int Movie::unpackDrawings(double scale) const {
+    std::vector<std::pair<Image, QSize>> drawings;
+    for (const Shown& each : _shown ? *_shown : std::vector<Shown>()) {
+        const QSize pixels(pixelsFor(each.image.width() * each.scaleX * scale),
+                           pixelsFor(each.image.height() * each.scaleY * scale));
+        drawings.emplace_back(each.image, pixels);
+    }
+    return Image::unpackAhead(drawings);
 }
 
 Ref<Clip> Movie::instantiate() const {
