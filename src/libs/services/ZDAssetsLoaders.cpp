@@ -5,6 +5,7 @@
 #include "libs/services/ZDAssetsCacheService.h"
 #include "libs/services/ZDSaveToDiskService.h"
 #include "libs/utils/ZDLogger.h"
+#include "platform/Numbers.h"
 #include "platform/display/Stage.h"
 #include "platform/files/FileTree.h"
 
@@ -68,6 +69,13 @@ private:
     std::size_t _place = 0;
 };
 
+/// Within two screens of the device's pixels, so that what a screen does not show after all holds little.
+void unpackDrawings(const Movie& layout) {
+    const double scale = stage().deviceScale();
+    const double screen = AppSettings::SCREEN_WIDTH * AppSettings::SCREEN_HEIGHT * scale * scale;
+    layout.unpackDrawings(scale, cut(2 * 4 * screen));
+}
+
 } // namespace
 
 IZDAssetsLoader& ZDAssetsBaseLoader::loadFrom(const QString& path) {
@@ -108,7 +116,7 @@ void ZDAssetsBaseLoader::start() {
 
 void ZDAssetsBaseLoader::showSoon(const Asset& layout) {
     // Its drawings are unpacked meanwhile, for the screen that builds it.
-    layout.movie().unpackDrawings(stage().deviceScale());
+    unpackDrawings(layout.movie());
     EventLoop::getInstance().post({this, [self = refTo(*this), layout] { self->complete(layout); }});
 }
 
@@ -147,7 +155,7 @@ void ZDAssetsAnywayLoader::load() {
 void ZDAssetsAnywayLoader::found(const Asset& asset) {
     // A screen builds a layout as soon as it arrives, and its drawings are unpacked meanwhile.
     if (asset.isMovie())
-        asset.movie().unpackDrawings(stage().deviceScale());
+        unpackDrawings(asset.movie());
     complete(asset);
 }
 

@@ -214,15 +214,19 @@ bool Image::keepDrawingRaster(const QByteArray& document, Size size, QSize pixel
            RasterFiles::write(drawing.digest(), drawing.freshRaster(pixels));
 }
 
-int Image::unpackAhead(const std::vector<std::pair<Image, QSize>>& drawings) {
+int Image::unpackAhead(const std::vector<std::pair<Image, QSize>>& drawings, qsizetype budget) {
     Drawings& all = Drawings::getInstance();
     const std::scoped_lock held(all.lock);
     for (const SvgSource* drawing : std::exchange(all.unpacking, {}))
         drawing->dropUnpacked();
+    qsizetype bytes = 0;
     for (const auto& [image, pixels] : drawings) {
         const auto* drawing = dynamic_cast<const SvgSource*>(image.source());
-        if (drawing && drawing->unpackAhead(pixels))
+        const qsizetype more = qsizetype{4} * pixels.width() * pixels.height();
+        if (drawing && bytes + more <= budget && drawing->unpackAhead(pixels)) {
             all.unpacking.push_back(drawing);
+            bytes += more;
+        }
     }
     return static_cast<int>(all.unpacking.size());
 }

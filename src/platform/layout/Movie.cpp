@@ -184,7 +184,8 @@ public:
     /// whatever becomes of the movie.
     qsizetype nodeBytes = 0;
 
-    /// Each picture that a bitmap shows upright, with the scale at which the layout shows it, once for each scale.
+    /// Each picture that a bitmap shows upright when the layout is first built, with the scale at which it shows it,
+    /// once for each scale.
     std::vector<Movie::Shown> shown;
 
     Factory read(const XmlElement& root) {
@@ -223,15 +224,17 @@ private:
     }
 
     Factory readNode(const XmlElement& element) {
-        // The scale at which the layout shows what lies inside, unless something on the way turns.
+        // The scale at which the layout first shows what lies inside: none if it is hidden, or if something on the
+        // way turns.
         const auto factor = [&](QStringView name) {
             const QString value = element.attribute(name);
             return value.isEmpty() ? 1.0 : value.toDouble();
         };
         const Point outer = _scale;
-        _scale = element.attribute(u"rotation").toDouble() != 0 ? Point{0, 0}
-                                                                : Point{outer.x * factor(u"scale") * factor(u"scaleX"),
-                                                                        outer.y * factor(u"scale") * factor(u"scaleY")};
+        const bool unseen = element.attribute(u"rotation").toDouble() != 0 || element.attribute(u"visible") == "false";
+        _scale = unseen ? Point{0, 0}
+                        : Point{outer.x * factor(u"scale") * factor(u"scaleX"),
+                                outer.y * factor(u"scale") * factor(u"scaleY")};
         const auto restore = qScopeGuard([&] { _scale = outer; });
         Attributes a(element);
         a.find(u"mask");
@@ -264,8 +267,12 @@ private:
                     frame.fail("needs n");
                 frame.finish();
                 frames = std::max(frames, std::ranges::max(numbers));
+                const Point outer = _scale;
+                if (std::ranges::find(numbers, 1) == numbers.end())
+                    _scale = {0, 0};
                 for (const XmlElement& member : child.children)
                     children->push_back({readNode(member), numbers});
+                _scale = outer;
             } else if (child.tag != "picture") {
                 children->push_back({readNode(child), {}, child.attribute(u"mask")});
             }
@@ -390,14 +397,14 @@ Movie Movie::parse(const QByteArray& bytes, const QString& name) {
     }
 }
 
-int Movie::unpackDrawings(double scale) const {
+int Movie::unpackDrawings(double scale, qsizetype budget) const {
     std::vector<std::pair<Image, QSize>> drawings;
     for (const Shown& each : _shown ? *_shown : std::vector<Shown>()) {
         const QSize pixels(pixelsFor(each.image.width() * each.scaleX * scale),
                            pixelsFor(each.image.height() * each.scaleY * scale));
         drawings.emplace_back(each.image, pixels);
     }
-    return Image::unpackAhead(drawings);
+    return Image::unpackAhead(drawings, budget);
 }
 
 Ref<Clip> Movie::instantiate() const {

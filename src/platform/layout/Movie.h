@@ -35,7 +35,7 @@ public:
 
     /// Starts unpacking the kept rasters of the drawings at the sizes at which the tree shows them on a stage of this
     /// scale (`Image::unpackAhead`), so that they are made by the time it is first painted. How many are unpacked.
-    int unpackDrawings(double scale) const;
+    int unpackDrawings(double scale, qsizetype budget) const;
 
 private:
     std::shared_ptr<const std::function<Ref<Node>()>> _create;
