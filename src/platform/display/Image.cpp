@@ -111,9 +111,9 @@ public:
     /// Starts unpacking the raster kept for this size, if there is one and it is not made; false if there is none or it
     /// is under way.
     bool unpackAhead(QSize size) const {
-        if (hasRaster(size) || !RasterFiles::has(_digest, size))
-            return false;
         const std::scoped_lock held(_lock);
+        if (hasRaster(size) || std::ranges::find(_unshown, size) != _unshown.end() || !RasterFiles::has(_digest, size))
+            return false;
         if (std::ranges::any_of(_unpacking, [&](const auto& each) { return each.first == size; }))
             return false;
         auto unpacking = std::make_shared<Unpacking>();
@@ -122,9 +122,11 @@ public:
         return true;
     }
 
-    /// Lets go of what was unpacked ahead and not shown.
+    /// Lets go of what was unpacked ahead and not shown, which is not unpacked ahead again.
     void dropUnpacked() const {
         const std::scoped_lock held(_lock);
+        for (const auto& each : _unpacking)
+            _unshown.push_back(each.first);
         _unpacking.clear();
     }
 
@@ -167,6 +169,7 @@ private:
     QByteArray _digest;
     mutable std::mutex _lock;
     mutable std::vector<std::pair<QSize, std::shared_ptr<Unpacking>>> _unpacking;
+    mutable std::vector<QSize> _unshown;
 };
 
 /// Every drawing that a layout has brought, so that a screen finds its rasters again when it opens again. Layouts
