@@ -6,6 +6,7 @@
 #include "platform/display/painting/DrawList.h"
 #include "platform/display/painting/ImageSource.h"
 #include "platform/display/painting/RasterFiles.h"
+#include "platform/display/painting/SameLooks.h"
 
 #include <QHash>
 #include <QSvgRenderer>
@@ -27,10 +28,26 @@ int pixelsFor(double logical, double density) {
     return std::max(cut(std::ceil(logical * density - 0.01)), 1);
 }
 
+/// A part of a picture, which is the same part whenever it is cut again.
+struct PartLook {
+    qint64 picture;
+    Rect area;
+    double density;
+
+    bool operator==(const PartLook&) const = default;
+};
+
+struct HashOfPart {
+    std::size_t operator()(const PartLook& look) const {
+        return mixedHash(qHash(look.picture),
+                         {look.area.x, look.area.y, look.area.width, look.area.height, look.density});
+    }
+};
+
 class PixelSource : public ImageSource {
 public:
-    PixelSource(QImage pixels, Size size, bool lasting = true)
-        : ImageSource(size), _pixels(std::move(pixels)), _lasting(lasting) {
+    PixelSource(QImage pixels, Size size, bool lasting = true, bool part = false)
+        : ImageSource(size), _pixels(std::move(pixels)), _lasting(lasting), _part(part) {
         // A picture with a palette keeps it, in a quarter of the memory.
         if (_pixels.format() != QImage::Format_Indexed8)
             _pixels = withFullColour(std::move(_pixels));
@@ -42,20 +59,24 @@ public:
     }
 
     bool worthCaching() const override { return _lasting; }
+    bool foundAgain() const override { return _part; }
     qsizetype bytes() const { return _pixels.sizeInBytes(); }
 
     /// With pixels of its own, so that a sheet can go once its frames are cut. At a lower `density` they are made
     /// smaller at once, as the renderer would round them.
     Image copy(const Rect& area, double density) const {
-        const double own = _pixels.width() / size().width;
-        const QRect pixels = QTransform::fromScale(own, own).mapRect(toQt(area)).toRect();
-        QImage part = _pixels.copy(pixels);
-        if (density > 0 && density < own) {
-            part = withFullColour(std::move(part))
-                       .scaled(pixelsFor(area.width, density), pixelsFor(area.height, density), Qt::IgnoreAspectRatio,
-                               Qt::SmoothTransformation);
-        }
-        return Image(std::make_shared<PixelSource>(std::move(part), area.size()));
+        static auto* const parts = new SameLooks<PartLook, HashOfPart>;
+        return Image(parts->source({_pixels.cacheKey(), area, density}, [&] {
+            const double own = _pixels.width() / size().width;
+            const QRect pixels = QTransform::fromScale(own, own).mapRect(toQt(area)).toRect();
+            QImage part = _pixels.copy(pixels);
+            if (density > 0 && density < own) {
+                part = withFullColour(std::move(part))
+                           .scaled(pixelsFor(area.width, density), pixelsFor(area.height, density),
+                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            }
+            return new PixelSource(std::move(part), area.size(), true, true);
+        }));
     }
 
     /// The same picture with pixels of the size that the renderer would make for `density`.
@@ -76,6 +97,7 @@ private:
 
     QImage _pixels;
     bool _lasting;
+    bool _part;
 };
 
 class FillSource : public ImageSource {

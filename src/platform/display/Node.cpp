@@ -2,6 +2,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/display/painting/DrawList.h"
+#include "platform/display/painting/KeptImages.h"
 
 #include <cmath>
 #include <numbers>
@@ -185,6 +186,10 @@ std::optional<Point> Node::reach(Point inParent, Point global) const {
     if (const Ref<Node> mask = _look.mask.lock(); mask && !mask->bounds().contains(mask->globalToLocal(global)))
         return {};
     return local;
+}
+
+Bitmap::~Bitmap() {
+    KeptImages::getInstance().keep(_image);
 }
 
 void Bitmap::setImage(Image image) {

@@ -182,6 +182,7 @@ private:
 class Bitmap : public Node {
 public:
     explicit Bitmap(Image image = {}) : _image(std::move(image)) {}
+    ~Bitmap() override;
 
     const Image& image() const { return _image; }
     void setImage(Image image);

@@ -1,7 +1,10 @@
 #include "platform/display/Shape.h"
 
 #include "platform/display/painting/ImageSource.h"
+#include "platform/display/painting/KeptImages.h"
+#include "platform/display/painting/SameLooks.h"
 
+#include <QHash>
 #include <QPainterPath>
 
 namespace kestu {
@@ -46,6 +49,7 @@ public:
 
     bool worthCaching() const override { return !_plain; }
     bool selfContained() const override { return true; }
+    bool foundAgain() const override { return true; }
     bool opaque() const override { return _plain && _strokes.size() == 1 && _strokes[0].alpha >= 1; }
 
 private:
@@ -53,7 +57,31 @@ private:
     bool _plain;
 };
 
+/// All that a shape's pixels depend on.
+struct ShapeLook {
+    std::vector<Stroke> strokes;
+    Rect extent;
+
+    bool operator==(const ShapeLook&) const = default;
+};
+
+struct HashOfShape {
+    std::size_t operator()(const ShapeLook& look) const {
+        const Rect& e = look.extent;
+        std::size_t seed = mixedHash(0, {e.x, e.y, e.width, e.height});
+        for (const Stroke& s : look.strokes) {
+            seed = mixedHash(seed, qHashMulti(0, int(s.kind), s.color));
+            seed = mixedHash(seed, {s.rect.x, s.rect.y, s.rect.width, s.rect.height, s.alpha, s.radius, s.thickness});
+        }
+        return seed;
+    }
+};
+
 } // namespace
+
+Shape::~Shape() {
+    KeptImages::getInstance().keep(_picture);
+}
 
 Shape& Shape::fillRect(const Rect& rect, Color color, double alpha, double radius) {
     return append({Kind::Fill, rect, color, alpha, radius});
@@ -79,8 +107,11 @@ Shape& Shape::clear() {
 }
 
 Image Shape::picture() const {
-    if (!_picture && std::ranges::any_of(_strokes, [](const Stroke& stroke) { return stroke.alpha > 0; }))
-        _picture = Image(std::make_shared<ShapeSource>(_strokes, contentBounds()));
+    if (!_picture && std::ranges::any_of(_strokes, [](const Stroke& stroke) { return stroke.alpha > 0; })) {
+        static auto* const shapes = new SameLooks<ShapeLook, HashOfShape>;
+        ShapeLook look{_strokes, contentBounds()};
+        _picture = Image(shapes->source(look, [&] { return new ShapeSource(look.strokes, look.extent); }));
+    }
     return _picture;
 }
 

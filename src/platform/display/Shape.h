@@ -21,7 +21,11 @@ public:
         double alpha = 1;
         double radius = 0;
         double thickness = 0;
+
+        bool operator==(const Stroke&) const = default;
     };
+
+    ~Shape() override;
 
     Shape() = default;
     Shape(const Rect& rect, Color color, double alpha = 1) { fillRect(rect, color, alpha); }

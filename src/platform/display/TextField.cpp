@@ -32,6 +32,9 @@ public:
         _block->paint(painter);
     }
 
+    bool selfContained() const override { return true; }
+    bool drawsText() const override { return true; }
+
 private:
     std::shared_ptr<const TextBlock> _block;
     Point _origin;

@@ -8,6 +8,8 @@
 #include "platform/mvc/Mediator.h"
 #include "support/Scene.h"
 
+#include <QBuffer>
+
 namespace kestu {
 namespace {
 
@@ -203,6 +205,143 @@ TEST(Display, RecordingsOfSelfContainedPiecesAreMadeBesideTheMainThreadAndShowTh
     EXPECT_EQ(display.pixel(450, 470), 0xff0000u);
     EXPECT_EQ(display.pixel(770, 150), 0x0000ffu);
     EXPECT_EQ(display.pixel(800, 470), 0x0000ffu);
+}
+
+/// A screen of a rounded shape, a capture of a layout's pieces, a composed picture and a part of a strip of pictures,
+/// each shown at a scale that needs a raster of its own. `change` makes one of them differ.
+struct PiecesScreen {
+    const Image& strip;
+    int change = 0;
+
+    Ref<Clip> open() const {
+        const auto ui = showLayout(R"(<clip name="art" visible="false">
+            <rect w="40" h="30" fill="#00ff00" radius="4"/><rect name="inner" x="40" w="40" h="30" fill="#0000ff"/>
+            </clip>)");
+        if (change == 1)
+            ui->node("art/inner")->setY(1);
+        const auto shape = ui->add<Shape>();
+        shape->fillRect({0, 0, 100, 60}, change == 2 ? 0xff00ff : 0xff0000, 1, 12);
+        const auto captured = ui->add<Bitmap>(ui->node("art")->capture());
+        captured->setPosition(0, 100);
+        captured->setScale(3);
+        const auto composed =
+            ui->add<Bitmap>(Image::compose({30, 10}, {{strip.copy({0, 0, 10, 10}), {change == 3 ? 10.0 : 0.0, 0}}}));
+        composed->setPosition(300, 0);
+        composed->setScale(5);
+        const auto part = ui->add<Bitmap>(strip.copy({change == 4 ? 20.0 : 10.0, 0, 10, 10}));
+        part->setPosition(300, 100);
+        part->setScale(7);
+        return ui;
+    }
+};
+
+std::vector<Color> pixelsShown(OffscreenDisplay& display) {
+    std::vector<Color> shown;
+    for (int y = 0; y < 200; y += 3) {
+        for (int x = 0; x < 400; x += 3)
+            shown.push_back(display.pixel(x, y));
+    }
+    return shown;
+}
+
+/// Whether the pictures that the screen's bitmaps show have rasters already.
+std::vector<bool> rastersAtHand(const Clip& ui) {
+    std::vector<bool> made;
+    for (int i = 0; i < ui.numChildren(); ++i) {
+        if (const auto* bitmap = dynamic_cast<const Bitmap*>(ui.getChildAt(i).get()))
+            made.push_back(bitmap->image().source()->latestRaster() != nullptr);
+    }
+    return made;
+}
+
+Image stripOfFourColours() {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < 10; ++y) {
+        for (const std::uint32_t colour : {0xffff0000u, 0xff00ff00u, 0xff0000ffu, 0xffffff00u})
+            pixels.insert(pixels.end(), 10, colour);
+    }
+    // Decoded, as a strip that the loaders keep is.
+    const QImage image(reinterpret_cast<const uchar*>(pixels.data()), 40, 10, QImage::Format_ARGB32);
+    QByteArray png;
+    QBuffer buffer(&png);
+    image.save(&buffer, "png");
+    return Image::decode(png);
+}
+
+TEST(Display, AScreenOpenedAgainFindsTheRastersOfItsShapesRecordingsAndPartsOfPictures) {
+    OffscreenDisplay display({960, 640});
+    const Image strip = stripOfFourColours();
+    const PiecesScreen screen{strip};
+    Ref<Clip> ui = screen.open();
+    const std::vector<Color> first = pixelsShown(display);
+    const qsizetype rasters = ImageSource::rasterBytes();
+    EXPECT_EQ(display.pixel(50, 30), 0xff0000u);
+    EXPECT_EQ(display.pixel(180, 140), 0x0000ffu);
+    EXPECT_EQ(display.pixel(320, 20), 0xff0000u);
+    EXPECT_EQ(display.pixel(330, 130), 0x00ff00u);
+
+    ui->dispose();
+    ui = {};
+    passTime(0);
+    display.refresh();
+    EXPECT_EQ(ImageSource::rasterBytes(), rasters) << "the rasters stay when the screen closes";
+
+    ui = screen.open();
+    EXPECT_THAT(rastersAtHand(*ui), testing::Each(true)) << "the screen that opens again finds them before it shows";
+    EXPECT_EQ(pixelsShown(display), first);
+    EXPECT_EQ(ImageSource::rasterBytes(), rasters) << "and makes none anew";
+}
+
+TEST(Display, AChangedPieceIsNotTakenForThePictureOfTheOldOne) {
+    OffscreenDisplay display({960, 640});
+    const Image strip = stripOfFourColours();
+    Ref<Clip> ui = PiecesScreen{strip}.open();
+    const std::vector<Color> first = pixelsShown(display);
+    // Each change touches one of the screen's pictures; the bitmaps are the capture, the composition and the part.
+    const std::vector<std::pair<int, std::vector<bool>>> changes{
+        {1, {false, true, true}}, {2, {true, true, true}}, {3, {true, false, true}}, {4, {true, true, false}}};
+    for (const auto& [change, kept] : changes) {
+        ui->dispose();
+        passTime(0);
+        ui = PiecesScreen{strip, change}.open();
+        EXPECT_EQ(rastersAtHand(*ui), kept) << "change " << change;
+        EXPECT_NE(pixelsShown(display), first) << "change " << change;
+        ui->dispose();
+        passTime(0);
+        ui = PiecesScreen{strip}.open();
+        EXPECT_EQ(pixelsShown(display), first) << "after change " << change;
+    }
+}
+
+TEST(Display, AFramePaintedOnSeveralThreadsIsTheFramePaintedOnOne) {
+    const auto ui = showLayout(R"(<rect w="960" h="640" fill="#203040"/>
+        <rect x="40" y="30" w="500" h="400" fill="#ff8000" radius="12" alpha="0.6"/>
+        <rect x="300" y="200" w="600" h="300" fill="#00ff80" radius="30"/>
+        <clip x="100" y="100" clip="0 0 300 50"><rect w="400" h="400" fill="#ffffff" radius="8"/></clip>
+        <text x="20" y="20" w="900" h="200" size="28" color="#ffffff" outline="#000000" wrap="true">天地玄黄宇宙洪荒日月盈昃辰宿列张寒来暑往秋收冬藏</text>
+        <text x="500" y="500" w="300" size="22" color="#ffff00">闰余成岁律吕调阳</text>)");
+    const auto light = ui->add<Shape>();
+    light->fillRect({0, 0, 700, 500}, 0x3060ff, 0.5, 40);
+    light->setPosition(200, 120);
+    light->setRotation(12);
+    Renderer renderer;
+    const QSize device(1920, 1080);
+    renderer.update(device);
+
+    QImage whole(device, QImage::Format_RGB32);
+    {
+        QPainter painter(&whole);
+        renderer.paint(painter, QRect({}, device));
+    }
+    // A band at a time is too little to share out.
+    QImage banded(device, QImage::Format_RGB32);
+    {
+        QPainter painter(&banded);
+        for (int top = 0; top < device.height(); top += 64)
+            renderer.paint(painter, QRect(0, top, device.width(), 64));
+    }
+    EXPECT_EQ(whole, banded);
+    EXPECT_NE(whole.pixel(600, 350), banded.pixel(0, 1079));
 }
 
 TEST(Tween, ANewTweenTakesThePropertyAndTheOldOneNeverCompletes) {

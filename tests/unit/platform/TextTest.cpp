@@ -192,6 +192,64 @@ TEST(TextField, DrawsFromOneMappingOfEachFontFileOnEveryThread) {
         EXPECT_EQ(count, 1) << file.toStdString();
 }
 
+TEST(TextField, DrawsTheSameLettersOnEveryThreadAtOnce) {
+    struct Look {
+        std::vector<TextRun> runs;
+        TextStyle style;
+        double width;
+        bool shrink;
+    };
+    const Look looks[] = {
+        {{{.text = "一二三 abc"}}, {}, 0, false},
+        {{{.text = "天地玄黄宇宙洪荒日月盈昃辰宿列张寒来暑往秋收冬藏闰余成岁律吕调阳云腾致雨露结为霜"}},
+         {.size = 17, .wrap = true},
+         160,
+         false},
+        {{{.text = "红", .color = 0xff0000, .size = 30},
+          {.text = "粗", .bold = true},
+          {.text = "线", .underline = true}},
+         {.size = 24, .color = 0x336699},
+         0,
+         false},
+        {{{.text = "一二三四五六七八九十一二三四五"}},
+         {.size = 22, .align = Align::Center, .wrap = true, .leading = 3},
+         100,
+         false},
+        {{{.text = "一二三四五六七八"}}, {.size = 26, .color = 0xffffff, .outline = 0x802000}, 90, true},
+    };
+    const auto draw = [](const TextBlock& block) {
+        QImage pixels(300, 200, QImage::Format_ARGB32_Premultiplied);
+        pixels.fill(Qt::transparent);
+        QPainter painter(&pixels);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        // As at 1920 x 1080.
+        painter.scale(1.6875, 1.6875);
+        painter.translate(4, 4);
+        block.paint(painter);
+        return pixels;
+    };
+    for (std::size_t i = 0; i < std::size(looks); ++i) {
+        const Look& look = looks[i];
+        const TextBlock block(look.runs, look.style, look.width, look.shrink);
+        // The other threads draw first, and all at once, letters that no thread has drawn at this size before.
+        constexpr int Threads = 8;
+        std::vector<QImage> there(Threads);
+        std::latch ready(Threads);
+        {
+            std::vector<std::jthread> threads;
+            for (int t = 0; t < Threads; ++t) {
+                threads.emplace_back([&, t] {
+                    ready.arrive_and_wait();
+                    there[t] = draw(block);
+                });
+            }
+        }
+        const QImage here = draw(block);
+        for (const QImage& each : there)
+            EXPECT_EQ(each, here) << "look " << i;
+    }
+}
+
 TEST(TextField, KeepsToItsRules) {
     const auto ui = showLayout(R"(<text name="t" w="300" input="true" maxChars="5" restrict="a-z0-9^x"/>)");
     tapStage({10, 10});

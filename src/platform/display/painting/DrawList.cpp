@@ -2,6 +2,9 @@
 
 #include "platform/Numbers.h"
 #include "platform/display/painting/ImageSource.h"
+#include "platform/display/painting/SameLooks.h"
+
+#include <QHash>
 
 namespace kestu {
 namespace {
@@ -74,12 +77,41 @@ public:
         painter.restore();
     }
 
+    /// Texts in it are drawn from their own rasters, which only the thread that keeps them makes.
     bool selfContained() const override {
-        return std::ranges::all_of(_items, [](const DrawItem& item) { return item.image.source()->selfContained(); });
+        return std::ranges::all_of(_items, [](const DrawItem& item) {
+            return item.image.source()->selfContained() && !item.image.source()->drawsText();
+        });
     }
+
+    bool foundAgain() const override { return true; }
 
 private:
     DrawList _items;
+};
+
+/// All that a recording's pixels depend on. Its pieces are the same sources when they are found again themselves.
+struct RecordingLook {
+    Size size;
+    DrawList items;
+
+    bool operator==(const RecordingLook&) const = default;
+};
+
+struct HashOfRecording {
+    std::size_t operator()(const RecordingLook& look) const {
+        std::size_t seed = mixedHash(0, {look.size.width, look.size.height});
+        for (const DrawItem& item : look.items) {
+            const Matrix& m = item.matrix;
+            const Rect clip = item.clip.value_or(Rect{0, 0, -1, -1});
+            seed = mixedHash(seed, std::hash<const void*>()(item.image.source()));
+            seed = mixedHash(
+                seed, qHashMulti(0, item.image.isMirrored(), item.clip.has_value(), item.additive, item.provisional));
+            seed =
+                mixedHash(seed, {m.a, m.b, m.c, m.d, m.tx, m.ty, item.alpha, clip.x, clip.y, clip.width, clip.height});
+        }
+        return seed;
+    }
 };
 
 } // namespace
@@ -93,6 +125,13 @@ std::optional<QSize> DrawItem::missingRaster() const {
     const ImageSource& source = *image.source();
     const QSize size = rasterSize(sourceMatrix(*this), source.extent());
     return source.worthCaching() && !source.hasRaster(size) ? std::optional(size) : std::nullopt;
+}
+
+void DrawItem::makeRaster() const {
+    const ImageSource& source = *image.source();
+    const QSize size = rasterSize(sourceMatrix(*this), source.extent());
+    if (source.worthCaching() && !(provisional && canStandIn(source.latestRaster(), size)))
+        source.raster(size);
 }
 
 void DrawItem::paint(QPainter& painter, const Matrix& base) const {
@@ -136,7 +175,12 @@ void DrawItem::paint(QPainter& painter, const Matrix& base) const {
 }
 
 Image record(Size size, DrawList items) {
-    return Image(std::make_shared<Recording>(size, std::move(items)));
+    static auto* const recordings = new SameLooks<RecordingLook, HashOfRecording>;
+    // The nodes that the pieces came from play no part in the pixels, and may go before the recording does.
+    for (DrawItem& item : items)
+        item.node = nullptr;
+    RecordingLook look{size, std::move(items)};
+    return Image(recordings->source(look, [&] { return new Recording(look.size, look.items); }));
 }
 
 } // namespace kestu

@@ -31,6 +31,9 @@ struct DrawItem {
     /// The size of the raster that would suit it exactly, unless that is at hand or none is needed.
     std::optional<QSize> missingRaster() const;
 
+    /// Makes the raster that `paint` will draw, if it is missing, so that a thread that keeps no rasters can paint it.
+    void makeRaster() const;
+
     /// Paints on a device whose pixels are the space that `matrix` leads to, once the painter is given `base`.
     void paint(QPainter& painter, const Matrix& base = {}) const;
 

@@ -6,6 +6,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <span>
 
 namespace kestu {
 namespace {
@@ -23,6 +24,10 @@ bool isOpaque(const QImage& image) {
 /// Set on the threads of `makeRasters` while they work.
 thread_local bool helpingToMakeRasters = false;
 
+/// Set on the threads that paint with the rasters that another has made; what they find missing is made for the
+/// moment, and goes when they stop.
+thread_local std::list<ImageSource::Raster>* sharingRasters = nullptr;
+
 /// Every raster there is, the one used longest ago first.
 struct RasterStore : Singleton<RasterStore> {
     std::list<ImageSource::Raster> rasters;
@@ -38,6 +43,13 @@ ImageSource::~ImageSource() {
 
 const ImageSource::Raster& ImageSource::raster(QSize signedSize) const {
     const auto found = std::ranges::find(_rasters, signedSize, &Raster::signedSize);
+    if (sharingRasters) {
+        if (found != _rasters.end())
+            return **found;
+        Raster& made = sharingRasters->emplace_back(Raster{this, signedSize});
+        fill(made);
+        return made;
+    }
     if (found == _rasters.end()) {
         Raster made{this, signedSize};
         fill(made);
@@ -57,6 +69,14 @@ const ImageSource::Raster* ImageSource::madeRaster(QSize signedSize) const {
     return found == _rasters.end() ? nullptr : &**found;
 }
 
+ImageSource::Sharing::Sharing() {
+    sharingRasters = new std::list<Raster>;
+}
+
+ImageSource::Sharing::~Sharing() {
+    delete std::exchange(sharingRasters, nullptr);
+}
+
 bool ImageSource::keepsRasters() {
     return !helpingToMakeRasters;
 }
@@ -68,22 +88,51 @@ void ImageSource::makeRasters(std::vector<Raster> wanted) {
     const auto area = [](const Raster& each) { return std::abs(each.signedSize.width() * each.signedSize.height()); };
     std::erase_if(wanted, [](const Raster& each) { return !each.source->selfContained(); });
     std::ranges::sort(wanted, std::greater(), area);
-    if (wanted.empty() || (wanted.size() == 1 && area(wanted.front()) < SmallArea))
+
+    // Qt keeps fonts, and the letters drawn in each, for every thread apart, and a thread new to a font takes far
+    // longer over it than drawing does. So the letters are drawn here, where they were laid out, and on one thread
+    // that stays, beside the pool's work on the rest.
+    static QThreadPool* const writer = [] {
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(1);
+        pool->setExpiryTimeout(-1);
+        return pool;
+    }();
+    const auto rest = std::ranges::stable_partition(wanted, &ImageSource::drawsText, &Raster::source);
+    const std::span letters(wanted.begin(), rest.begin());
+    std::span others(rest.begin(), rest.end());
+    if (others.size() == 1 && area(others.front()) < SmallArea)
+        others = {};
+    if (letters.empty() && others.empty())
         return;
 
-    std::atomic<std::size_t> next = 0;
+    std::atomic<std::size_t> nextLetters = 0, next = 0;
     QSemaphore finished;
+    const auto write = [&] {
+        const bool helping = std::exchange(helpingToMakeRasters, true);
+        for (std::size_t i; (i = nextLetters++) < letters.size();)
+            fill(letters[i]);
+        helpingToMakeRasters = helping;
+    };
     const auto work = [&] {
         helpingToMakeRasters = true;
-        for (std::size_t i; (i = next++) < wanted.size();)
-            fill(wanted[i]);
+        for (std::size_t i; (i = next++) < others.size();)
+            fill(others[i]);
         helpingToMakeRasters = false;
         finished.release();
     };
-    int workers = 0;
-    while (workers < std::ssize(wanted) && QThreadPool::globalInstance()->tryStart(work))
-        ++workers;
-    finished.acquire(workers);
+    int helpers = 0;
+    while (helpers < std::ssize(others) && QThreadPool::globalInstance()->tryStart(work))
+        ++helpers;
+    if (letters.size() > 1) {
+        writer->start([&] {
+            write();
+            finished.release();
+        });
+        ++helpers;
+    }
+    write();
+    finished.acquire(helpers);
 
     for (Raster& made : wanted) {
         if (!made.pixels.isNull())
@@ -93,8 +142,14 @@ void ImageSource::makeRasters(std::vector<Raster> wanted) {
 
 void ImageSource::trimRasters(qsizetype budget) {
     RasterStore& store = RasterStore::getInstance();
-    while (store.bytes > budget)
+    // The pixels are let go on another thread, since handing large images back to the system takes a while.
+    std::vector<QImage> dropped;
+    while (store.bytes > budget) {
+        dropped.push_back(store.rasters.front().pixels);
         store.rasters.front().source->drop(store.rasters.begin());
+    }
+    if (!dropped.empty())
+        QThreadPool::globalInstance()->start([dropped = std::move(dropped)] {});
 }
 
 qsizetype ImageSource::rasterBytes() {

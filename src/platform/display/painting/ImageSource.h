@@ -58,8 +58,25 @@ public:
     /// makes a raster may read the others this way while the main thread waits for it.
     const Raster* madeRaster(QSize signedSize) const;
 
+    /// Whether a source made later for the same look is this one, so that keeping it once it is no longer shown lets
+    /// its rasters be found again (`KeptImages`).
+    virtual bool foundAgain() const { return false; }
+
     /// Whether `rasterise` may run on another thread.
     virtual bool selfContained() const { return false; }
+
+    /// Whether it draws letters, which only the thread that keeps the rasters and one other draw.
+    virtual bool drawsText() const { return false; }
+
+    /// While one lives, this thread paints with the rasters that the thread that keeps them has made, and leaves
+    /// them as they are. That thread waits meanwhile.
+    class Sharing {
+    public:
+        Sharing();
+        ~Sharing();
+        Sharing(const Sharing&) = delete;
+        Sharing& operator=(const Sharing&) = delete;
+    };
 
     /// Whether this is the thread that keeps the rasters, rather than one that helps to make them.
     static bool keepsRasters();

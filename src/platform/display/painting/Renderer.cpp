@@ -3,6 +3,11 @@
 #include "platform/display/Stage.h"
 #include "platform/display/painting/ImageSource.h"
 
+#include <QPaintEngine>
+#include <QSemaphore>
+#include <QThreadPool>
+
+#include <atomic>
 #include <unordered_map>
 
 namespace kestu {
@@ -10,6 +15,9 @@ namespace {
 
 /// A frame is painted in tiles that stay in the processor's cache, and that are too low for Qt to spread over threads.
 constexpr int TileHeight = 64;
+
+/// Less than this is painted on one thread, since waking others would cost more than they save.
+constexpr qsizetype MinSharedArea = 200'000;
 
 /// What has changed is rounded out to this grid, so that it makes few rectangles.
 constexpr int Grid = 16;
@@ -41,6 +49,16 @@ bool sameScale(const Matrix& one, const Matrix& other) {
     return one.a == other.a && one.b == other.b && one.c == other.c && one.d == other.d;
 }
 
+/// The pixels that a painter paints, if other painters can share them: those of an image of its own, a pixel to a
+/// pixel.
+QImage* sharedPixels(QPainter& painter) {
+    QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image || !painter.deviceTransform().isIdentity())
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    return image->isDetached() ? image : nullptr;
+}
+
 } // namespace
 
 QRegion Renderer::update(QSize device) {
@@ -67,11 +85,60 @@ void Renderer::paint(QPainter& painter, const QRegion& region) const {
     for (const DrawItem& item : _items)
         bounds.push_back(pixelsOf(item.bounds()));
 
+    std::vector<QRect> tiles;
+    qsizetype area = 0;
     for (const QRect& rect : region) {
         for (int top = rect.top(); top <= rect.bottom(); top += TileHeight)
-            paintTile(painter, QRect(rect.left(), top, rect.width(), TileHeight) & rect, bounds);
+            tiles.push_back(QRect(rect.left(), top, rect.width(), TileHeight) & rect);
+        area += qsizetype{rect.width()} * rect.height();
+    }
+    if (QImage* const pixels = area >= MinSharedArea ? sharedPixels(painter) : nullptr) {
+        paintTogether(painter, *pixels, tiles, bounds);
+    } else {
+        for (const QRect& tile : tiles)
+            paintTile(painter, tile, bounds);
     }
     ImageSource::trimRasters(rasterBudget(_device));
+}
+
+void Renderer::paintTogether(QPainter& painter, QImage& pixels, const std::vector<QRect>& tiles,
+                             const std::vector<QRect>& bounds) const {
+    // Only this thread keeps rasters, so it makes all that the tiles will draw first, and then leaves them as they
+    // are, as the others do.
+    for (std::size_t i = 0; i < _items.size(); ++i) {
+        if (std::ranges::any_of(tiles, [&](const QRect& tile) { return tile.intersects(bounds[i]); }))
+            _items[i].makeRaster();
+    }
+    static QThreadPool* const painters = [] {
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 4, 1, 3));
+        pool->setExpiryTimeout(-1);
+        return pool;
+    }();
+    std::atomic<std::size_t> next = 0;
+    const auto paintTiles = [&](QPainter& each) {
+        const ImageSource::Sharing sharing;
+        for (std::size_t i; (i = next++) < tiles.size();)
+            paintTile(each, tiles[i], bounds);
+    };
+    // Each helper has a painter of its own on the same bytes, which asking for them to write would copy.
+    uchar* const bits = const_cast<uchar*>(pixels.constBits());
+    const QImage::Format format = pixels.format();
+    const QPainter::RenderHints hints = painter.renderHints();
+    QSemaphore finished;
+    const auto help = [&] {
+        QImage view(bits, pixels.width(), pixels.height(), pixels.bytesPerLine(), format);
+        QPainter each(&view);
+        each.setRenderHints(hints);
+        paintTiles(each);
+        each.end();
+        finished.release();
+    };
+    int helpers = 0;
+    while (helpers < painters->maxThreadCount() && std::ssize(tiles) > helpers + 1 && painters->tryStart(help))
+        ++helpers;
+    paintTiles(painter);
+    finished.acquire(helpers);
 }
 
 void Renderer::makeMissingRasters() const {

@@ -26,6 +26,9 @@ private:
     DrawList visibleItems() const;
     QRegion replaceItems(DrawList items);
     void makeMissingRasters() const;
+    /// Shares the tiles out among threads, for a large change on pixels that other painters can reach.
+    void paintTogether(QPainter& painter, QImage& pixels, const std::vector<QRect>& tiles,
+                       const std::vector<QRect>& bounds) const;
     void paintTile(QPainter& painter, const QRect& tile, const std::vector<QRect>& bounds) const;
 
     DrawList _items;

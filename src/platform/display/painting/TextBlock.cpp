@@ -29,7 +29,7 @@ QFont fontOf(int size, bool bold) {
 } // namespace
 
 TextBlock::TextBlock(const std::vector<TextRun>& runs, const TextStyle& style, double width, bool shrink)
-    : _style(style) {
+    : _runs(runs), _style(style), _width(width), _shrink(shrink), _thread(QThread::currentThread()) {
     QString text;
     QList<QTextLayout::FormatRange> formats;
     for (const TextRun& run : runs) {
@@ -124,6 +124,13 @@ std::vector<Rect> TextBlock::rangeBounds(int from, int to) const {
 }
 
 void TextBlock::paint(QPainter& painter) const {
+    if (QThread::currentThread() == _thread)
+        paintHere(painter);
+    else
+        TextBlock(_runs, _style, _width, _shrink).paintHere(painter);
+}
+
+void TextBlock::paintHere(QPainter& painter) const {
     painter.save();
     painter.scale(_scale, _scale);
     if (_style.outline)

@@ -3,6 +3,7 @@
 #include "platform/display/TextField.h"
 
 #include <QTextLayout>
+#include <QThread>
 
 namespace kestu {
 
@@ -32,12 +33,15 @@ public:
     /// For each line that has some of the characters between two gaps, the box of those.
     std::vector<Rect> rangeBounds(int from, int to) const;
 
+    /// Paints on any thread. Qt's fonts and the engines behind them are each thread's own, so on a thread other than
+    /// the one that made it, the block is laid out anew with that thread's, which gives the same lines.
     void paint(QPainter& painter) const;
 
     /// How far the glow reaches beyond the letters.
     static double outlineWidth(const TextStyle& style) { return style.outline ? std::max(style.size / 16.0, 1.2) : 0; }
 
 private:
+    void paintHere(QPainter& painter) const;
     void breakLines(double width);
     void alignLines(double width);
     QTextLine lineAt(double y) const;
@@ -45,7 +49,11 @@ private:
     /// The glow, ten copies of the letters in its colour a little way off in every direction.
     void paintOutline(QPainter& painter) const;
 
+    std::vector<TextRun> _runs;
     TextStyle _style;
+    double _width;
+    bool _shrink;
+    QThread* _thread;
     QTextLayout _layout;
     Size _size;
     double _scale = 1;
