@@ -3,6 +3,7 @@
 #include "app/KestuApplication.h"
 #include "enterModule/channel/QKPlatForm.h"
 #include "libs/services/ZDAssetsLoadService.h"
+#include "libs/services/ZDLayoutsAhead.h"
 #include "libs/utils/ZDLogger.h"
 #include "platform/Numbers.h"
 #include "platform/device/Application.h"
@@ -16,6 +17,15 @@ namespace {
 
 /// What the rasters of drawings kept on disk may take at a scale of 1.
 constexpr qint64 DrawingsBudget = qint64{48} << 20;
+
+/// The screens' layouts, the largest first, since they are the slowest to read.
+void readLayoutsAhead() {
+    const QString folder = concat("assets/ui/", AppSettings::VERSION);
+    QStringList paths;
+    for (const QString& name : packageFiles().largestFirst(folder, concat(".", AppSettings::LAYOUT_SUFFIX)))
+        paths << concat("/", folder, "/", name);
+    ZDLayoutsAhead::getInstance().start(paths);
+}
 
 void makeDrawingsAhead(const QString& storage) {
     DrawingsAhead::getInstance().start({.layouts = packageFiles(),
@@ -48,8 +58,10 @@ LogicalScreen LogicalScreen::of(Size display) {
 void Main::launch(const LaunchOptions& options) {
     packageFiles().setRoot(options.package);
     storageFiles().setRoot(options.storage);
-    if (options.drawingsAhead)
+    if (options.drawingsAhead) {
+        readLayoutsAhead();
         makeDrawingsAhead(options.storage);
+    }
     if (options.mode != ClientMode::Pc)
         Application::getInstance().setOsName(options.mode == ClientMode::Ios ? "iPhone OS" : "Linux");
 

@@ -16,7 +16,8 @@ struct LaunchOptions {
     /// In device pixels.
     Size display{1200, 800};
 
-    /// Whether the rasters of the screens' drawings are made while the client is idle and kept in the storage.
+    /// Whether the screens' layouts are read while the client is idle, and the rasters of their drawings made and kept
+    /// in the storage.
     bool drawingsAhead = true;
 };
 

@@ -43,7 +43,8 @@ public:
         /// Paints every frame, as a window does, rather than only for a screenshot.
         bool paints = false;
 
-        /// Makes the rasters of the screens' drawings while the main screen stands idle, as the client does.
+        /// Reads the screens' layouts and makes the rasters of their drawings while the main screen stands idle, as the
+        /// client does.
         bool drawingsAhead = false;
     };
 

@@ -13,8 +13,9 @@ public:
     /// Pictures keep their own density, whatever the window's size.
     static constexpr qsizetype Budget = 16 << 20;
 
-    /// Enough for the layouts of the screens opened lately. A layout counts the bytes of its file and of its pictures'
-    /// pixels, and one that would take more than a quarter of the budget, such as a backdrop, is not kept.
+    /// Enough for the layouts of the screens, read ahead or opened lately. A layout counts the bytes of its nodes as
+    /// read and of its pictures' pixels, and one that would take more than a quarter of the budget, such as a
+    /// backdrop, is not kept.
     static constexpr qsizetype LayoutBudget = 6 << 20;
 
     Asset getAsset(const QString& aid) {
@@ -35,6 +36,17 @@ public:
         letGo(Budget);
     }
 
+    /// Keeps a layout read ahead of need, but only in the room left: it pushes out nothing, and a layout that a load
+    /// has brought meanwhile stays. Whether it is kept.
+    bool keepAhead(const QString& aid, const Asset& asset) {
+        const qsizetype bytes = asset.isMovie() ? asset.movie().bytes() : LayoutBudget;
+        if (_layouts.contains(aid) || bytes > LayoutBudget / 4 || _layouts.bytes() + bytes > LayoutBudget)
+            return false;
+        _layouts.add(aid, asset, bytes);
+        return true;
+    }
+    bool hasLayout(const QString& aid) const { return _layouts.contains(aid); }
+
     /// Lets go of the pictures and files that do not fit in `budget`, as a full cache does.
     void letGo(qsizetype budget) { _assets.trim(budget); }
     void letGoOfLayouts(qsizetype budget) { _layouts.trim(budget); }
@@ -48,7 +60,7 @@ public:
     /// The bytes of the files and of the pictures' pixels held.
     qsizetype heldBytes() const { return _assets.bytes(); }
 
-    /// The bytes of the files of the layouts held.
+    /// The bytes of the layouts held.
     qsizetype layoutBytes() const { return _layouts.bytes(); }
     void cleanup() {
         _assets.clear();

@@ -5,6 +5,8 @@
 #include "libs/services/ZDAssetsCacheService.h"
 #include "libs/services/ZDSaveToDiskService.h"
 #include "libs/utils/ZDLogger.h"
+#include "platform/Numbers.h"
+#include "platform/display/Stage.h"
 #include "platform/files/FileTree.h"
 
 #include <array>
@@ -67,6 +69,13 @@ private:
     std::size_t _place = 0;
 };
 
+/// Within two screens of the device's pixels, so that what a screen does not show after all holds little.
+void unpackDrawings(const Movie& layout) {
+    const double scale = stage().deviceScale();
+    const double screen = AppSettings::SCREEN_WIDTH * AppSettings::SCREEN_HEIGHT * scale * scale;
+    layout.unpackDrawings(scale, cut(2 * 4 * screen));
+}
+
 } // namespace
 
 IZDAssetsLoader& ZDAssetsBaseLoader::loadFrom(const QString& path) {
@@ -100,9 +109,15 @@ void ZDAssetsBaseLoader::start() {
     if (cached.isPicture())
         complete(cached);
     else if (cached.isMovie())
-        EventLoop::getInstance().post({this, [self = refTo(*this), cached] { self->complete(cached); }});
+        showSoon(cached);
     else
         load();
+}
+
+void ZDAssetsBaseLoader::showSoon(const Asset& layout) {
+    // Its drawings are unpacked meanwhile, for the screen that builds it.
+    unpackDrawings(layout.movie());
+    EventLoop::getInstance().post({this, [self = refTo(*this), layout] { self->complete(layout); }});
 }
 
 void ZDAssetsBaseLoader::destory() {
@@ -132,9 +147,16 @@ void ZDAssetsBaseLoader::advance(const Progress& progress) {
 
 void ZDAssetsAnywayLoader::load() {
     const Ref<Search> search = cachesResult() ? Search::shared(url()) : make<Search>(url());
-    search->found.add(step(&ZDAssetsAnywayLoader::complete));
+    search->found.add(step(&ZDAssetsAnywayLoader::found));
     search->failed.add(step(&ZDAssetsAnywayLoader::notFound));
     search->progressed.add(step(&ZDAssetsAnywayLoader::advance));
+}
+
+void ZDAssetsAnywayLoader::found(const Asset& asset) {
+    // A screen builds a layout as soon as it arrives, and its drawings are unpacked meanwhile.
+    if (asset.isMovie())
+        unpackDrawings(asset.movie());
+    complete(asset);
 }
 
 void ZDAssetsAnywayLoader::notFound() {

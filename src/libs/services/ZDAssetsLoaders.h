@@ -32,6 +32,9 @@ protected:
 
     void complete(const Asset& asset);
     void fail(const QString& reason);
+
+    /// Completes with a kept layout on a later turn.
+    void showSoon(const Asset& layout);
     void advance(const Progress& progress);
 
 private:
@@ -49,6 +52,7 @@ public:
 
 private:
     void load() override;
+    void found(const Asset& asset);
     void notFound();
 };
 

@@ -1,6 +1,7 @@
 #include "libs/services/ZDSaveToDiskService.h"
 
 #include "libs/helpers/ZDURLHelper.h"
+#include "libs/services/ZDAssetsCacheService.h"
 #include "libs/utils/ZDLogger.h"
 #include "platform/EventLoop.h"
 #include "platform/files/FileTree.h"
@@ -58,6 +59,8 @@ void ZDSaveToDiskService::writeBinaryLater(const QString& wurl, const QByteArray
 }
 
 bool ZDSaveToDiskService::writeString(const QString& wurl, const QString& content) {
+    // What the memory held of the copy replaced, a layout read ahead among them, is read again.
+    ZDAssetsCacheService::getInstance().delAsset(ZDURLHelper::toLocalURL(wurl));
     return write(wurl, content.toUtf8());
 }
 
@@ -66,6 +69,7 @@ void ZDSaveToDiskService::discard(const QString& wurl) {
     if (_writing.contains(path))
         _discarded.insert(path);
     storageFiles().remove(path);
+    ZDAssetsCacheService::getInstance().delAsset(path);
 }
 
 void ZDSaveToDiskService::cleanAll() {

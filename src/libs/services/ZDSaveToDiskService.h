@@ -20,10 +20,10 @@ public:
     /// As `writeBinary`, on a worker thread, so that whoever downloaded the file need not wait for the disk.
     void writeBinaryLater(const QString& wurl, const QByteArray& content);
 
-    /// Creates or replaces a UTF-8 file. Returns whether it was written.
+    /// Creates or replaces a UTF-8 file, and lets the memory cache go of its old copy. Returns whether it was written.
     [[nodiscard]] bool writeString(const QString& wurl, const QString& content);
 
-    /// Drops a copy that turned out to be damaged, so that the next load asks the content server again.
+    /// Drops a copy that turned out to be damaged, in memory too, so that the next load asks the content server again.
     void discard(const QString& wurl);
 
     /// Deletes the whole mirror, in the background.

@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 #include <mutex>
 
@@ -111,6 +112,12 @@ private:
     QColor _color;
 };
 
+/// A kept raster being unpacked ahead of the paint: by a thread of Qt's pool, or by whoever needs it first.
+struct Unpacking {
+    std::once_flag once;
+    QImage pixels;
+};
+
 class SvgSource : public ImageSource {
 public:
     SvgSource(QByteArray document, Size size)
@@ -123,9 +130,58 @@ public:
 
     const QByteArray& digest() const { return _digest; }
 
+    /// Starts unpacking the raster kept for this size, if there is one and it is not made; false if there is none or it
+    /// is under way.
+    bool unpackAhead(QSize size) const {
+        const std::scoped_lock held(_lock);
+        if (hasRaster(size) || std::ranges::find(_unshown, size) != _unshown.end() || !RasterFiles::has(_digest, size))
+            return false;
+        if (std::ranges::any_of(_unpacking, [&](const auto& each) { return each.first == size; }))
+            return false;
+        auto unpacking = std::make_shared<Unpacking>();
+        _unpacking.emplace_back(size, unpacking);
+        unpackers().start([unpacking, digest = _digest, size] { unpack(*unpacking, digest, size); });
+        return true;
+    }
+
+    /// Lets go of what was unpacked ahead and not shown, which is not unpacked ahead again.
+    void dropUnpacked() const {
+        const std::scoped_lock held(_lock);
+        for (const auto& each : _unpacking)
+            _unshown.push_back(each.first);
+        _unpacking.clear();
+    }
+
 private:
+    /// Few, and apart from Qt's pool, so that the screen that is being built, and the rasters of the frame, keep their
+    /// threads; each unpacking has its bands unpacked side by side besides.
+    static QThreadPool& unpackers() {
+        static QThreadPool* const pool = [] {
+            auto* made = new QThreadPool;
+            made->setMaxThreadCount(2);
+            return made;
+        }();
+        return *pool;
+    }
+
+    static void unpack(Unpacking& unpacking, const QByteArray& digest, QSize size) {
+        std::call_once(unpacking.once, [&] { unpacking.pixels = RasterFiles::read(digest, size); });
+    }
+
     QImage rasterise(QSize size) const override {
-        QImage kept = RasterFiles::read(_digest, size);
+        std::shared_ptr<Unpacking> ahead;
+        {
+            const std::scoped_lock held(_lock);
+            const auto found = std::ranges::find_if(_unpacking, [&](const auto& each) { return each.first == size; });
+            if (found != _unpacking.end()) {
+                ahead = found->second;
+                _unpacking.erase(found);
+            }
+        }
+        // One that no thread has started yet is unpacked here, so that nothing waits for a pool that is busy.
+        if (ahead)
+            unpack(*ahead, _digest, size);
+        QImage kept = ahead ? std::move(ahead->pixels) : RasterFiles::read(_digest, size);
         return kept.isNull() ? ImageSource::rasterise(size) : kept;
     }
 
@@ -133,6 +189,9 @@ private:
 
     QByteArray _document;
     QByteArray _digest;
+    mutable std::mutex _lock;
+    mutable std::vector<std::pair<QSize, std::shared_ptr<Unpacking>>> _unpacking;
+    mutable std::vector<QSize> _unshown;
 };
 
 /// Every drawing that a layout has brought, so that a screen finds its rasters again when it opens again. Layouts
@@ -140,6 +199,9 @@ private:
 struct Drawings : Singleton<Drawings> {
     std::mutex lock;
     QHash<QByteArray, std::shared_ptr<const ImageSource>> byDocument;
+
+    /// Those of the last screen whose rasters are being unpacked ahead.
+    std::vector<const SvgSource*> unpacking;
 };
 
 } // namespace
@@ -175,6 +237,23 @@ bool Image::keepDrawingRaster(const QByteArray& document, Size size, QSize pixel
     const SvgSource drawing(document, size);
     return RasterFiles::has(drawing.digest(), pixels) ||
            RasterFiles::write(drawing.digest(), drawing.freshRaster(pixels));
+}
+
+int Image::unpackAhead(const std::vector<std::pair<Image, QSize>>& drawings, qsizetype budget) {
+    Drawings& all = Drawings::getInstance();
+    const std::scoped_lock held(all.lock);
+    for (const SvgSource* drawing : std::exchange(all.unpacking, {}))
+        drawing->dropUnpacked();
+    qsizetype bytes = 0;
+    for (const auto& [image, pixels] : drawings) {
+        const auto* drawing = dynamic_cast<const SvgSource*>(image.source());
+        const qsizetype more = qsizetype{4} * pixels.width() * pixels.height();
+        if (drawing && bytes + more <= budget && drawing->unpackAhead(pixels)) {
+            all.unpacking.push_back(drawing);
+            bytes += more;
+        }
+    }
+    return static_cast<int>(all.unpacking.size());
 }
 
 Image Image::fromPixels(const QImage& pixels, Size size) {

@@ -35,6 +35,13 @@ public:
     /// it is kept already; false if it could not be kept. It is safe on any thread.
     static bool keepDrawingRaster(const QByteArray& document, Size size, QSize pixels);
 
+    /// Starts unpacking, on two threads of their own, the rasters kept on disk for these drawings at these sizes in
+    /// pixels, so that a screen about to show them finds them made; what is not shown by the next call goes then.
+    /// Anything but a drawing, a raster made already, and a size with no raster kept, are passed over, and so is what
+    /// would take the rasters unpacked over `budget` bytes. On the thread that keeps the rasters. The number of rasters
+    /// being unpacked.
+    static int unpackAhead(const std::vector<std::pair<Image, QSize>>& drawings, qsizetype budget);
+
     /// From pixels that are shown once, such as a video frame; they are stretched to `size`, or taken as they are.
     static Image fromPixels(const QImage& pixels, Size size = {});
 

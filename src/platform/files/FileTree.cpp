@@ -19,6 +19,11 @@ QString FileTree::locate(const QString& path) const {
     return _root.isEmpty() || !staysInside(path) ? QString() : QDir::cleanPath(_root + u'/' + path);
 }
 
+QStringList FileTree::largestFirst(const QString& folder, const QString& ending) const {
+    const QString found = locate(folder);
+    return found.isEmpty() ? QStringList() : QDir(found).entryList({"*" + ending}, QDir::Files, QDir::Size);
+}
+
 bool FileTree::exists(const QString& path) const {
     return QFileInfo(locate(path)).isFile();
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -22,6 +23,9 @@ public:
 
     bool exists(const QString& path) const;
     std::optional<QByteArray> read(const QString& path) const;
+
+    /// The names of the files in a folder that end so, the largest first.
+    QStringList largestFirst(const QString& folder, const QString& ending) const;
 
     /// Creates or replaces a file, with its missing folders. It is there whole or not at all.
     [[nodiscard]] bool write(const QString& path, const QByteArray& bytes) const;

@@ -6,6 +6,7 @@
 #include "platform/display/TextField.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <array>
@@ -172,8 +173,20 @@ struct Placing {
 
 class MovieReader {
 public:
+    /// About what a node read takes while its movie is kept: its factory, its placing with its name, and its place
+    /// among its parent's children, as measured over the package's layouts.
+    static constexpr qsizetype NodeBytes = 352;
+
     /// Of the pictures read.
     qsizetype pixelBytes = 0;
+
+    /// Of the nodes and their texts read. The documents of drawings are not counted, since they are kept for good
+    /// whatever becomes of the movie.
+    qsizetype nodeBytes = 0;
+
+    /// Each picture that a bitmap shows upright when the layout is first built, with the scale at which it shows it,
+    /// once for each scale.
+    std::vector<Movie::Shown> shown;
 
     Factory read(const XmlElement& root) {
         if (root.tag != "movie")
@@ -211,6 +224,18 @@ private:
     }
 
     Factory readNode(const XmlElement& element) {
+        // The scale at which the layout first shows what lies inside: none if it is hidden, or if something on the
+        // way turns.
+        const auto factor = [&](QStringView name) {
+            const QString value = element.attribute(name);
+            return value.isEmpty() ? 1.0 : value.toDouble();
+        };
+        const Point outer = _scale;
+        const bool unseen = element.attribute(u"rotation").toDouble() != 0 || element.attribute(u"visible") == "false";
+        _scale = unseen ? Point{0, 0}
+                        : Point{outer.x * factor(u"scale") * factor(u"scaleX"),
+                                outer.y * factor(u"scale") * factor(u"scaleY")};
+        const auto restore = qScopeGuard([&] { _scale = outer; });
         Attributes a(element);
         a.find(u"mask");
         Factory create = element.tag == "clip" || element.tag == "movie" ? readClip(element, a)
@@ -220,6 +245,7 @@ private:
                                                                          : nullptr;
         if (!create)
             a.fail("is no kind of node");
+        nodeBytes += NodeBytes;
         const Placing placing(a);
         a.finish();
         return [create = std::move(create), placing] {
@@ -241,8 +267,12 @@ private:
                     frame.fail("needs n");
                 frame.finish();
                 frames = std::max(frames, std::ranges::max(numbers));
+                const Point outer = _scale;
+                if (std::ranges::find(numbers, 1) == numbers.end())
+                    _scale = {0, 0};
                 for (const XmlElement& member : child.children)
                     children->push_back({readNode(member), numbers});
+                _scale = outer;
             } else if (child.tag != "picture") {
                 children->push_back({readNode(child), {}, child.attribute(u"mask")});
             }
@@ -285,10 +315,16 @@ private:
             node->setMask(clip.getChildByName(mask));
     }
 
-    Factory readBitmap(Attributes& a) const {
+    Factory readBitmap(Attributes& a) {
         const Image image = _pictures.value(a.text(u"picture"));
         if (!image)
             a.fail("names no picture");
+        const Movie::Shown each{image, std::abs(_scale.x), std::abs(_scale.y)};
+        const auto same = [&](const Movie::Shown& other) {
+            return other.image == each.image && other.scaleX == each.scaleX && other.scaleY == each.scaleY;
+        };
+        if (each.scaleX > 0 && each.scaleY > 0 && std::ranges::none_of(shown, same))
+            shown.push_back(each);
         return [image] { return make<Bitmap>(image); };
     }
 
@@ -305,7 +341,7 @@ private:
         };
     }
 
-    static Factory readText(const XmlElement& element, Attributes& a) {
+    Factory readText(const XmlElement& element, Attributes& a) {
         constexpr double LineHeight = 1.4;
         const TextStyle style{.size = cut(a.number(u"size", 20)),
                               .color = a.color(u"color").value_or(0),
@@ -322,6 +358,7 @@ private:
                                .hint = a.text(u"hint")};
         const Size box{a.number(u"w"), a.number(u"h", std::round(style.size * LineHeight))};
         const QString content = QString(element.text).replace("\\n", "\n");
+        nodeBytes += content.size() * qsizetype{sizeof(QChar)};
         const auto autoSize = a.alignment(u"auto");
         return [=, input = a.flag(u"input"), html = a.flag(u"html")] {
             const auto field = make<TextField>(style, box.width > 0 ? std::optional(box) : std::nullopt);
@@ -335,7 +372,14 @@ private:
     }
 
     QHash<QString, Image> _pictures;
+    Point _scale{1, 1};
 };
+
+/// As the renderer rounds a length.
+int pixelsFor(double length) {
+    constexpr double MaxRasterSide = 6000;
+    return std::max(cut(std::ceil(std::min(length, MaxRasterSide) - 0.01)), 1);
+}
 
 } // namespace
 
@@ -345,11 +389,22 @@ Movie Movie::parse(const QByteArray& bytes, const QString& name) {
         MovieReader reader;
         movie._create = std::make_shared<Factory>(reader.read(XmlElement::parse(bytes)));
         movie._name = name;
-        movie._bytes = bytes.size() + reader.pixelBytes;
+        movie._bytes = reader.nodeBytes + reader.pixelBytes;
+        movie._shown = std::make_shared<const std::vector<Shown>>(std::move(reader.shown));
         return movie;
     } catch (const Error& error) {
         throw Error("layout ", name, ", ", error.what());
     }
+}
+
+int Movie::unpackDrawings(double scale, qsizetype budget) const {
+    std::vector<std::pair<Image, QSize>> drawings;
+    for (const Shown& each : _shown ? *_shown : std::vector<Shown>()) {
+        const QSize pixels(pixelsFor(each.image.width() * each.scaleX * scale),
+                           pixelsFor(each.image.height() * each.scaleY * scale));
+        drawings.emplace_back(each.image, pixels);
+    }
+    return Image::unpackAhead(drawings, budget);
 }
 
 Ref<Clip> Movie::instantiate() const {

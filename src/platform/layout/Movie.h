@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <functional>
+#include <vector>
 
 namespace kestu {
 
@@ -19,16 +20,28 @@ public:
 
     explicit operator bool() const { return _create != nullptr; }
 
-    /// About what it holds: the size of the document that it was read from, and the pixels of its pictures.
+    /// About the bytes that it holds: its nodes and texts as read, and the pixels of its pictures.
     qsizetype bytes() const { return _bytes; }
 
     /// Builds a new tree.
     Ref<Clip> instantiate() const;
 
+    /// A picture that a bitmap shows, and at what scale of the layout.
+    struct Shown {
+        Image image;
+        double scaleX = 1;
+        double scaleY = 1;
+    };
+
+    /// Starts unpacking the kept rasters of the drawings at the sizes at which the tree shows them on a stage of this
+    /// scale (`Image::unpackAhead`), so that they are made by the time it is first painted. How many are unpacked.
+    int unpackDrawings(double scale, qsizetype budget) const;
+
 private:
     std::shared_ptr<const std::function<Ref<Node>()>> _create;
     QString _name;
     qsizetype _bytes = 0;
+    std::shared_ptr<const std::vector<Shown>> _shown;
 };
 
 } // namespace kestu

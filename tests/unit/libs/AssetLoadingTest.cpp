@@ -2,6 +2,7 @@
 #include "libs/helpers/ZDURLHelper.h"
 #include "libs/services/ZDAssetsCacheService.h"
 #include "libs/services/ZDAssetsLoadService.h"
+#include "libs/services/ZDLayoutsAhead.h"
 #include "libs/services/ZDSaveToDiskService.h"
 #include "platform/EventLoop.h"
 #include "platform/Numbers.h"
@@ -194,6 +195,48 @@ TEST_F(AssetLoading, ALayoutIsReadOnceAndStillArrivesOnALaterTurnUntilItsCacheLe
     settle();
     ASSERT_EQ(scene->prepared, 1);
     EXPECT_EQ(cache.layoutCount(), 1);
+    cache.cleanup();
+}
+
+TEST_F(AssetLoading, LayoutsReadAheadArriveOnALaterTurnAndGiveWayToWhatTheMirrorReplaces) {
+    ZDAssetsCacheService& cache = ZDAssetsCacheService::getInstance();
+    ZDLayoutsAhead& ahead = ZDLayoutsAhead::getInstance();
+    const auto rect = [](int side) { return concat("<movie><rect w='", side, "' h='", side, "'/></movie>").toUtf8(); };
+    ASSERT_TRUE(packageFiles().write("assets/ui/a.movie", rect(5)));
+    ASSERT_TRUE(storageFiles().write("assets/ui/b.movie", rect(6)));
+    ASSERT_TRUE(packageFiles().write("assets/ui/bad.movie", "<movie><nothing/></movie>"));
+    ahead.start({"/assets/ui/a.movie", "/assets/ui/b.movie", "/assets/ui/bad.movie", "/assets/ui/none.movie"});
+    ahead.setIdle(true);
+    EXPECT_TRUE(pumpUntil([&] { return ahead.finished(); }));
+    ahead.setIdle(false);
+    EXPECT_EQ(cache.layoutCount(), 2);
+    EXPECT_EQ(requests, 0);
+
+    // The screens find them read, and still build on a later turn.
+    packageFiles().remove("assets/ui/a.movie");
+    const auto first = make<CountingView>("/assets/ui/a.movie");
+    const auto second = make<CountingView>("/assets/ui/b.movie");
+    EXPECT_EQ(first->prepared + second->prepared, 0);
+    settle();
+    ASSERT_EQ(first->prepared + second->prepared, 2);
+    EXPECT_EQ(first->layout()->width(), 5);
+    EXPECT_EQ(second->layout()->width(), 6);
+
+    // A copy replaced in the mirror is read anew, as is one found damaged.
+    ASSERT_TRUE(ZDSaveToDiskService::getInstance().writeString(ZDURLHelper::toCacheURL("/assets/ui/b.movie"), rect(7)));
+    const auto third = make<CountingView>("/assets/ui/b.movie");
+    settle();
+    ASSERT_EQ(third->prepared, 1);
+    EXPECT_EQ(third->layout()->width(), 7);
+
+    // What the cache holds is not read again, whoever read it.
+    ASSERT_TRUE(packageFiles().write("assets/ui/a.movie", rect(8)));
+    ahead.setIdle(true);
+    EXPECT_TRUE(pumpUntil([&] { return ahead.finished(); }));
+    ahead.setIdle(false);
+    EXPECT_EQ(load("/assets/ui/a.movie").movie().instantiate()->width(), 5);
+    EXPECT_EQ(load("/assets/ui/b.movie").movie().instantiate()->width(), 7);
+    ahead.start({});
     cache.cleanup();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/display/painting/ImageSource.h"
 #include "platform/display/painting/RasterFiles.h"
 #include "platform/layout/DrawingsAhead.h"
+#include "platform/layout/Movie.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,6 +80,48 @@ TEST(Drawings, ARasterKeptOnDiskIsTheSamePixelsAsOneMadeAfreshAtEverySize) {
             }
         }
     }
+}
+
+TEST(Drawings, ALayoutsDrawingsAreUnpackedAheadAtTheSizesThatItShowsThem) {
+    const QTemporaryDir folder;
+    const QByteArray document = drawing(false, "#406080");
+    const QByteArray other = drawing(true, "#604080");
+    // Shown at its own size, in a clip scaled by 1.5 and 2, turning, and twice at one size; the other is not kept,
+    // and the hidden one and the one of a later frame are not shown at first.
+    const QByteArray layout =
+        "<movie><picture id='0' w='300' h='200'>" + QString::fromUtf8(document).toHtmlEscaped().toUtf8() +
+        "</picture><picture id='1' w='300' h='200'>" + QString::fromUtf8(other).toHtmlEscaped().toUtf8() +
+        "</picture><bitmap picture='0'/><bitmap picture='0' x='5'/><bitmap picture='1'/>"
+        "<clip scaleX='1.5' scaleY='2'><clip><bitmap picture='0'/></clip></clip>"
+        "<clip rotation='30'><bitmap picture='0'/></clip>"
+        "<clip visible='false' scale='3'><bitmap picture='0'/></clip>"
+        "<clip><frame n='2'><bitmap picture='0' scale='0.5'/></frame></clip></movie>";
+    const Movie movie = Movie::parse(layout, "ahead");
+    constexpr double Scale = 1.6875;
+    const QSize own(507, 338);
+    const QSize scaled(760, 675);
+    RasterFiles::open(folder.path(), "1.0 1.6875", 64 << 20);
+    ImageSource::trimRasters(0);
+    // Kept in colours of their own, so that what shows can only have come from the files.
+    const QRgb colours[] = {qRgb(10, 20, 30), qRgb(200, 100, 50), 0, 0};
+    const QSize sizes[] = {own, scaled, QSize(1519, 1013), QSize(254, 169)};
+    for (int i = 0; i < 4; ++i) {
+        QImage kept(sizes[i], QImage::Format_ARGB32_Premultiplied);
+        kept.fill(colours[i]);
+        ASSERT_TRUE(RasterFiles::write(RasterFiles::digestOf(document), kept));
+    }
+
+    EXPECT_EQ(movie.unpackDrawings(Scale, 64 << 20), 2);
+    const ImageSource& source = *Image::fromSvg(document, Logical).source();
+    for (int i = 0; i < 2; ++i) {
+        const QImage& made = source.raster(sizes[i]).pixels;
+        EXPECT_EQ(made.size(), sizes[i]);
+        EXPECT_EQ(made.pixel(sizes[i].width() / 2, sizes[i].height() / 2), colours[i]);
+    }
+    // What is made already is not unpacked again.
+    EXPECT_EQ(movie.unpackDrawings(Scale, 64 << 20), 0);
+    ImageSource::trimRasters(0);
+    RasterFiles::close();
 }
 
 TEST(Drawings, ADamagedOrForeignFileIsRefusedRemovedAndTheDrawingMadeAfresh) {

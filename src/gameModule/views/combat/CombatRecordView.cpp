@@ -7,6 +7,7 @@
 #include "gameModule/views/common/LayoutArt.h"
 #include "libs/services/ZDAssetsLoadService.h"
 #include "libs/services/ZDHeartBeatService.h"
+#include "libs/services/ZDLayoutsAhead.h"
 #include "libs/utils/MCButton.h"
 #include "libs/utils/ZDLogger.h"
 #include "platform/display/Shape.h"
@@ -51,6 +52,8 @@ CombatRecordView::CombatRecordView(Ref<CombatRecordVO> crVO)
 }
 
 void CombatRecordView::prepare() {
+    // A fight holds the most memory, and the layouts of screens not shown come back once it is over.
+    ZDLayoutsAhead::getInstance().makeRoom();
     _art = {takePicture(*_ui, "r_icons"), takePicture(*_ui, "r_hp"), takePicture(*_ui, "r_border"),
             takePicture(*_ui, "r_box")};
 

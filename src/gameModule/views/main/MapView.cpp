@@ -15,6 +15,7 @@
 #include "gameModule/views/guide/GuideManage.h"
 #include "gameModule/views/main/MapCloud.h"
 #include "libs/services/ZDHeartBeatService.h"
+#include "libs/services/ZDLayoutsAhead.h"
 #include "platform/EventLoop.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -184,8 +185,9 @@ bool MapView::scrollTo(double wanted) {
 void MapView::set_animation() {
     const bool uncovered = inject<IZDGameContainer>().getUILayer().numChildren() <= 1;
     const EventLoop& loop = EventLoop::getInstance();
-    DrawingsAhead::getInstance().setIdle(uncovered && loop.workPending() == 0 && loop.transfers() == 0,
-                                         stage().deviceScale());
+    const bool idle = uncovered && loop.workPending() == 0 && loop.transfers() == 0;
+    ZDLayoutsAhead::getInstance().setIdle(idle);
+    DrawingsAhead::getInstance().setIdle(idle, stage().deviceScale());
     if (std::exchange(_running, uncovered) == uncovered)
         return;
     Log::info(_running ? "地图动画播放" : "地图动画停止");
