@@ -1,6 +1,7 @@
 #include "platform/display/painting/ImageSource.h"
 
 #include "platform/Singleton.h"
+#include "platform/display/painting/PixelMemory.h"
 
 #include <QSemaphore>
 #include <QThreadPool>
@@ -188,7 +189,7 @@ void ImageSource::drop(Place raster) const {
 }
 
 QImage ImageSource::rasterise(QSize size) const {
-    QImage pixels(size, QImage::Format_ARGB32_Premultiplied);
+    QImage pixels = PixelMemory::image(size, QImage::Format_ARGB32_Premultiplied);
     pixels.fill(Qt::transparent);
     QPainter painter(&pixels);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
