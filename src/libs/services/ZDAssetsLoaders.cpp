@@ -242,11 +242,10 @@ struct ZDAssetsByteLoader::Decoded {
     QString fault;
 };
 
-ZDAssetsByteLoader::Decoded ZDAssetsByteLoader::decode(const QByteArray& bytes, const QString& name,
-                                                       double density) {
+ZDAssetsByteLoader::Decoded ZDAssetsByteLoader::decode(const QByteArray& bytes, const QString& name, double density) {
     if (!bytes.left(64).trimmed().startsWith('<')) {
-        // A picture denser than the device is made at its density here, rather than scaled when it is first shown.
-        Image picture = Image::decode(bytes).noDenserThan(density);
+        // Made at the device's density here, rather than scaled when it is first shown.
+        Image picture = Image::decode(bytes).atDensity(density);
         return {picture ? Asset(std::move(picture)) : Asset(), {}};
     }
     try {

@@ -79,11 +79,10 @@ public:
         }));
     }
 
-    /// The same picture with pixels of the size that the renderer would make for `density`; only smaller ones if it
-    /// is `noDenser`.
-    Image atDensity(double density, bool noDenser) const {
+    /// The same picture with pixels of the size that the renderer would make for `density`.
+    Image atDensity(double density) const {
         const QSize wanted(pixelsFor(size().width, density), pixelsFor(size().height, density));
-        if (wanted == _pixels.size() || (noDenser && wanted.width() >= _pixels.width()))
+        if (wanted == _pixels.size())
             return {};
         QImage pixels = withFullColour(_pixels).scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         return Image(std::make_shared<PixelSource>(std::move(pixels), size()));
@@ -297,16 +296,8 @@ Image Image::copy(const Rect& area, double density) const {
 }
 
 Image Image::atDensity(double density) const {
-    return withDensity(density, false);
-}
-
-Image Image::noDenserThan(double density) const {
-    return withDensity(density, true);
-}
-
-Image Image::withDensity(double density, bool noDenser) const {
     const auto* pixels = dynamic_cast<const PixelSource*>(_source.get());
-    const Image made = pixels && density > 0 ? pixels->atDensity(density, noDenser) : Image();
+    const Image made = pixels && density > 0 ? pixels->atDensity(density) : Image();
     if (!made)
         return *this;
     return _mirrored ? made.mirrored() : made;

@@ -81,8 +81,7 @@ void putReady(Reserve& kept, char* at, qsizetype bytes) {
 std::vector<Pages> overflow(Reserve& kept) {
     std::vector<Pages> gone;
     while (kept.readyBytes > kept.wanted && !kept.ready.empty()) {
-        const auto largest =
-            std::ranges::max_element(kept.ready, {}, [](const auto& each) { return each.second; });
+        const auto largest = std::ranges::max_element(kept.ready, {}, [](const auto& each) { return each.second; });
         const qsizetype excess = pagesUp(kept.readyBytes - kept.wanted);
         if (largest->second <= excess) {
             gone.push_back({largest->first, largest->second});
@@ -112,9 +111,24 @@ void giveBack(void* pixels) {
     unmap(gone);
 }
 
-/// Pages for so many bytes, ready ones if a run is large enough; null if the system has none.
+/// Fresh pages with the ready runs moved to their front, in their place, which the system does without touching or
+/// copying them; what they do not cover is faulted in as it is written.
+char* gather(qsizetype bytes, const std::vector<Pages>& runs) {
+    char* const made = mapPages(bytes, false);
+    qsizetype at = 0;
+    for (const auto& [from, length] : runs) {
+        if (!made || mremap(from, static_cast<std::size_t>(length), static_cast<std::size_t>(length),
+                            MREMAP_MAYMOVE | MREMAP_FIXED, made + at) == MAP_FAILED)
+            munmap(from, static_cast<std::size_t>(length));
+        at += length;
+    }
+    return made;
+}
+
+/// Pages for so many bytes, ready ones where there are any; null if the system has none.
 Pages take(qsizetype bytes) {
     Reserve& kept = reserve();
+    std::vector<Pages> runs;
     {
         const std::scoped_lock held(kept.lock);
         auto best = kept.ready.end();
@@ -135,8 +149,20 @@ Pages take(qsizetype bytes) {
             kept.lentBytes += taken.bytes;
             return taken;
         }
+        // No run is large enough, so the largest are put together.
+        for (qsizetype missing = bytes; missing > 0 && !kept.ready.empty();) {
+            const auto largest = std::ranges::max_element(kept.ready, {}, [](const auto& each) { return each.second; });
+            const auto [at, length] = *largest;
+            kept.ready.erase(largest);
+            const qsizetype used = std::min(length, missing);
+            if (used < length)
+                kept.ready.emplace(at + used, length - used);
+            runs.push_back({at, used});
+            kept.readyBytes -= used;
+            missing -= used;
+        }
     }
-    char* const fresh = mapPages(bytes, false);
+    char* const fresh = runs.empty() ? mapPages(bytes, false) : gather(bytes, runs);
     if (!fresh)
         return {nullptr, 0};
     const std::scoped_lock held(kept.lock);
