@@ -244,8 +244,8 @@ struct ZDAssetsByteLoader::Decoded {
 
 ZDAssetsByteLoader::Decoded ZDAssetsByteLoader::decode(const QByteArray& bytes, const QString& name, double density) {
     if (!bytes.left(64).trimmed().startsWith('<')) {
-        // Made at the device's density here, rather than scaled when it is first shown.
-        Image picture = Image::decode(bytes).atDensity(density);
+        // A picture denser than the device is made at its density here, rather than scaled when it is first shown.
+        Image picture = Image::decode(bytes).noDenserThan(density);
         return {picture ? Asset(std::move(picture)) : Asset(), {}};
     }
     try {
