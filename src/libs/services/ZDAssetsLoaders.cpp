@@ -258,7 +258,9 @@ ZDAssetsByteLoader::Decoded ZDAssetsByteLoader::decode(const QByteArray& bytes, 
 void ZDAssetsByteLoader::load() {
     if (_target) {
         EventLoop::getInstance().inBackground<Decoded>(
-            [bytes = *_target, name = _name, density = stage().deviceScale()] { return decode(bytes, name, density); },
+            [bytes = *_target, name = _name, density = stage().shown() ? stage().deviceScale() : 0] {
+                return decode(bytes, name, density);
+            },
             step(&ZDAssetsByteLoader::decoded));
     }
 }
