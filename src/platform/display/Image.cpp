@@ -24,11 +24,13 @@ QImage withFullColour(QImage pixels) {
     return pixels;
 }
 
-/// Smaller pixels are the average of those that they cover. Larger ones are drawn between the picture's own, which
-/// looks the same and is several times faster.
+/// Pixels less than half as many to a side are the average of those that they cover. Others are drawn between the
+/// picture's own, which then looks the same and is several times faster.
 QImage resized(const QImage& pixels, QSize size) {
     QImage full = withFullColour(pixels);
-    if (size.width() <= full.width() || size.height() <= full.height())
+    if (size == full.size())
+        return full;
+    if (2 * size.width() < full.width() || 2 * size.height() < full.height())
         return full.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage made = PixelMemory::image(size, full.format());
     QPainter painter(&made);
