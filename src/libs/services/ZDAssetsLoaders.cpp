@@ -242,9 +242,10 @@ struct ZDAssetsByteLoader::Decoded {
     QString fault;
 };
 
-ZDAssetsByteLoader::Decoded ZDAssetsByteLoader::decode(const QByteArray& bytes, const QString& name) {
+ZDAssetsByteLoader::Decoded ZDAssetsByteLoader::decode(const QByteArray& bytes, const QString& name, double density) {
     if (!bytes.left(64).trimmed().startsWith('<')) {
-        Image picture = Image::decode(bytes);
+        // A picture denser than the device is made at its density here, rather than scaled when it is first shown.
+        Image picture = Image::decode(bytes).noDenserThan(density);
         return {picture ? Asset(std::move(picture)) : Asset(), {}};
     }
     try {
@@ -256,8 +257,11 @@ ZDAssetsByteLoader::Decoded ZDAssetsByteLoader::decode(const QByteArray& bytes, 
 
 void ZDAssetsByteLoader::load() {
     if (_target) {
-        EventLoop::getInstance().inBackground<Decoded>([bytes = *_target, name = _name] { return decode(bytes, name); },
-                                                       step(&ZDAssetsByteLoader::decoded));
+        EventLoop::getInstance().inBackground<Decoded>(
+            [bytes = *_target, name = _name, density = stage().shown() ? stage().deviceScale() : 0] {
+                return decode(bytes, name, density);
+            },
+            step(&ZDAssetsByteLoader::decoded));
     }
 }
 

@@ -82,7 +82,7 @@ public:
 private:
     /// Runs on a worker thread, so it reports its faults rather than logging them.
     struct Decoded;
-    static Decoded decode(const QByteArray& bytes, const QString& name);
+    static Decoded decode(const QByteArray& bytes, const QString& name, double density);
 
     void load() override;
     void decoded(const Decoded& result);

@@ -5,6 +5,7 @@
 #include "platform/display/PackedPixels.h"
 #include "platform/display/painting/DrawList.h"
 #include "platform/display/painting/ImageSource.h"
+#include "platform/display/painting/PixelMemory.h"
 #include "platform/display/painting/RasterFiles.h"
 #include "platform/display/painting/SameLooks.h"
 
@@ -21,6 +22,23 @@ QImage withFullColour(QImage pixels) {
     pixels.convertTo(pixels.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     pixels.setDevicePixelRatio(1);
     return pixels;
+}
+
+/// Pixels less than half as many to a side are the average of those that they cover. Others are drawn between the
+/// picture's own, which then looks the same and is several times faster.
+QImage resized(const QImage& pixels, QSize size) {
+    QImage full = withFullColour(pixels);
+    if (size == full.size())
+        return full;
+    if (2 * size.width() < full.width() || 2 * size.height() < full.height())
+        return full.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage made = PixelMemory::image(size, full.format());
+    QPainter painter(&made);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect({}, size), full);
+    painter.end();
+    return made;
 }
 
 /// As the renderer rounds a length.
@@ -79,19 +97,17 @@ public:
         }));
     }
 
-    /// The same picture with pixels of the size that the renderer would make for `density`.
-    Image atDensity(double density) const {
+    /// The same picture with pixels of the size that the renderer would make for `density`; only smaller ones if it
+    /// is `noDenser`.
+    Image atDensity(double density, bool noDenser) const {
         const QSize wanted(pixelsFor(size().width, density), pixelsFor(size().height, density));
-        if (wanted == _pixels.size())
+        if (wanted == _pixels.size() || (noDenser && wanted.width() >= _pixels.width()))
             return {};
-        QImage pixels = withFullColour(_pixels).scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        return Image(std::make_shared<PixelSource>(std::move(pixels), size()));
+        return Image(std::make_shared<PixelSource>(resized(_pixels, wanted), size()));
     }
 
 private:
-    QImage rasterise(QSize size) const override {
-        return withFullColour(_pixels).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
+    QImage rasterise(QSize size) const override { return resized(_pixels, size); }
 
     bool selfContained() const override { return true; }
 
@@ -296,8 +312,16 @@ Image Image::copy(const Rect& area, double density) const {
 }
 
 Image Image::atDensity(double density) const {
+    return withDensity(density, false);
+}
+
+Image Image::noDenserThan(double density) const {
+    return withDensity(density, true);
+}
+
+Image Image::withDensity(double density, bool noDenser) const {
     const auto* pixels = dynamic_cast<const PixelSource*>(_source.get());
-    const Image made = pixels && density > 0 ? pixels->atDensity(density) : Image();
+    const Image made = pixels && density > 0 ? pixels->atDensity(density, noDenser) : Image();
     if (!made)
         return *this;
     return _mirrored ? made.mirrored() : made;

@@ -69,6 +69,9 @@ public:
     /// scale costs no scaling; anything but decoded pixels stays as it is. It is safe on any thread.
     Image atDensity(double density) const;
 
+    /// The same, but only if that makes it smaller.
+    Image noDenserThan(double density) const;
+
     /// Left for right. It costs nothing.
     Image mirrored() const;
 
@@ -82,6 +85,8 @@ public:
     bool isMirrored() const { return _mirrored; }
 
 private:
+    Image withDensity(double density, bool noDenser) const;
+
     std::shared_ptr<const ImageSource> _source;
     bool _mirrored = false;
 };

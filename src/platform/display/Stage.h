@@ -41,7 +41,11 @@ public:
 
     /// Device pixels to the logical pixel, as the display last showed the stage; 1 before it first did.
     double deviceScale() const { return _deviceScale; }
-    void setDeviceScale(double scale) { _deviceScale = scale; }
+    void setDeviceScale(double scale) {
+        _deviceScale = scale;
+        _shown = true;
+    }
+    bool shown() const { return _shown; }
 
     [[nodiscard]] InputLock lockInput(const Owner* owner);
     bool inputLocked() const;
@@ -97,6 +101,7 @@ private:
 
     Size _size{960, 640};
     double _deviceScale = 1;
+    bool _shown = false;
     Point _pointer;
     std::weak_ptr<Node> _hovered;
     std::weak_ptr<Node> _pressed;

@@ -6,6 +6,7 @@
 #include "libs/services/ZDSaveToDiskService.h"
 #include "platform/EventLoop.h"
 #include "platform/Numbers.h"
+#include "platform/display/Stage.h"
 #include "platform/files/FileTree.h"
 #include "sandbox/web/ContentServer.h"
 #include "support/Testing.h"
@@ -18,9 +19,10 @@
 namespace kestu {
 namespace {
 
-QByteArray png(int width, int height = 2) {
+QByteArray png(int width, int height = 2, double density = 1) {
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(Qt::red);
+    image.setText("density", QString::number(density));
     QBuffer buffer;
     image.save(&buffer, "png");
     return buffer.data();
@@ -105,6 +107,20 @@ TEST_F(AssetLoading, APictureIsFetchedOnceAndThenCompletesAtOnce) {
     ASSERT_EQ(assets.size(), 3U);
     EXPECT_EQ(assets.back().picture().width(), 5);
     EXPECT_EQ(requests, 1);
+}
+
+TEST_F(AssetLoading, APictureDenserThanTheDeviceArrivesAtTheDevicesDensity) {
+    stage().setDeviceScale(1.5);
+    serve("/assets/dense.png", png(40, 20, 2));
+    serve("/assets/plain.png", png(40, 20));
+    const Image dense = load("/assets/dense.png").picture();
+    const Image plain = load("/assets/plain.png").picture();
+    stage().setDeviceScale(1);
+
+    EXPECT_EQ(dense.size(), (Size{20, 10}));
+    EXPECT_EQ(dense.pixelBytes(), 30 * 15 * 4);
+    EXPECT_EQ(plain.size(), (Size{40, 20}));
+    EXPECT_EQ(plain.pixelBytes(), 40 * 20 * 4) << "a picture is made no larger where it loads";
 }
 
 TEST_F(AssetLoading, DamagedCopiesFallThroughAndTheMirrorHeals) {

@@ -161,7 +161,7 @@ TEST(Display, PicturesAreCapturedCutMirroredAndBlended) {
     EXPECT_EQ(display.pixel(17, 2), 0xffff00u);
 }
 
-TEST(Display, RastersStayWithinTenScreensAndALetGoOneIsMadeAgainWhenItShows) {
+TEST(Display, RastersStayWithinTheirBudgetAndALetGoOneIsMadeAgainWhenItShows) {
     constexpr QSize Device(960, 640);
     OffscreenDisplay display({Device.width(), Device.height()});
     std::vector<Ref<Bitmap>> screens;

@@ -124,6 +124,28 @@ TEST(Drawings, ALayoutsDrawingsAreUnpackedAheadAtTheSizesThatItShowsThem) {
     RasterFiles::close();
 }
 
+TEST(Drawings, ARecordingMadeBesideTheMainThreadTakesItsPiecesFromTheirKeptRastersAndKeepsThem) {
+    const QTemporaryDir folder;
+    const QByteArray document = drawing(true, "#305070");
+    RasterFiles::open(folder.path(), "1.0 1", 64 << 20);
+    ImageSource::trimRasters(0);
+    // Kept in a colour of its own, so that what shows can only have come from the file.
+    QImage kept(300, 200, QImage::Format_RGB32);
+    kept.fill(qRgb(10, 200, 30));
+    ASSERT_TRUE(RasterFiles::write(RasterFiles::digestOf(document), kept));
+    const Image piece = Image::fromSvg(document, Logical);
+    const Image recording = Image::compose({600, 200}, {{piece, {0, 0}}, {piece, {300, 0}}});
+
+    ImageSource::makeRasters({{recording.source(), QSize(600, 200)}});
+    ASSERT_TRUE(recording.source()->hasRaster(QSize(600, 200)));
+    const QImage& made = recording.source()->raster(QSize(600, 200)).pixels;
+    EXPECT_EQ(made.pixel(150, 100), qRgb(10, 200, 30));
+    EXPECT_EQ(made.pixel(450, 100), qRgb(10, 200, 30));
+    EXPECT_TRUE(piece.source()->hasRaster(QSize(300, 200)));
+    ImageSource::trimRasters(0);
+    RasterFiles::close();
+}
+
 TEST(Drawings, ADamagedOrForeignFileIsRefusedRemovedAndTheDrawingMadeAfresh) {
     const QTemporaryDir folder;
     const QByteArray document = drawing(false);

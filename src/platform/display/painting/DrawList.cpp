@@ -159,9 +159,12 @@ void DrawItem::paint(QPainter& painter, const Matrix& base) const {
         source.paint(painter);
     };
     if (!ImageSource::keepsRasters()) {
-        // A thread that helps to make a recording's raster only reads the rasters there are.
+        // A thread that helps to make a recording's raster reads the rasters there are, and makes those that it
+        // may, so that a picture repeated in it is drawn once and a drawing kept on disk is only unpacked.
         if (const ImageSource::Raster* made = source.worthCaching() ? source.madeRaster(size) : nullptr)
             drawRaster(painter, map, area, source, *made);
+        else if (source.worthCaching() && source.selfContained() && !source.drawsText())
+            drawRaster(painter, map, area, source, source.raster(size));
         else
             asItIs();
     } else if (!source.worthCaching()) {

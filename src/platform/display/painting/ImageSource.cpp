@@ -1,11 +1,13 @@
 #include "platform/display/painting/ImageSource.h"
 
 #include "platform/Singleton.h"
+#include "platform/display/painting/PixelMemory.h"
 
 #include <QSemaphore>
 #include <QThreadPool>
 
 #include <atomic>
+#include <mutex>
 #include <span>
 
 namespace kestu {
@@ -25,7 +27,7 @@ bool isOpaque(const QImage& image) {
 thread_local bool helpingToMakeRasters = false;
 
 /// Set on the threads that paint with the rasters that another has made; what they find missing is made for the
-/// moment, and goes when they stop.
+/// moment, and goes when they stop. Those that help to make a frame's rasters hand theirs on to be kept.
 thread_local std::list<ImageSource::Raster>* sharingRasters = nullptr;
 
 /// Every raster there is, the one used longest ago first.
@@ -46,6 +48,9 @@ const ImageSource::Raster& ImageSource::raster(QSize signedSize) const {
     if (sharingRasters) {
         if (found != _rasters.end())
             return **found;
+        const auto same = [&](const Raster& each) { return each.source == this && each.signedSize == signedSize; };
+        if (const auto before = std::ranges::find_if(*sharingRasters, same); before != sharingRasters->end())
+            return *before;
         Raster& made = sharingRasters->emplace_back(Raster{this, signedSize});
         fill(made);
         return made;
@@ -108,17 +113,30 @@ void ImageSource::makeRasters(std::vector<Raster> wanted) {
 
     std::atomic<std::size_t> nextLetters = 0, next = 0;
     QSemaphore finished;
+    // The pieces of recordings that have no raster yet are made by whoever meets them, and kept with the rest.
+    std::mutex piecesLock;
+    std::list<Raster> pieces;
+    const auto helping = [&](const auto& make) {
+        std::list<Raster> made;
+        const bool wasHelping = std::exchange(helpingToMakeRasters, true);
+        auto* const wasSharing = std::exchange(sharingRasters, &made);
+        make();
+        sharingRasters = wasSharing;
+        helpingToMakeRasters = wasHelping;
+        const std::scoped_lock held(piecesLock);
+        pieces.splice(pieces.end(), made);
+    };
     const auto write = [&] {
-        const bool helping = std::exchange(helpingToMakeRasters, true);
-        for (std::size_t i; (i = nextLetters++) < letters.size();)
-            fill(letters[i]);
-        helpingToMakeRasters = helping;
+        helping([&] {
+            for (std::size_t i; (i = nextLetters++) < letters.size();)
+                fill(letters[i]);
+        });
     };
     const auto work = [&] {
-        helpingToMakeRasters = true;
-        for (std::size_t i; (i = next++) < others.size();)
-            fill(others[i]);
-        helpingToMakeRasters = false;
+        helping([&] {
+            for (std::size_t i; (i = next++) < others.size();)
+                fill(others[i]);
+        });
         finished.release();
     };
     int helpers = 0;
@@ -136,6 +154,10 @@ void ImageSource::makeRasters(std::vector<Raster> wanted) {
 
     for (Raster& made : wanted) {
         if (!made.pixels.isNull())
+            made.source->keep(std::move(made));
+    }
+    for (Raster& made : pieces) {
+        if (!made.pixels.isNull() && !made.source->hasRaster(made.signedSize))
             made.source->keep(std::move(made));
     }
 }
@@ -188,7 +210,7 @@ void ImageSource::drop(Place raster) const {
 }
 
 QImage ImageSource::rasterise(QSize size) const {
-    QImage pixels(size, QImage::Format_ARGB32_Premultiplied);
+    QImage pixels = PixelMemory::image(size, QImage::Format_ARGB32_Premultiplied);
     pixels.fill(Qt::transparent);
     QPainter painter(&pixels);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);

@@ -1,6 +1,7 @@
 #include "platform/display/painting/RasterFiles.h"
 
 #include "platform/LittleEndian.h"
+#include "platform/display/painting/PixelMemory.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -272,7 +273,7 @@ QImage unpack(QByteArrayView bytes, const QByteArray& digest, QSize size) {
     if (at != bytes.size())
         return {};
 
-    QImage pixels(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    QImage pixels = PixelMemory::image(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (pixels.isNull())
         return {};
     const qsizetype row = pixels.bytesPerLine();

@@ -2,6 +2,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/display/painting/ImageSource.h"
+#include "platform/display/painting/PixelMemory.h"
 
 #include <QPaintEngine>
 #include <QSemaphore>
@@ -99,6 +100,7 @@ void Renderer::paint(QPainter& painter, const QRegion& region) const {
             paintTile(painter, tile, bounds);
     }
     ImageSource::trimRasters(rasterBudget(_device));
+    PixelMemory::keepReady(readyPixelBytes(_device));
 }
 
 void Renderer::paintTogether(QPainter& painter, QImage& pixels, const std::vector<QRect>& tiles,

@@ -16,8 +16,12 @@ public:
     /// Paints a region of device pixels.
     void paint(QPainter& painter, const QRegion& region) const;
 
-    /// The rasters kept: ten screens of the device's pixels, which scales with what a screen's rasters take.
-    static qsizetype rasterBudget(QSize device) { return qsizetype{10} * 4 * device.width() * device.height(); }
+    /// The rasters kept: seven screens of the device's pixels, which scales with what a screen's rasters take.
+    static qsizetype rasterBudget(QSize device) { return qsizetype{7} * 4 * device.width() * device.height(); }
+
+    /// The pages kept ready for the large rasters of the next screen (`PixelMemory`): three screens more, as much as
+    /// the largest screen makes when it first opens.
+    static qsizetype readyPixelBytes(QSize device) { return qsizetype{3} * 4 * device.width() * device.height(); }
 
     /// From the stage's coordinates to device pixels.
     const Matrix& viewport() const { return _viewport; }
