@@ -2,6 +2,7 @@
 
 #include "platform/display/painting/FontFiles.h"
 #include "platform/display/painting/ImageSource.h"
+#include "platform/display/painting/PixelMemory.h"
 
 #include <QGlyphRun>
 
@@ -170,7 +171,7 @@ void TextBlock::paintOutline(QPainter& painter) const {
                            .toAlignedRect();
     if (area.isEmpty())
         return;
-    QImage letters(area.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage letters = PixelMemory::image(area.size(), QImage::Format_ARGB32_Premultiplied);
     letters.fill(Qt::transparent);
     QPainter drawing(&letters);
     drawing.setRenderHints(painter.renderHints());
