@@ -95,11 +95,11 @@ void ImageSource::makeRasters(std::vector<Raster> wanted) {
     std::ranges::sort(wanted, std::greater(), area);
 
     // Qt keeps fonts, and the letters drawn in each, for every thread apart, and a thread new to a font takes far
-    // longer over it than drawing does. So the letters are drawn here, where they were laid out, and on one thread
-    // that stays, beside the pool's work on the rest.
-    static QThreadPool* const writer = [] {
+    // longer over it than drawing does. So the letters are drawn here, where they were laid out, and on two threads
+    // that stay, beside the pool's work on the rest.
+    static QThreadPool* const writers = [] {
         auto* pool = new QThreadPool;
-        pool->setMaxThreadCount(1);
+        pool->setMaxThreadCount(2);
         pool->setExpiryTimeout(-1);
         return pool;
     }();
@@ -142,8 +142,8 @@ void ImageSource::makeRasters(std::vector<Raster> wanted) {
     int helpers = 0;
     while (helpers < std::ssize(others) && QThreadPool::globalInstance()->tryStart(work))
         ++helpers;
-    if (letters.size() > 1) {
-        writer->start([&] {
+    for (int writer = 0; writer < std::min<int>(std::ssize(letters) - 1, writers->maxThreadCount()); ++writer) {
+        writers->start([&] {
             write();
             finished.release();
         });

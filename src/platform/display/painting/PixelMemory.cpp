@@ -49,9 +49,16 @@ Reserve& reserve() {
 }
 
 char* mapPages(qsizetype bytes, bool touched) {
-    void* const at = mmap(nullptr, static_cast<std::size_t>(bytes), PROT_READ | PROT_WRITE,
-                          MAP_PRIVATE | MAP_ANONYMOUS | (touched ? MAP_POPULATE : 0), -1, 0);
-    return at == MAP_FAILED ? nullptr : static_cast<char*>(at);
+    void* const at =
+        mmap(nullptr, static_cast<std::size_t>(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (at == MAP_FAILED)
+        return nullptr;
+    // Touched one page at a time rather than all at once by the system, which would hold up every other thread that
+    // maps or unmaps memory meanwhile.
+    auto* const pages = static_cast<char*>(at);
+    for (qsizetype page = 0; touched && page < bytes; page += Page)
+        *static_cast<volatile char*>(pages + page) = 0;
+    return pages;
 }
 
 void unmap(const std::vector<Pages>& pages) {
