@@ -258,7 +258,7 @@ ZDAssetsByteLoader::Decoded ZDAssetsByteLoader::decode(const QByteArray& bytes, 
 void ZDAssetsByteLoader::load() {
     if (_target) {
         EventLoop::getInstance().inBackground<Decoded>(
-            [bytes = *_target, name = _name, density = stage().shown() ? stage().deviceScale() : 0] {
+            [bytes = *_target, name = _name, density = stage().deviceKnown() ? stage().deviceScale() : 0] {
                 return decode(bytes, name, density);
             },
             step(&ZDAssetsByteLoader::decoded));

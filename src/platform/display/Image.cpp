@@ -97,11 +97,11 @@ public:
         }));
     }
 
-    /// The same picture with pixels of the size that the renderer would make for `density`; only smaller ones if it
-    /// is `noDenser`.
+    /// The same picture with pixels of the size that the renderer would make for `density`; only if they take fewer
+    /// bytes if it is `noDenser`, so that a picture with a palette keeps it.
     Image atDensity(double density, bool noDenser) const {
         const QSize wanted(pixelsFor(size().width, density), pixelsFor(size().height, density));
-        if (wanted == _pixels.size() || (noDenser && wanted.width() >= _pixels.width()))
+        if (wanted == _pixels.size() || (noDenser && qsizetype{4} * wanted.width() * wanted.height() >= bytes()))
             return {};
         return Image(std::make_shared<PixelSource>(resized(_pixels, wanted), size()));
     }

@@ -69,7 +69,7 @@ public:
     /// scale costs no scaling; anything but decoded pixels stays as it is. It is safe on any thread.
     Image atDensity(double density) const;
 
-    /// The same, but only if that makes it smaller.
+    /// The same, but only if its pixels then take fewer bytes, so that a picture with a palette keeps it.
     Image noDenserThan(double density) const;
 
     /// Left for right. It costs nothing.

@@ -39,13 +39,13 @@ public:
     Size size() const { return _size; }
     void setSize(Size size);
 
-    /// Device pixels to the logical pixel, as the display last showed the stage; 1 before it first did.
+    /// Device pixels to the logical pixel, as the display shows the stage; 1 until a display has told it.
     double deviceScale() const { return _deviceScale; }
     void setDeviceScale(double scale) {
         _deviceScale = scale;
-        _shown = true;
+        _deviceKnown = true;
     }
-    bool shown() const { return _shown; }
+    bool deviceKnown() const { return _deviceKnown; }
 
     [[nodiscard]] InputLock lockInput(const Owner* owner);
     bool inputLocked() const;
@@ -101,7 +101,7 @@ private:
 
     Size _size{960, 640};
     double _deviceScale = 1;
-    bool _shown = false;
+    bool _deviceKnown = false;
     Point _pointer;
     std::weak_ptr<Node> _hovered;
     std::weak_ptr<Node> _pressed;

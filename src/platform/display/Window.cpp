@@ -131,6 +131,8 @@ Window::Window(const QString& title, Size size) : _surface(std::make_unique<Surf
     _surface->setTitle(title);
     _surface->resize(cut(size.width), cut(size.height));
     _surface->show();
+    // What loads before the first paint is then made for this window.
+    Renderer::fitStage(_surface->size() * _surface->devicePixelRatio());
 }
 
 Window::~Window() = default;
@@ -141,7 +143,9 @@ struct OffscreenDisplay::State {
 };
 
 OffscreenDisplay::OffscreenDisplay(Size size)
-    : _state(new State{QImage(cut(size.width), cut(size.height), QImage::Format_RGB32)}) {}
+    : _state(new State{QImage(cut(size.width), cut(size.height), QImage::Format_RGB32)}) {
+    Renderer::fitStage(_state->pixels.size());
+}
 
 OffscreenDisplay::~OffscreenDisplay() = default;
 

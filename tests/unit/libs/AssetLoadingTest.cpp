@@ -19,9 +19,11 @@
 namespace kestu {
 namespace {
 
-QByteArray png(int width, int height = 2, double density = 1) {
+QByteArray png(int width, int height = 2, double density = 1, bool palette = false) {
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(Qt::red);
+    if (palette)
+        image = image.convertToFormat(QImage::Format_Indexed8);
     image.setText("density", QString::number(density));
     QBuffer buffer;
     image.save(&buffer, "png");
@@ -113,14 +115,17 @@ TEST_F(AssetLoading, APictureDenserThanTheDeviceArrivesAtTheDevicesDensity) {
     stage().setDeviceScale(1.5);
     serve("/assets/dense.png", png(40, 20, 2));
     serve("/assets/plain.png", png(40, 20));
+    serve("/assets/palette.png", png(40, 20, 2, true));
     const Image dense = load("/assets/dense.png").picture();
     const Image plain = load("/assets/plain.png").picture();
+    const Image palette = load("/assets/palette.png").picture();
     stage().setDeviceScale(1);
 
     EXPECT_EQ(dense.size(), (Size{20, 10}));
     EXPECT_EQ(dense.pixelBytes(), 30 * 15 * 4);
     EXPECT_EQ(plain.size(), (Size{40, 20}));
     EXPECT_EQ(plain.pixelBytes(), 40 * 20 * 4) << "a picture is made no larger where it loads";
+    EXPECT_EQ(palette.pixelBytes(), 40 * 20) << "nor one with a palette, whose full colours would take more";
 }
 
 TEST_F(AssetLoading, DamagedCopiesFallThroughAndTheMirrorHeals) {

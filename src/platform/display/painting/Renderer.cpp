@@ -62,14 +62,21 @@ QImage* sharedPixels(QPainter& painter) {
 
 } // namespace
 
-QRegion Renderer::update(QSize device) {
+double Renderer::fitStage(QSize device) {
     const Size logical = stage().size();
     const double scale = std::min(device.width() / logical.width, device.height() / logical.height);
+    if (logical.width > 0 && logical.height > 0)
+        stage().setDeviceScale(scale);
+    return scale;
+}
+
+QRegion Renderer::update(QSize device) {
+    const Size logical = stage().size();
+    const double scale = fitStage(device);
     const Matrix viewport{.a = scale,
                           .d = scale,
                           .tx = std::round((device.width() - logical.width * scale) / 2),
                           .ty = std::round((device.height() - logical.height * scale) / 2)};
-    stage().setDeviceScale(scale);
     const bool resized = std::exchange(_device, device) != device || _viewport != viewport;
     _viewport = viewport;
     if (!stage().takeChanged() && !resized && !_unsettled)

@@ -13,6 +13,9 @@ public:
     /// Brings the draw list up to date, and returns the device pixels that now look different.
     QRegion update(QSize device);
 
+    /// Tells the stage the scale at which it shows on a device, before anything is painted there; the scale.
+    static double fitStage(QSize device);
+
     /// Paints a region of device pixels.
     void paint(QPainter& painter, const QRegion& region) const;
 
