@@ -3,6 +3,7 @@
 #include "libs/services/ZDAssetsCacheService.h"
 #include "libs/services/ZDSpriteManager.h"
 #include "platform/display/painting/ImageSource.h"
+#include "platform/display/painting/Letters.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -68,11 +69,11 @@ QString memoryMap() {
 QString cacheReport() {
     const auto megabytes = [](qsizetype bytes) { return QString::number(static_cast<double>(bytes) / 1e6, 'f', 1); };
     const ZDAssetsCacheService& assets = ZDAssetsCacheService::getInstance();
-    return concat("rasters ", megabytes(ImageSource::rasterBytes()), " MB (",
-                  megabytes(ImageSource::sharedRasterBytes()), " MB shared), sheets ", sprites().heldSheets(), " (",
-                  megabytes(sprites().heldBytes()), " MB), loaded assets ", assets.getCacheSize(), " (",
-                  megabytes(assets.heldBytes()), " MB), layouts ", assets.layoutCount(), " (",
-                  megabytes(assets.layoutBytes()), " MB)");
+    return concat(
+        "rasters ", megabytes(ImageSource::rasterBytes()), " MB (", megabytes(ImageSource::sharedRasterBytes()),
+        " MB shared), sheets ", sprites().heldSheets(), " (", megabytes(sprites().heldBytes()), " MB), loaded assets ",
+        assets.getCacheSize(), " (", megabytes(assets.heldBytes()), " MB), layouts ", assets.layoutCount(), " (",
+        megabytes(assets.layoutBytes()), " MB), letters ", Letters::count(), " (", megabytes(Letters::bytes()), " MB)");
 }
 
 } // namespace kestu

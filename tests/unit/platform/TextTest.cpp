@@ -1,5 +1,6 @@
 #include "platform/display/Window.h"
 #include "platform/display/painting/ImageSource.h"
+#include "platform/display/painting/Letters.h"
 #include "platform/display/painting/TextBlock.h"
 #include "support/Scene.h"
 
@@ -126,6 +127,7 @@ TEST(TextField, AScreenOpenedAgainFindsItsTextsAndTheyStillFollowWhatChanges) {
     EXPECT_EQ(ui->text("typed")->text(), "www");
     for (std::size_t i = 1; i < shown.size(); ++i)
         EXPECT_GT(shown[i], shown[i - 1]) << "letter " << i << " shows as it is typed";
+    ui->dispose();
 }
 
 TEST(TextField, AGlowSurroundsTheLettersAtEveryScale) {
@@ -248,6 +250,85 @@ TEST(TextField, DrawsTheSameLettersOnEveryThreadAtOnce) {
         for (const QImage& each : there)
             EXPECT_EQ(each, here) << "look " << i;
     }
+}
+
+TEST(TextField, DrawsItsLettersWhereQtWouldDrawThem) {
+    struct Look {
+        std::vector<TextRun> runs;
+        TextStyle style;
+        double width;
+    };
+    const Look looks[] = {
+        {{{.text = "天地玄黄 abc 123"}}, {.size = 20}, 0},
+        {{{.text = "宇宙洪荒日月盈昃辰宿列张寒来暑往"}}, {.size = 17, .align = Align::Center, .wrap = true}, 90},
+        {{{.text = "红", .color = 0xff0000, .size = 30},
+          {.text = "粗", .bold = true},
+          {.text = "线", .underline = true}},
+         {.size = 24, .color = 0x336699},
+         0},
+        {{{.text = "秋收冬藏"}}, {.size = 26, .color = 0xffffff, .outline = 0x802000}, 0},
+    };
+    for (const double scale : {1.0, 1.6875}) {
+        for (std::size_t i = 0; i < std::size(looks); ++i) {
+            const TextBlock block(looks[i].runs, looks[i].style, looks[i].width, false);
+            // Clipped, Qt draws the letters itself.
+            const auto draw = [&](bool byQt) {
+                QImage pixels(400, 260, QImage::Format_ARGB32_Premultiplied);
+                pixels.fill(Qt::transparent);
+                QPainter painter(&pixels);
+                if (byQt)
+                    painter.setClipRect(pixels.rect());
+                painter.scale(scale, scale);
+                painter.translate(3.3, 4);
+                block.paint(painter);
+                return pixels;
+            };
+            const QImage ours = draw(false), qts = draw(true);
+            // Where the ink lies, and how much of it there is in each colour channel.
+            const auto ink = [](const QImage& image) {
+                QRect box;
+                std::array<double, 4> sums{};
+                for (int y = 0; y < image.height(); ++y) {
+                    for (int x = 0; x < image.width(); ++x) {
+                        const QRgb pixel = image.pixel(x, y);
+                        if (qAlpha(pixel) > 40)
+                            box |= QRect(x, y, 1, 1);
+                        sums[0] += qRed(pixel), sums[1] += qGreen(pixel), sums[2] += qBlue(pixel);
+                        sums[3] += qAlpha(pixel);
+                    }
+                }
+                return std::pair(box, sums);
+            };
+            const auto [ourBox, ourSums] = ink(ours);
+            const auto [qtBox, qtSums] = ink(qts);
+            ASSERT_FALSE(qtBox.isEmpty());
+            for (const int edge : {ourBox.left() - qtBox.left(), ourBox.top() - qtBox.top(),
+                                   ourBox.right() - qtBox.right(), ourBox.bottom() - qtBox.bottom()})
+                EXPECT_LE(std::abs(edge), 1) << "look " << i << " at " << scale;
+            for (std::size_t channel = 0; channel < 4; ++channel)
+                EXPECT_NEAR(ourSums[channel], qtSums[channel], 0.1 * qtSums[channel] + 255)
+                    << "look " << i << " at " << scale << " channel " << channel;
+        }
+    }
+}
+
+TEST(TextField, LettersLetGoOfAreDrawnAgainAlike) {
+    const TextBlock block({{.text = "寒来暑往"}}, {.size = 22, .color = 0xffffff, .outline = 0x802000}, 0, false);
+    const auto draw = [&] {
+        QImage pixels(200, 60, QImage::Format_ARGB32_Premultiplied);
+        pixels.fill(Qt::transparent);
+        QPainter painter(&pixels);
+        painter.scale(1.6875, 1.6875);
+        block.paint(painter);
+        return pixels;
+    };
+    const QImage first = draw();
+    ASSERT_GT(Letters::count(), 0);
+    Letters::keepWithin(2000);
+    EXPECT_LE(Letters::bytes(), 2000);
+    EXPECT_EQ(draw(), first);
+    EXPECT_LE(Letters::bytes(), 2000) << "drawing keeps to the budget";
+    Letters::keepWithin(qsizetype{4} << 20);
 }
 
 TEST(TextField, KeepsToItsRules) {

@@ -77,11 +77,8 @@ public:
         painter.restore();
     }
 
-    /// Texts in it are drawn from their own rasters, which only the thread that keeps them makes.
     bool selfContained() const override {
-        return std::ranges::all_of(_items, [](const DrawItem& item) {
-            return item.image.source()->selfContained() && !item.image.source()->drawsText();
-        });
+        return std::ranges::all_of(_items, [](const DrawItem& item) { return item.image.source()->selfContained(); });
     }
 
     bool foundAgain() const override { return true; }
@@ -163,7 +160,7 @@ void DrawItem::paint(QPainter& painter, const Matrix& base) const {
         // may, so that a picture repeated in it is drawn once and a drawing kept on disk is only unpacked.
         if (const ImageSource::Raster* made = source.worthCaching() ? source.madeRaster(size) : nullptr)
             drawRaster(painter, map, area, source, *made);
-        else if (source.worthCaching() && source.selfContained() && !source.drawsText())
+        else if (source.worthCaching() && source.selfContained())
             drawRaster(painter, map, area, source, source.raster(size));
         else
             asItIs();

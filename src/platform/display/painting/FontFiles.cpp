@@ -4,7 +4,11 @@
 #include <QFontDatabase>
 
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include <sys/mman.h>
+#include FT_FREETYPE_H
 
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -37,6 +41,8 @@ struct Mapped {
     std::mutex lock;
     std::set<QString> families;
     std::vector<std::unique_ptr<QFile>> files;
+    /// Every face of the files above, and of those mapped for `fontFile`, under its family and style.
+    std::map<std::pair<QString, QString>, FontFile> faces;
 };
 
 Mapped& mapped() {
@@ -60,7 +66,70 @@ void hideInstalled(const std::set<QString>& files) {
         FcConfigDestroy(config);
 }
 
+/// Maps a file for as long as the process runs.
+const uchar* keepMapped(Mapped& all, const QString& name, qint64& size) {
+    auto file = std::make_unique<QFile>(name);
+    if (!file->open(QIODevice::ReadOnly))
+        return nullptr;
+    size = file->size();
+    uchar* bytes = file->map(0, size);
+    if (!bytes)
+        return nullptr;
+    // Read ahead into the system's cache, so that a letter drawn the first time does not wait for the disk.
+    madvise(bytes, static_cast<std::size_t>(size), MADV_WILLNEED);
+    all.files.push_back(std::move(file));
+    return bytes;
+}
+
+/// Lists the faces of a mapped file under the names that FreeType reads in it, as Qt does for the fonts that it is
+/// handed.
+void listFaces(Mapped& all, const uchar* bytes, qint64 size) {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
+        return;
+    for (FT_Long index = 0, count = 1; index < count; ++index) {
+        FT_Face face = nullptr;
+        if (FT_New_Memory_Face(library, bytes, size, index, &face) != 0)
+            break;
+        count = face->num_faces;
+        if (face->family_name && face->style_name)
+            all.faces.try_emplace({QString::fromUtf8(face->family_name), QString::fromUtf8(face->style_name)},
+                                  FontFile{bytes, size, static_cast<int>(index)});
+        FT_Done_Face(face);
+    }
+    FT_Done_FreeType(library);
+}
+
 } // namespace
+
+std::optional<FontFile> fontFile(const QString& family, const QString& style) {
+    Mapped& all = mapped();
+    const std::scoped_lock held(all.lock);
+    if (const auto found = all.faces.find({family, style}); found != all.faces.end())
+        return found->second;
+    // A face that Qt found through fontconfig, where fontconfig's names are Qt's.
+    std::optional<FontFile> result;
+    if (!FcInit())
+        return result;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
+    FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style.toUtf8().constData()));
+    FcObjectSet* wanted = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
+    if (FcFontSet* found = FcFontList(nullptr, pattern, wanted)) {
+        FcChar8* file = nullptr;
+        int index = 0;
+        if (found->nfont > 0 && FcPatternGetString(found->fonts[0], FC_FILE, 0, &file) == FcResultMatch) {
+            FcPatternGetInteger(found->fonts[0], FC_INDEX, 0, &index);
+            qint64 size = 0;
+            if (const uchar* bytes = keepMapped(all, QFile::decodeName(reinterpret_cast<const char*>(file)), size))
+                result = all.faces[{family, style}] = FontFile{bytes, size, index};
+        }
+        FcFontSetDestroy(found);
+    }
+    FcObjectSetDestroy(wanted);
+    FcPatternDestroy(pattern);
+    return result;
+}
 
 void shareFontFiles(const QString& family) {
     Mapped& all = mapped();
@@ -70,16 +139,13 @@ void shareFontFiles(const QString& family) {
     const std::set<QString> installed = filesOf(family);
     hideInstalled(installed);
     for (const QString& name : installed) {
-        auto file = std::make_unique<QFile>(name);
-        if (!file->open(QIODevice::ReadOnly))
-            continue;
-        const uchar* bytes = file->map(0, file->size());
+        qint64 size = 0;
+        const uchar* bytes = keepMapped(all, name, size);
         if (!bytes)
             continue;
         // Registered after the installed one, the mapped face takes its place under the same family and style.
-        if (QFontDatabase::addApplicationFontFromData(
-                QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), file->size())) >= 0)
-            all.files.push_back(std::move(file));
+        QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), size));
+        listFaces(all, bytes, size);
     }
 }
 

@@ -94,15 +94,8 @@ void ImageSource::makeRasters(std::vector<Raster> wanted) {
     std::erase_if(wanted, [](const Raster& each) { return !each.source->selfContained(); });
     std::ranges::sort(wanted, std::greater(), area);
 
-    // Qt keeps fonts, and the letters drawn in each, for every thread apart, and a thread new to a font takes far
-    // longer over it than drawing does. So the letters are drawn here, where they were laid out, and on two threads
-    // that stay, beside the pool's work on the rest.
-    static QThreadPool* const writers = [] {
-        auto* pool = new QThreadPool;
-        pool->setMaxThreadCount(2);
-        pool->setExpiryTimeout(-1);
-        return pool;
-    }();
+    // The letters of texts are drawn without Qt's painting, so this thread takes them, beside the pool's work on the
+    // rest; the pool's threads help with them once the rest is done.
     const auto rest = std::ranges::stable_partition(wanted, &ImageSource::drawsText, &Raster::source);
     const std::span letters(wanted.begin(), rest.begin());
     std::span others(rest.begin(), rest.end());
@@ -127,29 +120,22 @@ void ImageSource::makeRasters(std::vector<Raster> wanted) {
         pieces.splice(pieces.end(), made);
     };
     const auto write = [&] {
-        helping([&] {
-            for (std::size_t i; (i = nextLetters++) < letters.size();)
-                fill(letters[i]);
-        });
+        for (std::size_t i; (i = nextLetters++) < letters.size();)
+            fill(letters[i]);
     };
     const auto work = [&] {
         helping([&] {
             for (std::size_t i; (i = next++) < others.size();)
                 fill(others[i]);
+            write();
         });
         finished.release();
     };
     int helpers = 0;
-    while (helpers < std::ssize(others) && QThreadPool::globalInstance()->tryStart(work))
+    const auto wantedHelpers = std::ssize(others) + std::max<std::ptrdiff_t>(0, std::ssize(letters) - 1);
+    while (helpers < wantedHelpers && QThreadPool::globalInstance()->tryStart(work))
         ++helpers;
-    for (int writer = 0; writer < std::min<int>(std::ssize(letters) - 1, writers->maxThreadCount()); ++writer) {
-        writers->start([&] {
-            write();
-            finished.release();
-        });
-        ++helpers;
-    }
-    write();
+    helping(write);
     finished.acquire(helpers);
 
     for (Raster& made : wanted) {

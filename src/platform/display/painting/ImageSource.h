@@ -65,7 +65,7 @@ public:
     /// Whether `rasterise` may run on another thread.
     virtual bool selfContained() const { return false; }
 
-    /// Whether it draws letters, which only the thread that keeps the rasters and one other draw.
+    /// Whether it draws letters, which the thread that keeps the rasters draws too.
     virtual bool drawsText() const { return false; }
 
     /// While one lives, this thread paints with the rasters that the thread that keeps them has made, and leaves

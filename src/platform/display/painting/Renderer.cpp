@@ -2,6 +2,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/display/painting/ImageSource.h"
+#include "platform/display/painting/Letters.h"
 #include "platform/display/painting/PixelMemory.h"
 
 #include <QPaintEngine>
@@ -108,6 +109,7 @@ void Renderer::paint(QPainter& painter, const QRegion& region) const {
     }
     ImageSource::trimRasters(rasterBudget(_device));
     PixelMemory::keepReady(readyPixelBytes(_device));
+    Letters::keepWithin(letterBudget(_device));
 }
 
 void Renderer::paintTogether(QPainter& painter, QImage& pixels, const std::vector<QRect>& tiles,

@@ -26,6 +26,10 @@ public:
     /// the largest screen makes when it first opens.
     static qsizetype readyPixelBytes(QSize device) { return qsizetype{3} * 4 * device.width() * device.height(); }
 
+    /// The letters kept (`Letters`): two bytes of coverage for each of the device's pixels, some three thousand
+    /// letters at the sizes that screens show.
+    static qsizetype letterBudget(QSize device) { return qsizetype{2} * device.width() * device.height(); }
+
     /// From the stage's coordinates to device pixels.
     const Matrix& viewport() const { return _viewport; }
 

@@ -58,6 +58,37 @@ TextBlock::TextBlock(const std::vector<TextRun>& runs, const TextStyle& style, d
     if (shrink && _size.width > width)
         _scale = std::max(width / _size.width, SmallestShrink);
     alignLines(std::max(width / _scale, _size.width));
+    placeLetters();
+}
+
+void TextBlock::placeLetters() {
+    int start = 0;
+    for (const TextRun& run : _runs) {
+        const int length = static_cast<int>(run.text.size());
+        const QRgb color = toQt(run.color.value_or(_style.color), 1).rgba();
+        for (const QGlyphRun& glyphs : length > 0 ? _layout.glyphRuns(start, length) : QList<QGlyphRun>()) {
+            const QRawFont font = glyphs.rawFont();
+            const int face = Letters::faceOf(font);
+            if (face < 0) {
+                _letters.clear();
+                _lines.clear();
+                return;
+            }
+            const QList<quint32> indexes = glyphs.glyphIndexes();
+            const QList<QPointF> positions = glyphs.positions();
+            for (qsizetype i = 0; i < std::min(indexes.size(), positions.size()); ++i)
+                _letters.push_back({face, static_cast<float>(font.pixelSize()), indexes[i], positions[i], color});
+            if (glyphs.underline() && !positions.isEmpty()) {
+                // Centred half a pixel under the whole pixel below the font's offset, as Qt draws it.
+                const double thickness = font.lineThickness();
+                const double middle = positions.front().y() + std::ceil(font.underlinePosition()) + 0.5;
+                const QRectF box = glyphs.boundingRect();
+                _lines.push_back({QRectF(box.left(), middle - thickness / 2, box.width(), thickness), color});
+            }
+        }
+        start += length;
+    }
+    _placed = true;
 }
 
 void TextBlock::breakLines(double width) {
@@ -125,6 +156,16 @@ std::vector<Rect> TextBlock::rangeBounds(int from, int to) const {
 }
 
 void TextBlock::paint(QPainter& painter) const {
+    painter.save();
+    painter.scale(_scale, _scale);
+    const bool drawn = _placed && Letters::canDraw(painter);
+    if (drawn) {
+        Letters::draw(painter, _letters, _lines, _style.outline ? 2 : 1, outlineWidth(_style),
+                      _style.outline ? toQt(*_style.outline, 1).rgba() : 0);
+    }
+    painter.restore();
+    if (drawn)
+        return;
     if (QThread::currentThread() == _thread)
         paintHere(painter);
     else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/TextField.h"
+#include "platform/display/painting/Letters.h"
 
 #include <QTextLayout>
 #include <QThread>
@@ -33,8 +34,10 @@ public:
     /// For each line that has some of the characters between two gaps, the box of those.
     std::vector<Rect> rangeBounds(int from, int to) const;
 
-    /// Paints on any thread. Qt's fonts and the engines behind them are each thread's own, so on a thread other than
-    /// the one that made it, the block is laid out anew with that thread's, which gives the same lines.
+    /// Paints on any thread. Its letters are drawn as they were placed where the block was made (`Letters`), unless
+    /// the painter turns, clips or blends them otherwise; then Qt draws them, and since Qt's fonts and the engines
+    /// behind them are each thread's own, on a thread other than the one that made it the block is laid out anew with
+    /// that thread's, which gives the same lines.
     void paint(QPainter& painter) const;
 
     /// How far the glow reaches beyond the letters.
@@ -43,6 +46,7 @@ public:
 private:
     void paintHere(QPainter& painter) const;
     void breakLines(double width);
+    void placeLetters();
     void alignLines(double width);
     QTextLine lineAt(double y) const;
 
@@ -57,6 +61,10 @@ private:
     QTextLayout _layout;
     Size _size;
     double _scale = 1;
+    /// Empty where a letter's font file is not to be found.
+    std::vector<Letters::Placed> _letters;
+    std::vector<Letters::Line> _lines;
+    bool _placed = false;
 };
 
 } // namespace kestu

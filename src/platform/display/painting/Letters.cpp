@@ -1,0 +1,413 @@
+#include "platform/display/painting/Letters.h"
+
+#include "platform/display/painting/FontFiles.h"
+
+#include <QImage>
+#include <QSemaphore>
+#include <QThreadPool>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace kestu::Letters {
+namespace {
+
+/// Letters are placed to a quarter of a pixel across, and to the pixel down, as Qt places them.
+constexpr int Phases = 4;
+
+/// What a glyph's pixels depend on. Sizes are in 64ths of a device pixel.
+struct Key {
+    int face = 0;
+    int size = 0;
+    quint32 glyph = 0;
+    int phase = 0;
+    int glow = 0;
+
+    bool operator==(const Key&) const = default;
+};
+
+struct HashOfKey {
+    std::size_t operator()(const Key& key) const {
+        std::size_t hash = std::hash<quint64>()(quint64{key.glyph} << 32 | static_cast<quint32>(key.size));
+        for (const int each : {key.face, key.phase, key.glow})
+            hash = hash * 31 + static_cast<std::size_t>(each);
+        return hash;
+    }
+};
+
+/// A glyph's coverage, with its top left corner this far right of and above its origin.
+struct Glyph {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<uchar> coverage;
+
+    /// With what the cache's entry takes besides.
+    qsizetype bytes() const { return std::ssize(coverage) + 128; }
+};
+
+/// A face opened from its mapped file, with a library of its own. FreeType's faces are each for one thread at a time,
+/// and opening a large font takes long, so those opened stay, and a thread borrows one that no other uses.
+struct OpenFace {
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    int size = 0;
+
+    ~OpenFace() {
+        if (face)
+            FT_Done_Face(face);
+        if (library)
+            FT_Done_FreeType(library);
+    }
+};
+
+struct Kept {
+    std::mutex lock;
+    std::vector<FontFile> faces;
+    std::unordered_map<int, std::vector<std::unique_ptr<OpenFace>>> idleFaces;
+    std::unordered_map<QString, int> faceIds;
+    std::list<std::pair<Key, std::shared_ptr<const Glyph>>> byUse;
+    std::unordered_map<Key, decltype(byUse)::iterator, HashOfKey> index;
+    qsizetype bytes = 0;
+    qsizetype budget = qsizetype{4} << 20;
+
+    void trim() {
+        while (bytes > budget && !byUse.empty()) {
+            bytes -= byUse.front().second->bytes();
+            index.erase(byUse.front().first);
+            byUse.pop_front();
+        }
+    }
+};
+
+Kept& kept() {
+    static Kept* const all = new Kept;
+    return *all;
+}
+
+std::unique_ptr<OpenFace> open(const FontFile& file) {
+    auto open = std::make_unique<OpenFace>();
+    if (FT_Init_FreeType(&open->library) != 0 ||
+        FT_New_Memory_Face(open->library, file.bytes, file.size, file.index, &open->face) != 0)
+        return nullptr;
+    return open;
+}
+
+/// A face borrowed for as long as it lives.
+class Borrowed {
+public:
+    explicit Borrowed(int id) : _id(id) {
+        FontFile file;
+        {
+            Kept& all = kept();
+            const std::scoped_lock held(all.lock);
+            std::vector<std::unique_ptr<OpenFace>>& idle = all.idleFaces[id];
+            if (!idle.empty()) {
+                _face = std::move(idle.back());
+                idle.pop_back();
+                return;
+            }
+            file = all.faces[id];
+        }
+        _face = open(file);
+    }
+    ~Borrowed() {
+        if (!_face)
+            return;
+        Kept& all = kept();
+        const std::scoped_lock held(all.lock);
+        all.idleFaces[_id].push_back(std::move(_face));
+    }
+    Borrowed(const Borrowed&) = delete;
+    Borrowed& operator=(const Borrowed&) = delete;
+
+    int id() const { return _id; }
+
+    /// The face at this size, or null.
+    FT_Face at(int size) {
+        if (!_face)
+            return nullptr;
+        if (_face->size != size) {
+            if (FT_Set_Char_Size(_face->face, 0, size, 72, 72) != 0)
+                return nullptr;
+            _face->size = size;
+        }
+        return _face->face;
+    }
+
+private:
+    int _id;
+    std::unique_ptr<OpenFace> _face;
+};
+
+std::shared_ptr<const Glyph> drawGlyph(const Key& key, Borrowed& borrowed) {
+    auto glyph = std::make_shared<Glyph>();
+    FT_Face face = borrowed.at(key.size);
+    if (!face || FT_Load_Glyph(face, key.glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+        return glyph;
+    FT_Outline& outline = face->glyph->outline;
+    // The rim is the outline grown by its reach on every side; FreeType grows it up and to the right.
+    if (key.glow > 0)
+        FT_Outline_EmboldenXY(&outline, 2 * key.glow, 2 * key.glow);
+    FT_Outline_Translate(&outline, key.phase * 64 / Phases - key.glow, -key.glow);
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
+        return glyph;
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    glyph->left = face->glyph->bitmap_left;
+    glyph->top = face->glyph->bitmap_top;
+    glyph->width = static_cast<int>(bitmap.width);
+    glyph->height = static_cast<int>(bitmap.rows);
+    glyph->coverage.resize(std::size_t(glyph->width) * glyph->height);
+    for (int row = 0; row < glyph->height; ++row)
+        std::copy_n(bitmap.buffer + std::ptrdiff_t{row} * bitmap.pitch, glyph->width,
+                    glyph->coverage.begin() + std::ptrdiff_t{row} * glyph->width);
+    return glyph;
+}
+
+/// Draws glyphs, borrowing a face for each run of keys of one face, and keeps them, unless another thread has kept
+/// the same glyph meanwhile.
+std::vector<std::shared_ptr<const Glyph>> drawAndKeep(std::span<const Key> keys) {
+    std::vector<std::shared_ptr<const Glyph>> made;
+    made.reserve(keys.size());
+    {
+        std::optional<Borrowed> borrowed;
+        for (const Key& key : keys) {
+            if (!borrowed || borrowed->id() != key.face)
+                borrowed.emplace(key.face);
+            made.push_back(drawGlyph(key, *borrowed));
+        }
+    }
+    Kept& all = kept();
+    const std::scoped_lock held(all.lock);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (const auto found = all.index.find(keys[i]); found != all.index.end()) {
+            made[i] = found->second->second;
+        } else {
+            all.index.emplace(keys[i], all.byUse.insert(all.byUse.end(), {keys[i], made[i]}));
+            all.bytes += made[i]->bytes();
+        }
+    }
+    all.trim();
+    return made;
+}
+
+/// The glyphs of the keys, looked up at once, so that threads drawing texts side by side seldom wait for each other;
+/// those missing are drawn here.
+std::vector<std::shared_ptr<const Glyph>> glyphsOf(std::span<const Key> keys) {
+    std::vector<std::shared_ptr<const Glyph>> glyphs(keys.size());
+    std::unordered_map<Key, std::vector<std::size_t>, HashOfKey> missing;
+    {
+        Kept& all = kept();
+        const std::scoped_lock held(all.lock);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (const auto found = all.index.find(keys[i]); found != all.index.end()) {
+                all.byUse.splice(all.byUse.end(), all.byUse, found->second);
+                glyphs[i] = found->second->second;
+            } else {
+                missing[keys[i]].push_back(i);
+            }
+        }
+    }
+    if (missing.empty())
+        return glyphs;
+    std::vector<Key> drawn;
+    for (const auto& [key, places] : missing)
+        drawn.push_back(key);
+    const std::vector<std::shared_ptr<const Glyph>> made = drawAndKeep(drawn);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        for (const std::size_t place : missing[drawn[i]])
+            glyphs[place] = made[i];
+    }
+    return glyphs;
+}
+
+/// `pixel` under `color`, which is premultiplied, let through by `coverage`.
+inline QRgb blend(QRgb pixel, QRgb color, uint coverage) {
+    const auto times = [](QRgb value, uint by) {
+        QRgb low = (value & 0xff00ff) * by;
+        low = ((low + ((low >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+        QRgb high = ((value >> 8) & 0xff00ff) * by;
+        high = (high + ((high >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+        return low | high;
+    };
+    const QRgb source = coverage == 255 ? color : times(color, coverage);
+    return source + times(pixel, 255 - qAlpha(source));
+}
+
+void blit(QImage& image, const Glyph& glyph, int x, int y, QRgb color) {
+    const int left = x + glyph.left;
+    const int top = y - glyph.top;
+    const int fromColumn = std::max(0, -left);
+    const int toColumn = std::min(glyph.width, image.width() - left);
+    const int fromRow = std::max(0, -top);
+    const int toRow = std::min(glyph.height, image.height() - top);
+    for (int row = fromRow; row < toRow; ++row) {
+        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(top + row)) + left;
+        const uchar* coverage = glyph.coverage.data() + std::ptrdiff_t{row} * glyph.width;
+        for (int column = fromColumn; column < toColumn; ++column) {
+            if (const uint each = coverage[column])
+                pixels[column] = blend(pixels[column], color, each);
+        }
+    }
+}
+
+/// Draws the glyphs that are not kept yet side by side, on this thread and on those of the pool that are free, since
+/// a long text would otherwise keep one thread drawing its letters long after the rest of a frame is done.
+void drawAhead(std::span<const Key> keys) {
+    constexpr std::size_t ShareOfAHelper = 16;
+    constexpr int MostHelpers = 6;
+    std::vector<Key> missing;
+    {
+        std::unordered_set<Key, HashOfKey> seen;
+        Kept& all = kept();
+        const std::scoped_lock held(all.lock);
+        for (const Key& key : keys) {
+            if (!all.index.contains(key) && seen.insert(key).second)
+                missing.push_back(key);
+        }
+    }
+    if (missing.size() < 2 * ShareOfAHelper)
+        return;
+    constexpr std::size_t Batch = 8;
+    std::atomic<std::size_t> next = 0;
+    QSemaphore finished;
+    const auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(Batch)) < missing.size();)
+            drawAndKeep(std::span(missing).subspan(i, std::min(Batch, missing.size() - i)));
+    };
+    int helpers = 0;
+    while (helpers < std::min<int>(MostHelpers, static_cast<int>(missing.size() / ShareOfAHelper) - 1) &&
+           QThreadPool::globalInstance()->tryStart([&] {
+               work();
+               finished.release();
+           }))
+        ++helpers;
+    work();
+    finished.acquire(helpers);
+}
+
+} // namespace
+
+int faceOf(const QRawFont& font) {
+    const QString family = font.familyName();
+    const QString style = font.styleName();
+    const QString name = family + u'\n' + style;
+    Kept& all = kept();
+    {
+        const std::scoped_lock held(all.lock);
+        if (const auto found = all.faceIds.find(name); found != all.faceIds.end())
+            return found->second;
+    }
+    const std::optional<FontFile> file = fontFile(family, style);
+    const std::scoped_lock held(all.lock);
+    if (const auto found = all.faceIds.find(name); found != all.faceIds.end())
+        return found->second;
+    int id = -1;
+    if (file) {
+        id = static_cast<int>(all.faces.size());
+        all.faces.push_back(*file);
+    }
+    all.faceIds.emplace(name, id);
+    return id;
+}
+
+bool canDraw(const QPainter& painter) {
+    const QTransform device = painter.combinedTransform();
+    return painter.device() && painter.device()->devType() == QInternal::Image &&
+           static_cast<const QImage*>(painter.device())->format() == QImage::Format_ARGB32_Premultiplied &&
+           !painter.hasClipping() && painter.opacity() == 1 &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver && device.type() <= QTransform::TxScale &&
+           device.m11() > 0 && device.m22() > 0;
+}
+
+void draw(QPainter& painter, std::span<const Placed> letters, std::span<const Line> lines, int coats, double glow,
+          QRgb glowColor) {
+    QImage& image = *static_cast<QImage*>(painter.device());
+    const QTransform device = painter.combinedTransform();
+    // Letters take the height's scale, which differs from the width's by less than a pixel across the text.
+    const double scale = device.m22();
+    const int reach = static_cast<int>(std::lround(glow * scale * 64));
+    struct Place {
+        Key key;
+        int x = 0;
+        int y = 0;
+    };
+    std::vector<Place> places;
+    places.reserve(letters.size() * (reach > 0 ? 2 : 1));
+    const auto place = [&](int glowReach) {
+        for (const Placed& letter : letters) {
+            const QPointF at = device.map(letter.origin);
+            const double column = std::floor(at.x());
+            places.push_back({{letter.face, static_cast<int>(std::lround(letter.size * scale * 64)), letter.glyph,
+                               std::min(Phases - 1, static_cast<int>((at.x() - column) * Phases)), glowReach},
+                              static_cast<int>(column),
+                              static_cast<int>(std::lround(at.y()))});
+        }
+    };
+    if (reach > 0)
+        place(reach);
+    place(0);
+    std::vector<Key> keys(places.size());
+    std::ranges::transform(places, keys.begin(), &Place::key);
+    drawAhead(keys);
+    const std::vector<std::shared_ptr<const Glyph>> glyphs = glyphsOf(keys);
+
+    const auto layer = [&](std::size_t first, const auto& colorOf) {
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            const Place& placed = places[first + i];
+            blit(image, *glyphs[first + i], placed.x, placed.y, qPremultiply(colorOf(letters[i])));
+        }
+    };
+    if (reach > 0)
+        layer(0, [&](const Placed&) { return glowColor; });
+    for (const Line& line : lines) {
+        const QRectF mapped = device.mapRect(line.area);
+        const int top = static_cast<int>(std::lround(mapped.top()));
+        const QRect area = QRect(QPoint(static_cast<int>(std::lround(mapped.left())), top),
+                                 QPoint(static_cast<int>(std::lround(mapped.right())) - 1,
+                                        std::max(top, static_cast<int>(std::lround(mapped.bottom())) - 1)))
+                               .intersected(image.rect());
+        for (int row = area.top(); row <= area.bottom(); ++row) {
+            auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(row));
+            for (int column = area.left(); column <= area.right(); ++column)
+                pixels[column] = blend(pixels[column], qPremultiply(line.color), 255);
+        }
+    }
+    for (int coat = 0; coat < coats; ++coat)
+        layer(places.size() - letters.size(), [](const Placed& letter) { return letter.color; });
+}
+
+void keepWithin(qsizetype bytes) {
+    Kept& all = kept();
+    const std::scoped_lock held(all.lock);
+    all.budget = bytes;
+    all.trim();
+}
+
+qsizetype count() {
+    Kept& all = kept();
+    const std::scoped_lock held(all.lock);
+    return std::ssize(all.byUse);
+}
+
+qsizetype bytes() {
+    Kept& all = kept();
+    const std::scoped_lock held(all.lock);
+    return all.bytes;
+}
+
+} // namespace kestu::Letters
