@@ -312,6 +312,17 @@ TEST(TextField, DrawsItsLettersWhereQtWouldDrawThem) {
     }
 }
 
+TEST(TextField, DrawsLettersThatNoFontHas) {
+    // Letters of other scripts, and what broken bytes decode to, beside Chinese.
+    const TextBlock block({{.text = "名字\u0798\ufffd\u0001敌人"}, {.text = "\U0010fffd", .size = 2}}, {}, 0, false);
+    QImage pixels(200, 40, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::transparent);
+    QPainter painter(&pixels);
+    block.paint(painter);
+    painter.end();
+    EXPECT_NE(pixels.pixel(5, 10) | pixels.pixel(8, 12) | pixels.pixel(10, 14), 0u) << "the Chinese shows";
+}
+
 TEST(TextField, LettersLetGoOfAreDrawnAgainAlike) {
     const TextBlock block({{.text = "寒来暑往"}}, {.size = 22, .color = 0xffffff, .outline = 0x802000}, 0, false);
     const auto draw = [&] {

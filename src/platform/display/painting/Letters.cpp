@@ -303,6 +303,9 @@ void drawAhead(std::span<const Key> keys) {
 } // namespace
 
 int faceOf(const QRawFont& font) {
+    // Qt draws letters that no font has as boxes of its own, which have no family and no file.
+    if (!font.isValid() || font.fontTable("head").isEmpty())
+        return -1;
     const QString family = font.familyName();
     const QString style = font.styleName();
     const QString name = family + u'\n' + style;

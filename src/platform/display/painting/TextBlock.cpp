@@ -68,13 +68,15 @@ void TextBlock::placeLetters() {
         const QRgb color = toQt(run.color.value_or(_style.color), 1).rgba();
         for (const QGlyphRun& glyphs : length > 0 ? _layout.glyphRuns(start, length) : QList<QGlyphRun>()) {
             const QRawFont font = glyphs.rawFont();
+            const QList<quint32> indexes = glyphs.glyphIndexes();
+            if (indexes.isEmpty())
+                continue;
             const int face = Letters::faceOf(font);
             if (face < 0) {
                 _letters.clear();
                 _lines.clear();
                 return;
             }
-            const QList<quint32> indexes = glyphs.glyphIndexes();
             const QList<QPointF> positions = glyphs.positions();
             for (qsizetype i = 0; i < std::min(indexes.size(), positions.size()); ++i)
                 _letters.push_back({face, static_cast<float>(font.pixelSize()), indexes[i], positions[i], color});
