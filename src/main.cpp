@@ -77,6 +77,7 @@ void checkSurroundings(const LaunchOptions& options) {
 
 int main(int argc, char** argv) {
     Application::keepMemoryCompact();
+    Application::leaveCryptoToTheSystem();
     QCoreApplication::setApplicationName("kestu");
     QCoreApplication::setApplicationVersion(AppSettings::VERSION);
     try {

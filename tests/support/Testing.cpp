@@ -120,6 +120,7 @@ extern "C" const char* __ubsan_default_options() {
 
 int kestu::runOffscreen(int argc, char** argv, int (*body)()) {
     Application::keepMemoryCompact();
+    Application::leaveCryptoToTheSystem();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("SDL_AUDIODRIVER", "none");
     qputenv("TZ", "CST-8");

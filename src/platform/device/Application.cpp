@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <malloc.h>
+#include <openssl/crypto.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -57,6 +58,10 @@ void Application::keepMemoryCompact() {
     mallopt(M_ARENA_MAX, 2);
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
     mallopt(M_TRIM_THRESHOLD, 4 * LargeBlock);
+}
+
+void Application::leaveCryptoToTheSystem() {
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
 }
 
 } // namespace kestu

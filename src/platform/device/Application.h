@@ -35,6 +35,11 @@ public:
     /// memory that they leave behind stays with the process. Call it first of all.
     static void keepMemoryCompact();
 
+    /// Has OpenSSL leave what it holds to the system when the process ends. Otherwise it frees the state of every
+    /// thread as the process exits, while Qt's network thread, which has just been waited for, may still be ending
+    /// and free its own part again. Call it before anything uses OpenSSL.
+    static void leaveCryptoToTheSystem();
+
     Signal<> activated;
     Signal<> deactivated;
     Signal<> exiting;
