@@ -122,7 +122,7 @@ void Renderer::paintTogether(QPainter& painter, QImage& pixels, const std::vecto
     }
     static QThreadPool* const painters = [] {
         auto* pool = new QThreadPool;
-        pool->setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 4, 1, 3));
+        pool->setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, 7));
         pool->setExpiryTimeout(-1);
         return pool;
     }();
