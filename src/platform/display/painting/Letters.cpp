@@ -11,6 +11,7 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <list>
@@ -18,7 +19,6 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace kestu::Letters {
@@ -74,15 +74,29 @@ struct OpenFace {
     }
 };
 
-struct Kept {
+/// The faces found, and those opened that no thread borrows.
+struct Faces {
     std::mutex lock;
-    std::vector<FontFile> faces;
-    std::unordered_map<int, std::vector<std::unique_ptr<OpenFace>>> idleFaces;
-    std::unordered_map<QString, int> faceIds;
+    std::vector<FontFile> files;
+    std::unordered_map<int, std::vector<std::unique_ptr<OpenFace>>> idle;
+    std::unordered_map<QString, int> ids;
+};
+
+Faces& faces() {
+    static Faces* const all = new Faces;
+    return *all;
+}
+
+constexpr std::size_t Shelves = 16;
+
+/// One part of the glyphs kept, with a lock and a share of the budget of its own. The threads that draw a frame's texts
+/// all look their letters up at once, and with a single lock they spent longer waiting for it than drawing.
+struct Shelf {
+    std::mutex lock;
     std::list<std::pair<Key, std::shared_ptr<const Glyph>>> byUse;
     std::unordered_map<Key, decltype(byUse)::iterator, HashOfKey> index;
     qsizetype bytes = 0;
-    qsizetype budget = qsizetype{4} << 20;
+    qsizetype budget = (qsizetype{4} << 20) / qsizetype{Shelves};
 
     void trim() {
         while (bytes > budget && !byUse.empty()) {
@@ -93,9 +107,22 @@ struct Kept {
     }
 };
 
-Kept& kept() {
-    static Kept* const all = new Kept;
+std::array<Shelf, Shelves>& shelves() {
+    static auto* const all = new std::array<Shelf, Shelves>;
     return *all;
+}
+
+std::size_t shelfOf(const Key& key) {
+    // The glyph's number varies most among a text's keys; its low bits pick the shelf.
+    return (key.glyph ^ static_cast<quint32>(key.size) ^ static_cast<quint32>(key.glow)) % Shelves;
+}
+
+/// The places of the keys, shelf by shelf.
+std::array<std::vector<std::size_t>, Shelves> byShelf(std::span<const Key> keys) {
+    std::array<std::vector<std::size_t>, Shelves> places;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        places[shelfOf(keys[i])].push_back(i);
+    return places;
 }
 
 std::unique_ptr<OpenFace> open(const FontFile& file) {
@@ -112,24 +139,24 @@ public:
     explicit Borrowed(int id) : _id(id) {
         FontFile file;
         {
-            Kept& all = kept();
+            Faces& all = faces();
             const std::scoped_lock held(all.lock);
-            std::vector<std::unique_ptr<OpenFace>>& idle = all.idleFaces[id];
+            std::vector<std::unique_ptr<OpenFace>>& idle = all.idle[id];
             if (!idle.empty()) {
                 _face = std::move(idle.back());
                 idle.pop_back();
                 return;
             }
-            file = all.faces[id];
+            file = all.files[id];
         }
         _face = open(file);
     }
     ~Borrowed() {
         if (!_face)
             return;
-        Kept& all = kept();
+        Faces& all = faces();
         const std::scoped_lock held(all.lock);
-        all.idleFaces[_id].push_back(std::move(_face));
+        all.idle[_id].push_back(std::move(_face));
     }
     Borrowed(const Borrowed&) = delete;
     Borrowed& operator=(const Borrowed&) = delete;
@@ -178,59 +205,55 @@ std::shared_ptr<const Glyph> drawGlyph(const Key& key, Borrowed& borrowed) {
     return glyph;
 }
 
-/// Draws glyphs, borrowing a face for each run of keys of one face, and keeps them, unless another thread has kept
-/// the same glyph meanwhile.
-std::vector<std::shared_ptr<const Glyph>> drawAndKeep(std::span<const Key> keys) {
+/// Draws the glyphs of the keys, borrowing a face for each run of keys of one face.
+std::vector<std::shared_ptr<const Glyph>> drawGlyphs(std::span<const Key> keys) {
     std::vector<std::shared_ptr<const Glyph>> made;
     made.reserve(keys.size());
-    {
-        std::optional<Borrowed> borrowed;
-        for (const Key& key : keys) {
-            if (!borrowed || borrowed->id() != key.face)
-                borrowed.emplace(key.face);
-            made.push_back(drawGlyph(key, *borrowed));
-        }
+    std::optional<Borrowed> borrowed;
+    for (const Key& key : keys) {
+        if (!borrowed || borrowed->id() != key.face)
+            borrowed.emplace(key.face);
+        made.push_back(drawGlyph(key, *borrowed));
     }
-    Kept& all = kept();
-    const std::scoped_lock held(all.lock);
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (const auto found = all.index.find(keys[i]); found != all.index.end()) {
-            made[i] = found->second->second;
-        } else {
-            all.index.emplace(keys[i], all.byUse.insert(all.byUse.end(), {keys[i], made[i]}));
-            all.bytes += made[i]->bytes();
-        }
-    }
-    all.trim();
     return made;
 }
 
-/// The glyphs of the keys, looked up at once, so that threads drawing texts side by side seldom wait for each other;
-/// those missing are drawn here.
-std::vector<std::shared_ptr<const Glyph>> glyphsOf(std::span<const Key> keys) {
-    std::vector<std::shared_ptr<const Glyph>> glyphs(keys.size());
-    std::unordered_map<Key, std::vector<std::size_t>, HashOfKey> missing;
-    {
-        Kept& all = kept();
-        const std::scoped_lock held(all.lock);
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (const auto found = all.index.find(keys[i]); found != all.index.end()) {
-                all.byUse.splice(all.byUse.end(), all.byUse, found->second);
-                glyphs[i] = found->second->second;
+/// Keeps the glyphs drawn for the keys. Where another thread has kept the same glyph meanwhile, `glyphs` takes that.
+void keep(std::span<const Key> keys, std::span<std::shared_ptr<const Glyph>> glyphs) {
+    const auto places = byShelf(keys);
+    for (std::size_t each = 0; each < Shelves; ++each) {
+        if (places[each].empty())
+            continue;
+        Shelf& shelf = shelves()[each];
+        const std::scoped_lock held(shelf.lock);
+        for (const std::size_t i : places[each]) {
+            const auto [found, added] = shelf.index.try_emplace(keys[i]);
+            if (added) {
+                found->second = shelf.byUse.insert(shelf.byUse.end(), {keys[i], glyphs[i]});
+                shelf.bytes += glyphs[i]->bytes();
             } else {
-                missing[keys[i]].push_back(i);
+                glyphs[i] = found->second->second;
             }
         }
+        shelf.trim();
     }
-    if (missing.empty())
-        return glyphs;
-    std::vector<Key> drawn;
-    for (const auto& [key, places] : missing)
-        drawn.push_back(key);
-    const std::vector<std::shared_ptr<const Glyph>> made = drawAndKeep(drawn);
-    for (std::size_t i = 0; i < drawn.size(); ++i) {
-        for (const std::size_t place : missing[drawn[i]])
-            glyphs[place] = made[i];
+}
+
+/// The glyphs of the keys that are kept, and null for the others. Each shelf is locked once, for the shortest while.
+std::vector<std::shared_ptr<const Glyph>> lookUp(std::span<const Key> keys) {
+    std::vector<std::shared_ptr<const Glyph>> glyphs(keys.size());
+    const auto places = byShelf(keys);
+    for (std::size_t each = 0; each < Shelves; ++each) {
+        if (places[each].empty())
+            continue;
+        Shelf& shelf = shelves()[each];
+        const std::scoped_lock held(shelf.lock);
+        for (const std::size_t i : places[each]) {
+            if (const auto found = shelf.index.find(keys[i]); found != shelf.index.end()) {
+                shelf.byUse.splice(shelf.byUse.end(), shelf.byUse, found->second);
+                glyphs[i] = found->second->second;
+            }
+        }
     }
     return glyphs;
 }
@@ -265,29 +288,38 @@ void blit(QImage& image, const Glyph& glyph, int x, int y, QRgb color) {
     }
 }
 
-/// Draws the glyphs that are not kept yet side by side, on this thread and on those of the pool that are free, since
-/// a long text would otherwise keep one thread drawing its letters long after the rest of a frame is done.
-void drawAhead(std::span<const Key> keys) {
+/// Draws and keeps the glyphs that `lookUp` did not find. Those of a long text are drawn side by side, on this thread
+/// and on those of the pool that are free, since a long text would otherwise keep one thread drawing its letters long
+/// after the rest of a frame is done.
+void drawMissing(std::span<const Key> keys, std::span<std::shared_ptr<const Glyph>> glyphs) {
+    std::vector<Key> missing;
+    std::unordered_map<Key, std::vector<std::size_t>, HashOfKey> places;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (glyphs[i])
+            continue;
+        std::vector<std::size_t>& at = places[keys[i]];
+        if (at.empty())
+            missing.push_back(keys[i]);
+        at.push_back(i);
+    }
+    if (missing.empty())
+        return;
+
+    std::vector<std::shared_ptr<const Glyph>> made(missing.size());
+    const auto drawSome = [&](std::size_t from, std::size_t count) {
+        const std::span some = std::span(missing).subspan(from, count);
+        std::vector<std::shared_ptr<const Glyph>> drawn = drawGlyphs(some);
+        keep(some, drawn);
+        std::ranges::move(drawn, made.begin() + static_cast<std::ptrdiff_t>(from));
+    };
     constexpr std::size_t ShareOfAHelper = 16;
     constexpr int MostHelpers = 6;
-    std::vector<Key> missing;
-    {
-        std::unordered_set<Key, HashOfKey> seen;
-        Kept& all = kept();
-        const std::scoped_lock held(all.lock);
-        for (const Key& key : keys) {
-            if (!all.index.contains(key) && seen.insert(key).second)
-                missing.push_back(key);
-        }
-    }
-    if (missing.size() < 2 * ShareOfAHelper)
-        return;
     constexpr std::size_t Batch = 8;
     std::atomic<std::size_t> next = 0;
     QSemaphore finished;
     const auto work = [&] {
         for (std::size_t i; (i = next.fetch_add(Batch)) < missing.size();)
-            drawAndKeep(std::span(missing).subspan(i, std::min(Batch, missing.size() - i)));
+            drawSome(i, std::min(Batch, missing.size() - i));
     };
     int helpers = 0;
     while (helpers < std::min<int>(MostHelpers, static_cast<int>(missing.size() / ShareOfAHelper) - 1) &&
@@ -298,6 +330,11 @@ void drawAhead(std::span<const Key> keys) {
         ++helpers;
     work();
     finished.acquire(helpers);
+
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        for (const std::size_t place : places[missing[i]])
+            glyphs[place] = made[i];
+    }
 }
 
 } // namespace
@@ -309,22 +346,22 @@ int faceOf(const QRawFont& font) {
     const QString family = font.familyName();
     const QString style = font.styleName();
     const QString name = family + u'\n' + style;
-    Kept& all = kept();
+    Faces& all = faces();
     {
         const std::scoped_lock held(all.lock);
-        if (const auto found = all.faceIds.find(name); found != all.faceIds.end())
+        if (const auto found = all.ids.find(name); found != all.ids.end())
             return found->second;
     }
     const std::optional<FontFile> file = fontFile(family, style);
     const std::scoped_lock held(all.lock);
-    if (const auto found = all.faceIds.find(name); found != all.faceIds.end())
+    if (const auto found = all.ids.find(name); found != all.ids.end())
         return found->second;
     int id = -1;
     if (file) {
-        id = static_cast<int>(all.faces.size());
-        all.faces.push_back(*file);
+        id = static_cast<int>(all.files.size());
+        all.files.push_back(*file);
     }
-    all.faceIds.emplace(name, id);
+    all.ids.emplace(name, id);
     return id;
 }
 
@@ -366,8 +403,8 @@ void draw(QPainter& painter, std::span<const Placed> letters, std::span<const Li
     place(0);
     std::vector<Key> keys(places.size());
     std::ranges::transform(places, keys.begin(), &Place::key);
-    drawAhead(keys);
-    const std::vector<std::shared_ptr<const Glyph>> glyphs = glyphsOf(keys);
+    std::vector<std::shared_ptr<const Glyph>> glyphs = lookUp(keys);
+    drawMissing(keys, glyphs);
 
     const auto layer = [&](std::size_t first, const auto& colorOf) {
         for (std::size_t i = 0; i < letters.size(); ++i) {
@@ -395,22 +432,29 @@ void draw(QPainter& painter, std::span<const Placed> letters, std::span<const Li
 }
 
 void keepWithin(qsizetype bytes) {
-    Kept& all = kept();
-    const std::scoped_lock held(all.lock);
-    all.budget = bytes;
-    all.trim();
+    for (Shelf& shelf : shelves()) {
+        const std::scoped_lock held(shelf.lock);
+        shelf.budget = bytes / qsizetype{Shelves};
+        shelf.trim();
+    }
 }
 
 qsizetype count() {
-    Kept& all = kept();
-    const std::scoped_lock held(all.lock);
-    return std::ssize(all.byUse);
+    qsizetype glyphs = 0;
+    for (Shelf& shelf : shelves()) {
+        const std::scoped_lock held(shelf.lock);
+        glyphs += std::ssize(shelf.byUse);
+    }
+    return glyphs;
 }
 
 qsizetype bytes() {
-    Kept& all = kept();
-    const std::scoped_lock held(all.lock);
-    return all.bytes;
+    qsizetype all = 0;
+    for (Shelf& shelf : shelves()) {
+        const std::scoped_lock held(shelf.lock);
+        all += shelf.bytes;
+    }
+    return all;
 }
 
 } // namespace kestu::Letters
