@@ -4,6 +4,7 @@
 #include "platform/display/painting/PixelMemory.h"
 
 #include <QSemaphore>
+#include <QThread>
 #include <QThreadPool>
 
 #include <atomic>
@@ -131,8 +132,12 @@ void ImageSource::makeRasters(std::vector<Raster> wanted) {
         });
         finished.release();
     };
+    // Drawings are unpacked and files decoded on threads of their own meanwhile, so the helpers take half the cores at
+    // most; with a helper for every core, threads were put aside in the middle of a raster while others waited for it.
+    const int mostHelpers = std::max(1, QThread::idealThreadCount() / 2);
     int helpers = 0;
-    const auto wantedHelpers = std::ssize(others) + std::max<std::ptrdiff_t>(0, std::ssize(letters) - 1);
+    const auto wantedHelpers = std::min<std::ptrdiff_t>(
+        mostHelpers, std::ssize(others) + std::max<std::ptrdiff_t>(0, std::ssize(letters) - 1));
     while (helpers < wantedHelpers && QThreadPool::globalInstance()->tryStart(work))
         ++helpers;
     helping(write);
