@@ -69,11 +69,12 @@ private:
     std::size_t _place = 0;
 };
 
-/// Within two screens of the device's pixels, so that what a screen does not show after all holds little.
+/// Within four screens of the device's pixels. A layout's panels that its screen hides at once come first in it, and
+/// with two screens they took the room of much that the screen shows; what it does not show goes when the next asks.
 void unpackDrawings(const Movie& layout) {
     const double scale = stage().deviceScale();
     const double screen = AppSettings::SCREEN_WIDTH * AppSettings::SCREEN_HEIGHT * scale * scale;
-    layout.unpackDrawings(scale, cut(2 * 4 * screen));
+    layout.unpackDrawings(scale, cut(4 * 4 * screen));
 }
 
 } // namespace
