@@ -14,6 +14,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -117,12 +118,22 @@ std::size_t shelfOf(const Key& key) {
     return (key.glyph ^ static_cast<quint32>(key.size) ^ static_cast<quint32>(key.glow)) % Shelves;
 }
 
-/// The places of the keys, shelf by shelf.
-std::array<std::vector<std::size_t>, Shelves> byShelf(std::span<const Key> keys) {
+/// Calls `visit(shelf, i)` for the place `i` of every key, under the lock of its shelf, which each shelf takes once,
+/// for the shortest while. `done(shelf)` follows a shelf's keys, under the same lock.
+template <class Visit, class Done>
+void onShelves(std::span<const Key> keys, const Visit& visit, const Done& done) {
     std::array<std::vector<std::size_t>, Shelves> places;
     for (std::size_t i = 0; i < keys.size(); ++i)
         places[shelfOf(keys[i])].push_back(i);
-    return places;
+    for (std::size_t each = 0; each < Shelves; ++each) {
+        if (places[each].empty())
+            continue;
+        Shelf& shelf = shelves()[each];
+        const std::scoped_lock held(shelf.lock);
+        for (const std::size_t i : places[each])
+            visit(shelf, i);
+        std::invoke(done, shelf);
+    }
 }
 
 std::unique_ptr<OpenFace> open(const FontFile& file) {
@@ -220,41 +231,28 @@ std::vector<std::shared_ptr<const Glyph>> drawGlyphs(std::span<const Key> keys) 
 
 /// Keeps the glyphs drawn for the keys. Where another thread has kept the same glyph meanwhile, `glyphs` takes that.
 void keep(std::span<const Key> keys, std::span<std::shared_ptr<const Glyph>> glyphs) {
-    const auto places = byShelf(keys);
-    for (std::size_t each = 0; each < Shelves; ++each) {
-        if (places[each].empty())
-            continue;
-        Shelf& shelf = shelves()[each];
-        const std::scoped_lock held(shelf.lock);
-        for (const std::size_t i : places[each]) {
-            const auto [found, added] = shelf.index.try_emplace(keys[i]);
-            if (added) {
-                found->second = shelf.byUse.insert(shelf.byUse.end(), {keys[i], glyphs[i]});
-                shelf.bytes += glyphs[i]->bytes();
-            } else {
-                glyphs[i] = found->second->second;
-            }
+    const auto keepOne = [&](Shelf& shelf, std::size_t i) {
+        const auto [found, added] = shelf.index.try_emplace(keys[i]);
+        if (added) {
+            found->second = shelf.byUse.insert(shelf.byUse.end(), {keys[i], glyphs[i]});
+            shelf.bytes += glyphs[i]->bytes();
+        } else {
+            glyphs[i] = found->second->second;
         }
-        shelf.trim();
-    }
+    };
+    onShelves(keys, keepOne, &Shelf::trim);
 }
 
-/// The glyphs of the keys that are kept, and null for the others. Each shelf is locked once, for the shortest while.
+/// The glyphs of the keys that are kept, and null for the others.
 std::vector<std::shared_ptr<const Glyph>> lookUp(std::span<const Key> keys) {
     std::vector<std::shared_ptr<const Glyph>> glyphs(keys.size());
-    const auto places = byShelf(keys);
-    for (std::size_t each = 0; each < Shelves; ++each) {
-        if (places[each].empty())
-            continue;
-        Shelf& shelf = shelves()[each];
-        const std::scoped_lock held(shelf.lock);
-        for (const std::size_t i : places[each]) {
-            if (const auto found = shelf.index.find(keys[i]); found != shelf.index.end()) {
-                shelf.byUse.splice(shelf.byUse.end(), shelf.byUse, found->second);
-                glyphs[i] = found->second->second;
-            }
+    const auto findOne = [&](Shelf& shelf, std::size_t i) {
+        if (const auto found = shelf.index.find(keys[i]); found != shelf.index.end()) {
+            shelf.byUse.splice(shelf.byUse.end(), shelf.byUse, found->second);
+            glyphs[i] = found->second->second;
         }
-    }
+    };
+    onShelves(keys, findOne, [](Shelf&) {});
     return glyphs;
 }
 
