@@ -8,49 +8,111 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSslConfiguration>
+#include <QThread>
+
+#include <unordered_map>
 
 namespace kestu::Http {
 namespace {
 
-/// Turns Qt's replies into calls on the event loop.
+/// How a request ended, as the network's thread hands it over.
+struct Outcome {
+    bool ok = false;
+    QByteArray body;
+    QString path;
+    QString why;
+};
+
+/// Turns Qt's replies into calls on the event loop. Requests are made and read on a thread of their own, since
+/// setting one up costs Qt a tenth of a millisecond, and a screen full of icons to download asks for dozens at once.
+/// The callbacks stay on this thread, so that whatever they hold is let go here.
 class Client : public Singleton<Client>, public Owner {
 public:
     /// Posts the body if there is one, else gets.
-    void send(QNetworkRequest request, const std::optional<QByteArray>& body, Callbacks callbacks) {
+    void send(QNetworkRequest request, std::optional<QByteArray> body, Callbacks callbacks) {
         // Qt would just as gladly read a local file.
         if (const QString scheme = request.url().scheme(); scheme != "http" && scheme != "https") {
             EventLoop::getInstance().post(callbacks.error);
             return;
         }
         request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-        QNetworkReply* reply = body ? _manager->post(request, *body) : _manager->get(request);
-        QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                         [this, progress = callbacks.progress](qint64 loaded, qint64 total) {
-                             deliver(progress, Progress{loaded, std::max<qint64>(total, 0)});
-                         });
-        QObject::connect(reply, &QNetworkReply::finished, reply,
-                         [this, reply, callbacks, transfer = EventLoop::getInstance().beginTransfer()]() mutable {
-                             finish(*reply, callbacks);
-                             transfer.reset();
-                         });
+        const quint64 id = ++_last;
+        _pending.emplace(id, Pending{std::move(callbacks), EventLoop::getInstance().beginTransfer()});
+        QMetaObject::invokeMethod(_network.context, [this, id, request, body = std::move(body)] {
+            QNetworkReply* reply = body ? _network.manager->post(request, *body) : _network.manager->get(request);
+            QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [this, id](qint64 loaded, qint64 total) {
+                here([this, id, progress = Progress{loaded, std::max<qint64>(total, 0)}] { advance(id, progress); });
+            });
+            QObject::connect(reply, &QNetworkReply::finished, reply, [this, id, reply] {
+                Outcome outcome{.ok = reply->error() == QNetworkReply::NoError, .path = reply->url().path()};
+                if (outcome.ok)
+                    outcome.body = reply->readAll();
+                else
+                    outcome.why = reply->errorString();
+                reply->deleteLater();
+                here([this, id, outcome = std::move(outcome)] { finish(id, outcome); });
+            });
+        });
     }
 
 private:
     friend Singleton;
 
-    /// The manager's thread must end while the application still exists.
+    struct Pending {
+        Callbacks callbacks;
+        std::shared_ptr<void> transfer;
+    };
+
+    /// The thread, and the manager that lives on it.
+    struct Network {
+        QThread thread;
+        QObject* context = nullptr;
+        QNetworkAccessManager* manager = nullptr;
+    };
+
+    /// The thread must end while the application still exists.
     Client() {
-        qAddPostRoutine([] { getInstance()._manager.reset(); });
+        _network.thread.setObjectName("network");
+        _network.thread.start();
+        _network.context = new QObject;
+        _network.context->moveToThread(&_network.thread);
+        QMetaObject::invokeMethod(
+            _network.context, [this] { _network.manager = new QNetworkAccessManager(_network.context); },
+            Qt::BlockingQueuedConnection);
+        qAddPostRoutine([] {
+            Client& client = getInstance();
+            Network& network = client._network;
+            QMetaObject::invokeMethod(
+                network.context, [&network] { delete network.context; }, Qt::BlockingQueuedConnection);
+            network.thread.quit();
+            network.thread.wait();
+            client._pending.clear();
+        });
     }
 
-    void finish(QNetworkReply& reply, const Callbacks& callbacks) {
-        if (reply.error() == QNetworkReply::NoError) {
-            deliver(callbacks.complete, reply.readAll());
+    /// Runs `call` on the application's thread.
+    static void here(std::function<void()> call) {
+        if (QCoreApplication* application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(application, std::move(call), Qt::QueuedConnection);
+    }
+
+    void advance(quint64 id, const Progress& progress) {
+        if (const auto found = _pending.find(id); found != _pending.end())
+            deliver(found->second.callbacks.progress, progress);
+    }
+
+    void finish(quint64 id, const Outcome& outcome) {
+        const auto found = _pending.find(id);
+        if (found == _pending.end())
+            return;
+        const Pending pending = std::move(found->second);
+        _pending.erase(found);
+        if (outcome.ok) {
+            deliver(pending.callbacks.complete, outcome.body);
         } else {
-            Log::debug("request for ", reply.url().path(), " failed: ", reply.errorString());
-            EventLoop::getInstance().post(callbacks.error);
+            Log::debug("request for ", outcome.path, " failed: ", outcome.why);
+            EventLoop::getInstance().post(pending.callbacks.error);
         }
-        reply.deleteLater();
     }
 
     template <class Value>
@@ -59,7 +121,9 @@ private:
             EventLoop::getInstance().post({this, [callback, value] { callback(value); }});
     }
 
-    std::unique_ptr<QNetworkAccessManager> _manager = std::make_unique<QNetworkAccessManager>();
+    Network _network;
+    std::unordered_map<quint64, Pending> _pending;
+    quint64 _last = 0;
 };
 
 QByteArray encode(const Form& form) {
