@@ -2,6 +2,7 @@
 
 #include "libs/services/ZDAssetsLoadService.h"
 #include "libs/utils/ZDLogger.h"
+#include "platform/display/Image.h"
 
 namespace kestu {
 
@@ -19,6 +20,8 @@ void ZDBaseView::load(const QString& path) {
             _ui = layout.movie().instantiate();
             addChild(_ui);
             becomePrepared();
+            // Its first paint makes what it shows of the drawings not unpacked ahead by now; the rest need not be.
+            Image::stopUnpackingAhead();
         } catch (const Error& fault) {
             fail(from, fault.what());
         }

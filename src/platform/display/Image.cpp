@@ -13,6 +13,7 @@
 #include <QSvgRenderer>
 #include <QThreadPool>
 
+#include <atomic>
 #include <mutex>
 
 namespace kestu {
@@ -132,6 +133,7 @@ private:
 struct Unpacking {
     std::once_flag once;
     QImage pixels;
+    std::atomic<bool> started = false;
 };
 
 class SvgSource : public ImageSource {
@@ -156,17 +158,23 @@ public:
             return false;
         auto unpacking = std::make_shared<Unpacking>();
         _unpacking.emplace_back(size, unpacking);
-        unpackers().start([unpacking, digest = _digest, size] { unpack(*unpacking, digest, size); });
+        unpackers().start(
+            [unpacking, digest = _digest, size] { unpack(*unpacking, digest, size, RasterFiles::Need::Ahead); });
         return true;
     }
 
     /// Lets go of what was unpacked ahead and not shown, which is not unpacked ahead again.
     void dropUnpacked() const {
         const std::scoped_lock held(_lock);
-        for (const auto& each : _unpacking)
-            _unshown.push_back(each.first);
+        for (const auto& [size, unpacking] : _unpacking) {
+            if (unpacking->started)
+                _unshown.push_back(size);
+        }
         _unpacking.clear();
     }
+
+    /// What has not started is left for whoever needs it first.
+    static void stopUnpacking() { unpackers().clear(); }
 
 private:
     /// Few, and apart from Qt's pool, so that the screen that is being built, and the rasters of the frame, keep their
@@ -180,8 +188,11 @@ private:
         return *pool;
     }
 
-    static void unpack(Unpacking& unpacking, const QByteArray& digest, QSize size) {
-        std::call_once(unpacking.once, [&] { unpacking.pixels = RasterFiles::read(digest, size); });
+    static void unpack(Unpacking& unpacking, const QByteArray& digest, QSize size, RasterFiles::Need need) {
+        std::call_once(unpacking.once, [&] {
+            unpacking.started = true;
+            unpacking.pixels = RasterFiles::read(digest, size, need);
+        });
     }
 
     QImage rasterise(QSize size) const override {
@@ -196,7 +207,7 @@ private:
         }
         // One that no thread has started yet is unpacked here, so that nothing waits for a pool that is busy.
         if (ahead)
-            unpack(*ahead, _digest, size);
+            unpack(*ahead, _digest, size, RasterFiles::Need::Now);
         QImage kept = ahead ? std::move(ahead->pixels) : RasterFiles::read(_digest, size);
         return kept.isNull() ? ImageSource::rasterise(size) : kept;
     }
@@ -270,6 +281,10 @@ int Image::unpackAhead(const std::vector<std::pair<Image, QSize>>& drawings, qsi
         }
     }
     return static_cast<int>(all.unpacking.size());
+}
+
+void Image::stopUnpackingAhead() {
+    SvgSource::stopUnpacking();
 }
 
 Image Image::fromPixels(const QImage& pixels, Size size) {

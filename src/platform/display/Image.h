@@ -42,6 +42,10 @@ public:
     /// being unpacked.
     static int unpackAhead(const std::vector<std::pair<Image, QSize>>& drawings, qsizetype budget);
 
+    /// Passes over the rasters given to `unpackAhead` that no thread has started on. Once a screen is built, its first
+    /// paint makes those that it shows on more threads than unpack ahead, and the others need not be made.
+    static void stopUnpackingAhead();
+
     /// From pixels that are shown once, such as a video frame; they are stretched to `size`, or taken as they are.
     static Image fromPixels(const QImage& pixels, Size size = {});
 

@@ -64,28 +64,31 @@ bool isOpaque(const QImage& image) {
     return true;
 }
 
-/// Runs `each` for every index below `count`, on this thread and on as many of the unpacking threads as are free.
-/// Those are apart from Qt's pool, which the renderer fills with the other rasters of the frame.
-void sideBySide(int count, const std::function<void(int)>& each) {
+/// Runs `each` for every index below `count`, on this thread and on the unpacking threads as they come free. Those
+/// are apart from Qt's pool, which the renderer fills with the other rasters of the frame. The helpers of a raster
+/// that a paint waits for go before those of one unpacked ahead; a helper that starts when every index is taken
+/// finds nothing left, and the caller waits for the indexes alone.
+void sideBySide(int count, Need need, const std::function<void(int)>& each) {
     static QThreadPool* const unpackers = [] {
         auto* pool = new QThreadPool;
         pool->setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, 4));
         return pool;
     }();
-    std::atomic<int> next = 0;
-    QSemaphore finished;
-    const auto work = [&] {
-        for (int i; (i = next++) < count;)
-            each(i);
+    struct Shared {
+        std::atomic<int> next = 0;
+        QSemaphore done;
     };
-    int helpers = 0;
-    while (helpers < count - 1 && unpackers->tryStart([&] {
-        work();
-        finished.release();
-    }))
-        ++helpers;
-    work();
-    finished.acquire(helpers);
+    const auto shared = std::make_shared<Shared>();
+    const auto work = [count, &each](Shared& state) {
+        for (int i; (i = state.next++) < count;) {
+            each(i);
+            state.done.release();
+        }
+    };
+    for (int helper = 1; helper < std::min(count, unpackers->maxThreadCount() + 1); ++helper)
+        unpackers->start([shared, work] { work(*shared); }, need == Need::Now ? 1 : 0);
+    work(*shared);
+    shared->done.acquire(count);
 }
 
 void forget(Folder& kept, const QString& name) {
@@ -147,7 +150,7 @@ bool has(const QByteArray& digest, QSize size) {
     return kept.files.contains(nameOf(digest, size));
 }
 
-QImage read(const QByteArray& digest, QSize size) {
+QImage read(const QByteArray& digest, QSize size, Need need) {
     Folder& kept = folder();
     const QString name = nameOf(digest, size);
     QString path;
@@ -159,7 +162,7 @@ QImage read(const QByteArray& digest, QSize size) {
     }
     QFile file(path);
     const QByteArray bytes = file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
-    QImage pixels = unpack(bytes, digest, size);
+    QImage pixels = unpack(bytes, digest, size, need);
     if (pixels.isNull()) {
         const std::scoped_lock held(kept.lock);
         if (kept.path + u'/' + name == path) {
@@ -246,7 +249,7 @@ QByteArray pack(const QByteArray& digest, const QImage& image) {
     return bytes;
 }
 
-QImage unpack(QByteArrayView bytes, const QByteArray& digest, QSize size) {
+QImage unpack(QByteArrayView bytes, const QByteArray& digest, QSize size, Need need) {
     if (bytes.size() < HeaderSize || !bytes.startsWith(Magic) || take<quint8>(bytes, 4) != Version ||
         take<quint8>(bytes, 5) > 1 || take<quint16>(bytes, 6) != 0 || bytes.sliced(20, DigestSize) != digest ||
         take<quint32>(bytes, 8) != static_cast<quint32>(size.width()) ||
@@ -279,7 +282,7 @@ QImage unpack(QByteArrayView bytes, const QByteArray& digest, QSize size) {
     const qsizetype row = pixels.bytesPerLine();
     uchar* const first = pixels.bits();
     std::atomic<bool> whole = true;
-    sideBySide(bands, [&](int band) {
+    sideBySide(bands, need, [&](int band) {
         const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> unpacker(ZSTD_createDCtx(), &ZSTD_freeDCtx);
         const int rows = std::min(rowsToBand, size.height() - band * rowsToBand);
         const auto expected = static_cast<std::size_t>(row * rows);

@@ -28,8 +28,11 @@ QByteArray digestOf(const QByteArray& document);
 
 bool has(const QByteArray& digest, QSize size);
 
+/// Whether a paint waits for a raster being unpacked, or it is unpacked ahead; the first goes before the second.
+enum class Need { Now, Ahead };
+
 /// The raster kept, or a null image. A file that is damaged, or made for another drawing or size, is removed.
-QImage read(const QByteArray& digest, QSize size);
+QImage read(const QByteArray& digest, QSize size, Need need = Need::Now);
 
 /// Keeps a raster, unless that would take the folder over its budget; false if it is not kept.
 bool write(const QByteArray& digest, const QImage& pixels);
@@ -39,6 +42,6 @@ qint64 bytes();
 
 /// The form of a file: `unpack` gives a null image unless the bytes are whole and hold this drawing at this size.
 QByteArray pack(const QByteArray& digest, const QImage& pixels);
-QImage unpack(QByteArrayView bytes, const QByteArray& digest, QSize size);
+QImage unpack(QByteArrayView bytes, const QByteArray& digest, QSize size, Need need = Need::Now);
 
 } // namespace kestu::RasterFiles
