@@ -61,7 +61,7 @@ void ZDLayoutsAhead::arrived(const QString& path, const Asset& asset) {
     ZDAssetsCacheService& cache = ZDAssetsCacheService::getInstance();
     if (!asset.isMovie()) {
         _leftOut[path] = Unreadable;
-    } else if (cache.keepAhead(path, asset)) {
+    } else if (asset.movie().prepareFonts(); cache.keepAhead(path, asset)) {
         _leftOut.erase(path);
         ++_kept;
     } else if (!cache.hasLayout(path)) {

@@ -33,6 +33,14 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
+/// A size and weight of letters, for each of which Qt sets up a font of its own.
+struct TextFont {
+    int size = 20;
+    bool bold = false;
+
+    bool operator==(const TextFont&) const = default;
+};
+
 /// What an input field accepts.
 struct InputRules {
     /// In UTF-16 units; 0 is no limit.

@@ -4,6 +4,7 @@
 #include "platform/XmlElement.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
+#include "platform/display/painting/TextBlock.h"
 
 #include <QHash>
 #include <QScopeGuard>
@@ -188,6 +189,9 @@ public:
     /// once for each scale.
     std::vector<Movie::Shown> shown;
 
+    /// The size and weight of each text, once.
+    std::vector<TextFont> fonts;
+
     Factory read(const XmlElement& root) {
         if (root.tag != "movie")
             Attributes(root).fail("is no movie");
@@ -351,6 +355,8 @@ private:
                               .wrap = a.flag(u"wrap"),
                               .middle = a.flag(u"middle", !a.flag(u"wrap")),
                               .leading = a.number(u"leading")};
+        if (const TextFont font{style.size, style.bold}; std::ranges::find(fonts, font) == fonts.end())
+            fonts.push_back(font);
         const InputRules rules{.maxChars = cut(a.number(u"maxChars")),
                                .restrict = a.text(u"restrict"),
                                .password = a.flag(u"password"),
@@ -391,6 +397,7 @@ Movie Movie::parse(const QByteArray& bytes, const QString& name) {
         movie._name = name;
         movie._bytes = reader.nodeBytes + reader.pixelBytes;
         movie._shown = std::make_shared<const std::vector<Shown>>(std::move(reader.shown));
+        movie._fonts = std::make_shared<const std::vector<TextFont>>(std::move(reader.fonts));
         return movie;
     } catch (const Error& error) {
         throw Error("layout ", name, ", ", error.what());
@@ -405,6 +412,11 @@ int Movie::unpackDrawings(double scale, qsizetype budget) const {
         drawings.emplace_back(each.image, pixels);
     }
     return Image::unpackAhead(drawings, budget);
+}
+
+void Movie::prepareFonts() const {
+    if (_fonts)
+        TextBlock::prepareFonts(*_fonts);
 }
 
 Ref<Clip> Movie::instantiate() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Clip.h"
+#include "platform/display/TextField.h"
 
 #include <QByteArray>
 
@@ -37,11 +38,15 @@ public:
     /// scale (`Image::unpackAhead`), so that they are made by the time it is first painted. How many are unpacked.
     int unpackDrawings(double scale, qsizetype budget) const;
 
+    /// Sets up on this thread the fonts of the sizes and weights of the layout's texts (`TextBlock::prepareFonts`).
+    void prepareFonts() const;
+
 private:
     std::shared_ptr<const std::function<Ref<Node>()>> _create;
     QString _name;
     qsizetype _bytes = 0;
     std::shared_ptr<const std::vector<Shown>> _shown;
+    std::shared_ptr<const std::vector<TextFont>> _fonts;
 };
 
 } // namespace kestu

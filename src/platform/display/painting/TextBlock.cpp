@@ -29,6 +29,23 @@ QFont fontOf(int size, bool bold) {
 
 } // namespace
 
+void TextBlock::prepareFonts(const std::vector<TextFont>& fonts) {
+    // Letters of each script that the texts use: Qt sets up an engine for each script of a font.
+    static const QString Sample = QString::fromUtf8("字A1，");
+    // Kept to the end, since a font must not outlive the application. Only fields' thread lays texts out.
+    static auto& kept = *new std::vector<std::pair<TextFont, QFont>>;
+    for (const TextFont& each : fonts) {
+        if (std::ranges::any_of(kept, [&](const auto& known) { return known.first == each; }))
+            continue;
+        const QFont font = fontOf(each.size, each.bold);
+        QTextLayout layout(Sample, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        kept.emplace_back(each, font);
+    }
+}
+
 TextBlock::TextBlock(const std::vector<TextRun>& runs, const TextStyle& style, double width, bool shrink)
     : _runs(runs), _style(style), _width(width), _shrink(shrink), _thread(QThread::currentThread()) {
     QString text;

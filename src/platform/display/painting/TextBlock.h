@@ -18,6 +18,10 @@ public:
     /// the longest. With `shrink`, lines longer than the width make the whole block smaller.
     TextBlock(const std::vector<TextRun>& runs, const TextStyle& style, double width, bool shrink);
 
+    /// Sets Qt's fonts of these sizes and weights up and keeps them, so that the first text of each does not wait
+    /// about a millisecond for it; Qt would let go of a font once no text held it. On the fields' thread only.
+    static void prepareFonts(const std::vector<TextFont>& fonts);
+
     Size size() const { return {_size.width * _scale, _size.height * _scale}; }
     int lineCount() const { return _layout.lineCount(); }
     double lineTop(int line) const;
