@@ -2,7 +2,6 @@
 
 #include "libs/services/ZDAssetsLoadService.h"
 #include "libs/utils/ZDLogger.h"
-#include "platform/display/Image.h"
 
 namespace kestu {
 
@@ -21,7 +20,7 @@ void ZDBaseView::load(const QString& path) {
             addChild(_ui);
             becomePrepared();
             // Its first paint makes what it shows of the drawings not unpacked ahead by now; the rest need not be.
-            Image::stopUnpackingAhead();
+            layout.movie().stopUnpackingDrawings();
         } catch (const Error& fault) {
             fail(from, fault.what());
         }

@@ -129,7 +129,7 @@ private:
     QColor _color;
 };
 
-/// A kept raster being unpacked ahead of the paint: by a thread of Qt's pool, or by whoever needs it first.
+/// A kept raster being unpacked ahead of the paint: by a thread of its own pool, or by whoever needs it first.
 struct Unpacking {
     std::once_flag once;
     QImage pixels;
@@ -227,8 +227,9 @@ struct Drawings : Singleton<Drawings> {
     std::mutex lock;
     QHash<QByteArray, std::shared_ptr<const ImageSource>> byDocument;
 
-    /// Those of the last screen whose rasters are being unpacked ahead.
+    /// Those of the last screen whose rasters are being unpacked ahead, and who asked for them.
     std::vector<const SvgSource*> unpacking;
+    const void* asker = nullptr;
 };
 
 } // namespace
@@ -266,11 +267,14 @@ bool Image::keepDrawingRaster(const QByteArray& document, Size size, QSize pixel
            RasterFiles::write(drawing.digest(), drawing.freshRaster(pixels));
 }
 
-int Image::unpackAhead(const std::vector<std::pair<Image, QSize>>& drawings, qsizetype budget) {
+int Image::unpackAhead(const std::vector<std::pair<Image, QSize>>& drawings, qsizetype budget, const void* asker) {
     Drawings& all = Drawings::getInstance();
     const std::scoped_lock held(all.lock);
+    // The last asker's rasters go below, so those that no thread has started on never start.
+    SvgSource::stopUnpacking();
     for (const SvgSource* drawing : std::exchange(all.unpacking, {}))
         drawing->dropUnpacked();
+    all.asker = asker;
     qsizetype bytes = 0;
     for (const auto& [image, pixels] : drawings) {
         const auto* drawing = dynamic_cast<const SvgSource*>(image.source());
@@ -283,8 +287,11 @@ int Image::unpackAhead(const std::vector<std::pair<Image, QSize>>& drawings, qsi
     return static_cast<int>(all.unpacking.size());
 }
 
-void Image::stopUnpackingAhead() {
-    SvgSource::stopUnpacking();
+void Image::stopUnpackingAhead(const void* asker) {
+    Drawings& all = Drawings::getInstance();
+    const std::scoped_lock held(all.lock);
+    if (asker && asker == all.asker)
+        SvgSource::stopUnpacking();
 }
 
 Image Image::fromPixels(const QImage& pixels, Size size) {

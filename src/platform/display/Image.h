@@ -39,12 +39,14 @@ public:
     /// pixels, so that a screen about to show them finds them made; what is not shown by the next call goes then.
     /// Anything but a drawing, a raster made already, and a size with no raster kept, are passed over, and so is what
     /// would take the rasters unpacked over `budget` bytes. On the thread that keeps the rasters. The number of rasters
-    /// being unpacked.
-    static int unpackAhead(const std::vector<std::pair<Image, QSize>>& drawings, qsizetype budget);
+    /// being unpacked. `asker` names whoever asks, for `stopUnpackingAhead`.
+    static int unpackAhead(const std::vector<std::pair<Image, QSize>>& drawings, qsizetype budget,
+                           const void* asker = nullptr);
 
-    /// Passes over the rasters given to `unpackAhead` that no thread has started on. Once a screen is built, its first
-    /// paint makes those that it shows on more threads than unpack ahead, and the others need not be made.
-    static void stopUnpackingAhead();
+    /// Passes over the rasters given to `unpackAhead` that no thread has started on, if `asker` asked last. Once a
+    /// screen is built, its first paint makes those that it shows on more threads than unpack ahead, and the others
+    /// need not be made.
+    static void stopUnpackingAhead(const void* asker);
 
     /// From pixels that are shown once, such as a video frame; they are stretched to `size`, or taken as they are.
     static Image fromPixels(const QImage& pixels, Size size = {});

@@ -411,7 +411,11 @@ int Movie::unpackDrawings(double scale, qsizetype budget) const {
                            pixelsFor(each.image.height() * each.scaleY * scale));
         drawings.emplace_back(each.image, pixels);
     }
-    return Image::unpackAhead(drawings, budget);
+    return Image::unpackAhead(drawings, budget, _shown.get());
+}
+
+void Movie::stopUnpackingDrawings() const {
+    Image::stopUnpackingAhead(_shown.get());
 }
 
 void Movie::prepareFonts() const {

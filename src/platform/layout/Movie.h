@@ -38,6 +38,10 @@ public:
     /// scale (`Image::unpackAhead`), so that they are made by the time it is first painted. How many are unpacked.
     int unpackDrawings(double scale, qsizetype budget) const;
 
+    /// Once the tree is built: passes over those drawings that no thread has started to unpack, unless another layout
+    /// has asked since (`Image::stopUnpackingAhead`).
+    void stopUnpackingDrawings() const;
+
     /// Sets up on this thread the fonts of the sizes and weights of the layout's texts (`TextBlock::prepareFonts`).
     void prepareFonts() const;
 

@@ -30,8 +30,9 @@ class Client : public Singleton<Client>, public Owner {
 public:
     /// Posts the body if there is one, else gets.
     void send(QNetworkRequest request, std::optional<QByteArray> body, Callbacks callbacks) {
-        // Qt would just as gladly read a local file.
-        if (const QString scheme = request.url().scheme(); scheme != "http" && scheme != "https") {
+        // Qt would just as gladly read a local file. Once the application ends, nothing is sent.
+        if (const QString scheme = request.url().scheme();
+            (scheme != "http" && scheme != "https") || !_network.context) {
             EventLoop::getInstance().post(callbacks.error);
             return;
         }
@@ -86,6 +87,8 @@ private:
                 network.context, [&network] { delete network.context; }, Qt::BlockingQueuedConnection);
             network.thread.quit();
             network.thread.wait();
+            network.context = nullptr;
+            network.manager = nullptr;
             client._pending.clear();
         });
     }

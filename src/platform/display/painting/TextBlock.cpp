@@ -32,7 +32,7 @@ QFont fontOf(int size, bool bold) {
 void TextBlock::prepareFonts(const std::vector<TextFont>& fonts) {
     // Letters of each script that the texts use: Qt sets up an engine for each script of a font.
     static const QString Sample = QString::fromUtf8("字A1，");
-    // Kept to the end, since a font must not outlive the application. Only fields' thread lays texts out.
+    // Kept for good, since a font must not be destroyed after the application. Only fields' thread lays texts out.
     static auto& kept = *new std::vector<std::pair<TextFont, QFont>>;
     for (const TextFont& each : fonts) {
         if (std::ranges::any_of(kept, [&](const auto& known) { return known.first == each; }))
