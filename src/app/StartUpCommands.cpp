@@ -75,8 +75,10 @@ void OnlineUpdataDoOpenCommand::execute() {
 }
 
 void LoadBaseAssetsCommand::execute() {
-    for (const char* font : {"font1", "font2"})
-        sprites().getSpriteAsset(AssetPathHelper::spritePath(font), 0);
+    const QStringList glyphSheets{AssetPathHelper::spritePath("font1"), AssetPathHelper::spritePath("font2")};
+    sprites().keep(glyphSheets);
+    for (const QString& sheet : glyphSheets)
+        sprites().getSpriteAsset(sheet, 0);
     // Every fight opens with the start banner and writes with the lettering, so the first fight of a session need not
     // wait for them. Their frames are made at the size at which a fight shows them.
     const QStringList fightSheets{AssetPathHelper::spritePath(CombatConfig::StartSheet),

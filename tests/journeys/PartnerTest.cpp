@@ -15,6 +15,9 @@ using sandbox::Player;
 using testing::Contains;
 using testing::ElementsAre;
 
+/// font1 and font2, which stay for good once they have arrived.
+constexpr int GlyphSheets = 2;
+
 constexpr int Monkey = 405'000'001;
 constexpr int Pig = 405'000'006;
 constexpr int Shrimp = 405'000'017;
@@ -134,12 +137,12 @@ TEST(Partners, PicturesAndFiguresLetGoByTheirCachesComeBackWhenTheirScreensOpenA
     ZDAssetsCacheService::getInstance().letGo(0);
     sprites().letGo(0);
     EXPECT_EQ(ZDAssetsCacheService::getInstance().heldBytes(), 0);
-    EXPECT_EQ(sprites().heldSheets(), 0);
+    EXPECT_EQ(sprites().heldSheets(), GlyphSheets) << "only the glyph sheets stay";
 
     const auto [picturesAgain, figuresAgain] = visit();
     EXPECT_EQ(picturesAgain, pictures);
     EXPECT_EQ(figuresAgain, figures);
-    EXPECT_GT(sprites().heldSheets(), 0);
+    EXPECT_GT(sprites().heldSheets(), GlyphSheets);
 }
 
 TEST(Partners, SoulsComposeAPartnerWhoIsThenDeployedAndAscends) {

@@ -221,6 +221,7 @@ TEST(SpriteSheets, AnswerWithThePlaceholderUntilLoadedAndForGoodIfMissing) {
     sprites().cleanCache({"/1001/"});
     EXPECT_GT(sprites().getSpriteActionFrameNum(sheets.first()), 0);
     EXPECT_EQ(sprites().getSpriteActionFrameNum(sheets.last()), 0);
+    EXPECT_GT(sprites().getSpriteActionFrameNum(AssetPathHelper::spritePath("font1")), 0) << "the glyphs stay";
 }
 
 TEST(SpriteSheets, ArriveWithTheirFramesMadeForTheScaleAtWhichTheyShow) {

@@ -51,7 +51,8 @@ void ZDSpriteManager::cleanCache(const QStringList& exclude) {
     if (_assets.size() < MinCacheCount)
         return;
     for (const QString& path : _assets.keys()) {
-        if (std::ranges::none_of(exclude, [&](const QString& kept) { return path.contains(kept); }))
+        if (!_assets.keeps(path) &&
+            std::ranges::none_of(exclude, [&](const QString& other) { return path.contains(other); }))
             _assets.remove(path);
     }
     ZDOtherHelper::GCNow();
@@ -132,7 +133,7 @@ void ZDSpriteManager::settle(const QString& path, const Sheet& built) {
     _loading.removeOne(path);
     if (built) {
         ZDLogger::debug("动画加载完成 url:", path);
-        _assets.add(path, built, built->bytes);
+        _assets.add(path, built, built->bytes, _kept.contains(path));
         letGo(Budget);
     } else {
         ZDLogger::warn("加载到的动画资源空值 url:", path);

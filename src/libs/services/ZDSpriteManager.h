@@ -48,6 +48,10 @@ public:
     /// no scaling; the largest scale asked for wins. Other sheets keep their own density, which is sharp at any scale.
     void showAt(const QStringList& sheets, double scale);
 
+    /// These sheets stay once they have arrived, whatever the budget and `cleanCache`: the glyph sheets, which screens
+    /// and fights alike write with, and which would otherwise go with every fight and load again at the next screen.
+    void keep(const QStringList& sheets) { _kept << sheets; }
+
     /// `skinURL` is a sheet's path without an ending; see `AssetPathHelper::spritePath`.
     ZDSpriteFrameAsset getSpriteAsset(const QString& skinURL, int frame);
     ZDSpriteFrameAsset getSpriteAssetByName(const QString& skinURL, const QString& frameName);
@@ -58,7 +62,8 @@ public:
     /// Whether waiting for the sheet is in vain.
     bool hasFailed(const QString& skinURL) const { return skinURL.isEmpty() || _error.contains(skinURL); }
 
-    /// If many sheets are held, lets go of those whose path contains none of the texts. Frames on show stay whole.
+    /// If many sheets are held, lets go of those whose path contains none of the texts, except those kept. Frames on
+    /// show stay whole.
     void cleanCache(const QStringList& exclude = {});
 
     /// Lets go of what does not fit in `budget`, as a full cache does.
@@ -98,6 +103,7 @@ private:
     QStringList _loading;
     QStringList _waiting;
     QStringList _error;
+    QStringList _kept;
     /// A loader stays busy until the sheet it brought has been dealt with.
     int _busyLoaders = 0;
     ZDSpriteFrameAsset _dft_role;

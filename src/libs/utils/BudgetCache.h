@@ -9,8 +9,8 @@
 namespace kestu {
 
 /// A cache that holds values within a budget in bytes. It lets go of those used longest ago first, and never of one
-/// used lately, which is taken to be on screen. What it lets go of is shared by whoever still shows it, and loads
-/// again when it is next asked for.
+/// used lately, which is taken to be on screen, nor of one added to be kept. What it lets go of is shared by whoever
+/// still shows it, and loads again when it is next asked for.
 template <class Key, class Value>
 class BudgetCache {
 public:
@@ -29,11 +29,11 @@ public:
 
     bool contains(const Key& key) const { return _entries.contains(key); }
 
-    /// Replaces what the key had.
-    void add(const Key& key, Value value, qsizetype bytes) {
+    /// Replaces what the key had. A value `kept` counts in the bytes but is never let go by `trim`.
+    void add(const Key& key, Value value, qsizetype bytes, bool kept = false) {
         remove(key);
         _order.push_back(key);
-        _entries.emplace(key, Entry{std::move(value), bytes, getTimer(), std::prev(_order.end())});
+        _entries.emplace(key, Entry{std::move(value), bytes, getTimer(), kept, std::prev(_order.end())});
         _bytes += bytes;
     }
 
@@ -52,15 +52,23 @@ public:
         _bytes = 0;
     }
 
-    /// Lets go of the values used longest ago until the rest fit, except those used in the last `lately` ms.
+    /// Lets go of the values used longest ago until the rest fit, except those kept and those used in the last
+    /// `lately` ms.
     void trim(qsizetype budget, Millis lately = ShownLately) {
         const Millis shown = getTimer() - lately;
         for (auto key = _order.begin(); key != _order.end() && _bytes > budget;) {
-            if (_entries.at(*key).used >= shown)
+            const Entry& entry = _entries.at(*key);
+            if (entry.used >= shown)
                 return;
             const Key oldest = *key++;
-            remove(oldest);
+            if (!entry.kept)
+                remove(oldest);
         }
+    }
+
+    bool keeps(const Key& key) const {
+        const auto found = _entries.find(key);
+        return found != _entries.end() && found->second.kept;
     }
 
     qsizetype bytes() const { return _bytes; }
@@ -74,6 +82,7 @@ private:
         Value value;
         qsizetype bytes = 0;
         Millis used = 0;
+        bool kept = false;
         typename std::list<Key>::iterator place;
     };
 

@@ -65,7 +65,7 @@ TEST(ZDOtherHelper, AShuffleReachesEveryOrder) {
     EXPECT_EQ(orders.size(), 6U);
 }
 
-TEST(BudgetCache, LetsGoOfWhatWasUsedLongestAgoButNeverOfWhatIsOnScreen) {
+TEST(BudgetCache, LetsGoOfWhatWasUsedLongestAgoButNeverOfWhatIsOnScreenOrKept) {
     BudgetCache<QString, int> cache;
     cache.add("a", 1, 40);
     cache.add("b", 2, 40);
@@ -86,6 +86,14 @@ TEST(BudgetCache, LetsGoOfWhatWasUsedLongestAgoButNeverOfWhatIsOnScreen) {
     EXPECT_EQ(cache.keys(), std::vector<QString>{"d"});
     EXPECT_EQ(cache.get("c"), 0);
     EXPECT_EQ(cache.bytes(), 40);
+
+    cache.add("kept", 5, 10, true);
+    cache.add("e", 6, 10);
+    EventLoop::getInstance().advance(BudgetCache<QString, int>::ShownLately + 1);
+    cache.trim(0);
+    EXPECT_EQ(cache.keys(), std::vector<QString>{"kept"}) << "one added to be kept stays whatever the budget";
+    EXPECT_TRUE(cache.keeps("kept"));
+    EXPECT_EQ(cache.bytes(), 10);
 }
 
 } // namespace

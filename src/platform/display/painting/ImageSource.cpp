@@ -17,13 +17,6 @@ namespace {
 /// Enough for art that shows in a few sizes at once, and facing both ways.
 constexpr std::size_t RastersKept = 6;
 
-bool isOpaque(const QImage& image) {
-    if (!image.hasAlphaChannel())
-        return true;
-    const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
-    return std::all_of(pixels, pixels + image.sizeInBytes() / 4, [](QRgb pixel) { return qAlpha(pixel) == 255; });
-}
-
 /// Set on the threads of `makeRasters` while they work.
 thread_local bool helpingToMakeRasters = false;
 
@@ -38,6 +31,17 @@ struct RasterStore : Singleton<RasterStore> {
 };
 
 } // namespace
+
+bool isOpaque(const QImage& image) {
+    if (!image.hasAlphaChannel())
+        return true;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
+}
 
 ImageSource::~ImageSource() {
     while (!_rasters.empty())

@@ -20,6 +20,9 @@ inline QColor toQt(Color color, double alpha) {
     return result;
 }
 
+/// Whether no pixel of an image of 32-bit pixels lets anything through.
+bool isOpaque(const QImage& image);
+
 /// What an `Image` is made of: pixels, vector art, text or other images. It is rasterised once for each scale at
 /// which it is shown, so that a frame only copies pixels. All sources' rasters share one budget.
 class ImageSource {

@@ -1,6 +1,7 @@
 #include "platform/display/painting/RasterFiles.h"
 
 #include "platform/LittleEndian.h"
+#include "platform/display/painting/ImageSource.h"
 #include "platform/display/painting/PixelMemory.h"
 
 #include <QCryptographicHash>
@@ -52,17 +53,6 @@ QString nameOf(const QByteArray& digest, QSize size) {
 
 using LittleEndian::put;
 using LittleEndian::take;
-
-bool isOpaque(const QImage& image) {
-    if (!image.hasAlphaChannel())
-        return true;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        if (!std::all_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
-            return false;
-    }
-    return true;
-}
 
 /// Runs `each` for every index below `count`, on this thread and on the unpacking threads as they come free. Those
 /// are apart from Qt's pool, which the renderer fills with the other rasters of the frame. The helpers of a raster
