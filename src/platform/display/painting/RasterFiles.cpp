@@ -273,11 +273,14 @@ QImage unpack(QByteArrayView bytes, const QByteArray& digest, QSize size, Need n
     uchar* const first = pixels.bits();
     std::atomic<bool> whole = true;
     sideBySide(bands, need, [&](int band) {
-        const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> unpacker(ZSTD_createDCtx(), &ZSTD_freeDCtx);
+        // Each thread keeps its own context. One made for each band took some 100 kB from the heap's two arenas,
+        // which every thread shares, and gave it back, often with its pages handed back to the system.
+        thread_local const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> unpacker(ZSTD_createDCtx(),
+                                                                                         &ZSTD_freeDCtx);
         const int rows = std::min(rowsToBand, size.height() - band * rowsToBand);
         const auto expected = static_cast<std::size_t>(row * rows);
         const QByteArrayView frame = frames[band];
-        const bool fits = ZSTD_getFrameContentSize(frame.data(), frame.size()) == expected;
+        const bool fits = unpacker && ZSTD_getFrameContentSize(frame.data(), frame.size()) == expected;
         const std::size_t made = fits ? ZSTD_decompressDCtx(unpacker.get(), first + row * band * rowsToBand, expected,
                                                             frame.data(), frame.size())
                                       : 0;
