@@ -70,10 +70,6 @@ public:
         // A picture with a palette keeps it, in a quarter of the memory.
         if (_pixels.format() != QImage::Format_Indexed8)
             _pixels = withFullColour(std::move(_pixels));
-        // An opaque picture is marked so where its pixels are its own. A raster that shares them would otherwise copy
-        // them all to be marked so, which is what lets the renderer leave out whatever it hides.
-        if (_pixels.format() == QImage::Format_ARGB32_Premultiplied && _pixels.isDetached() && isOpaque(_pixels))
-            _pixels.reinterpretAsFormat(QImage::Format_RGB32);
     }
 
     void paint(QPainter& painter) const override {

@@ -12,7 +12,13 @@ void FileTree::setRoot(const QString& folder) {
 }
 
 bool FileTree::staysInside(const QString& path) {
-    return !path.contains(u'\0') && !path.contains(u'\\') && !path.split(u'/').contains("..");
+    if (path.contains(u'\0') || path.contains(u'\\'))
+        return false;
+    for (const QStringView part : QStringView(path).tokenize(u'/')) {
+        if (part == u"..")
+            return false;
+    }
+    return true;
 }
 
 QString FileTree::locate(const QString& path) const {
@@ -29,8 +35,9 @@ bool FileTree::exists(const QString& path) const {
 }
 
 std::optional<QByteArray> FileTree::read(const QString& path) const {
-    QFile file(locate(path));
-    if (!exists(path) || !file.open(QFile::ReadOnly))
+    const QString name = locate(path);
+    QFile file(name);
+    if (name.isEmpty() || !QFileInfo(name).isFile() || !file.open(QFile::ReadOnly))
         return std::nullopt;
     return file.readAll();
 }

@@ -292,16 +292,6 @@ TEST(Display, AScreenOpenedAgainFindsTheRastersOfItsShapesRecordingsAndPartsOfPi
     EXPECT_EQ(ImageSource::rasterBytes(), rasters) << "and makes none anew";
 }
 
-TEST(Display, AnOpaquePictureAtItsOwnSizeLendsItsPixelsToItsRasterAndHidesWhatIsBehind) {
-    OffscreenDisplay display({960, 640});
-    const Image strip = stripOfFourColours();
-    const qsizetype shared = ImageSource::sharedRasterBytes();
-    stage().add<Bitmap>(strip);
-    display.refresh();
-    EXPECT_EQ(ImageSource::sharedRasterBytes() - shared, strip.pixelBytes()) << "its raster is a copy";
-    EXPECT_TRUE(strip.source()->opaque());
-}
-
 TEST(Display, AChangedPieceIsNotTakenForThePictureOfTheOldOne) {
     OffscreenDisplay display({960, 640});
     const Image strip = stripOfFourColours();
