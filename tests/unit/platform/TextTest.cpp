@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <latch>
+#include <random>
 #include <thread>
 
 namespace kestu {
@@ -340,6 +341,38 @@ TEST(TextField, LettersLetGoOfAreDrawnAgainAlike) {
     EXPECT_EQ(draw(), first);
     EXPECT_LE(Letters::bytes(), 2000) << "drawing keeps to the budget";
     Letters::keepWithin(qsizetype{4} << 20);
+}
+
+TEST(TextField, LettersLayTheirColourOverWhatLiesBelow) {
+    // Rows of every length up to a few times four pixels, over pixels of every kind, through empty, full and partial
+    // coverage, in opaque and translucent colours.
+    std::mt19937 chance(7);
+    const auto byte = [&] { return static_cast<int>(chance() % 256); };
+    for (const QRgb color : {qPremultiply(0xffffffff), qPremultiply(0x80ff2010), qPremultiply(0xff000000)}) {
+        for (int length = 0; length <= 21; ++length) {
+            std::vector<QRgb> pixels(length + 2);
+            std::vector<uchar> coverage(length);
+            for (int i = 0; i < length; ++i) {
+                pixels[i + 1] = qPremultiply(qRgba(byte(), byte(), byte(), i % 5 == 0 ? 255 : byte()));
+                coverage[i] = i % 7 < 2 ? 0 : i % 7 == 2 ? 255 : static_cast<uchar>(byte());
+            }
+            const std::vector<QRgb> below = pixels;
+            Letters::cover(std::span(pixels).subspan(1, length), coverage.data(), color);
+            EXPECT_EQ(pixels.front(), below.front());
+            EXPECT_EQ(pixels.back(), below.back()) << "nothing beyond the row changes";
+            for (int i = 0; i < length; ++i) {
+                const double through = coverage[i] / 255.0;
+                const QRgb was = below[i + 1], is = pixels[i + 1];
+                const double alpha = qAlpha(color) * through;
+                for (const int shift : {0, 8, 16, 24}) {
+                    const auto channel = [&](QRgb pixel) { return static_cast<double>(pixel >> shift & 0xff); };
+                    const double expected = channel(color) * through + channel(was) * (1 - alpha / 255);
+                    // The colour let through is rounded, and then what shows of the pixel below.
+                    EXPECT_NEAR(channel(is), expected, 1.5) << "pixel " << i << " of " << length;
+                }
+            }
+        }
+    }
 }
 
 TEST(TextField, KeepsToItsRules) {

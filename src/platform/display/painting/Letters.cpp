@@ -14,6 +14,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <list>
 #include <memory>
@@ -21,6 +22,10 @@
 #include <optional>
 #include <unordered_map>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace kestu::Letters {
 namespace {
@@ -276,13 +281,14 @@ void blit(QImage& image, const Glyph& glyph, int x, int y, QRgb color) {
     const int toColumn = std::min(glyph.width, image.width() - left);
     const int fromRow = std::max(0, -top);
     const int toRow = std::min(glyph.height, image.height() - top);
+    if (fromColumn >= toColumn || fromRow >= toRow)
+        return;
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     for (int row = fromRow; row < toRow; ++row) {
-        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(top + row)) + left;
+        auto* pixels = reinterpret_cast<QRgb*>(bits + (top + row) * stride) + left;
         const uchar* coverage = glyph.coverage.data() + std::ptrdiff_t{row} * glyph.width;
-        for (int column = fromColumn; column < toColumn; ++column) {
-            if (const uint each = coverage[column])
-                pixels[column] = blend(pixels[column], color, each);
-        }
+        cover(std::span(pixels + fromColumn, pixels + toColumn), coverage + fromColumn, color);
     }
 }
 
@@ -336,6 +342,44 @@ void drawMissing(std::span<const Key> keys, std::span<std::shared_ptr<const Glyp
 }
 
 } // namespace
+
+void cover(std::span<QRgb> pixels, const uchar* coverage, QRgb color) {
+    std::size_t i = 0;
+#ifdef __SSE2__
+    // Four pixels at a time, their channels widened to 16 bits, with the sums of `blend`, so that the pixels come out
+    // the same. Letters took a millisecond and more for a long text one pixel at a time, where the main thread waited.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i colors = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), zero);
+    const auto times = [&](__m128i values, __m128i by) {
+        const __m128i product = _mm_mullo_epi16(values, by);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), half), 8);
+    };
+    const auto over = [&](__m128i below, __m128i by) {
+        const __m128i source = times(colors, by);
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xff), 0xff);
+        return _mm_add_epi16(source, times(below, _mm_sub_epi16(full, alpha)));
+    };
+    for (; i + 4 <= pixels.size(); i += 4) {
+        quint32 four = 0;
+        std::memcpy(&four, coverage + i, sizeof four);
+        if (four == 0)
+            continue;
+        // Each coverage byte for the four channels of its pixel.
+        const __m128i bytes = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
+        const __m128i pairs = _mm_unpacklo_epi16(bytes, bytes);
+        auto* at = reinterpret_cast<__m128i*>(pixels.data() + i);
+        const __m128i below = _mm_loadu_si128(at);
+        _mm_storeu_si128(at, _mm_packus_epi16(over(_mm_unpacklo_epi8(below, zero), _mm_unpacklo_epi32(pairs, pairs)),
+                                              over(_mm_unpackhi_epi8(below, zero), _mm_unpackhi_epi32(pairs, pairs))));
+    }
+#endif
+    for (; i < pixels.size(); ++i) {
+        if (const uint each = coverage[i])
+            pixels[i] = blend(pixels[i], color, each);
+    }
+}
 
 int faceOf(const QRawFont& font) {
     // Qt draws letters that no font has as boxes of its own, which have no family and no file.

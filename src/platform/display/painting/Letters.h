@@ -41,6 +41,9 @@ bool canDraw(const QPainter& painter);
 void draw(QPainter& painter, std::span<const Placed> letters, std::span<const Line> lines, int coats, double glow = 0,
           QRgb glowColor = 0);
 
+/// Lays `color` over `pixels`, both premultiplied, each pixel letting it through as much as its `coverage` byte says.
+void cover(std::span<QRgb> pixels, const uchar* coverage, QRgb color);
+
 /// Keeps the glyphs drawn within this many bytes, letting go of those used longest ago.
 void keepWithin(qsizetype bytes);
 
