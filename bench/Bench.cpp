@@ -243,11 +243,11 @@ private:
         double turn = 0;
         double settled = 0;
         measure(state, [&] {
-            const double before = static_cast<double>(heapNow());
-            resetPeakHeap();
+            startCountingHeap();
             const double seconds = secondsOf(
                 [&] { _game.act([&] { turn = secondsOf([&] { inject<IAppSocketParser>().parser(body); }); }); });
-            peak = std::max(peak, static_cast<double>(peakHeap()) - before);
+            stopCountingHeap();
+            peak = std::max(peak, static_cast<double>(peakHeapGrowth()));
             settled = seconds;
             _game.act(closeScreens);
             return seconds;

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -17,21 +18,24 @@ void __libc_free(void* memory);
 
 namespace {
 
-std::atomic<std::size_t> now{0};
-std::atomic<std::size_t> peak{0};
+// Counted only while asked: a count that every thread changed at every allocation made the threads wait for one
+// another wherever they allocated at once, and slowed all else that the benchmark measures.
+std::atomic<bool> counting{false};
+std::atomic<std::ptrdiff_t> now{0};
+std::atomic<std::ptrdiff_t> peak{0};
 
 void* counted(void* memory) {
-    if (memory) {
-        const std::size_t held = now += malloc_usable_size(memory);
-        for (std::size_t last = peak; held > last && !peak.compare_exchange_weak(last, held);) {
+    if (memory && counting.load(std::memory_order_relaxed)) {
+        const std::ptrdiff_t held = now += static_cast<std::ptrdiff_t>(malloc_usable_size(memory));
+        for (std::ptrdiff_t last = peak; held > last && !peak.compare_exchange_weak(last, held);) {
         }
     }
     return memory;
 }
 
 void uncount(void* memory) {
-    if (memory)
-        now -= malloc_usable_size(memory);
+    if (memory && counting.load(std::memory_order_relaxed))
+        now -= static_cast<std::ptrdiff_t>(malloc_usable_size(memory));
 }
 
 } // namespace
@@ -86,16 +90,19 @@ void* pvalloc(std::size_t size) {
 
 namespace kestu {
 
-std::size_t heapNow() {
-    return now;
+void startCountingHeap() {
+    counting = false;
+    now = 0;
+    peak = 0;
+    counting = true;
 }
 
-std::size_t peakHeap() {
-    return peak;
+std::size_t peakHeapGrowth() {
+    return static_cast<std::size_t>(std::max<std::ptrdiff_t>(peak, 0));
 }
 
-void resetPeakHeap() {
-    peak = now.load();
+void stopCountingHeap() {
+    counting = false;
 }
 
 } // namespace kestu

@@ -4,10 +4,11 @@
 
 namespace kestu {
 
-/// The bytes that the process holds on its heap, counted at every allocation, and the most it has held since the last
-/// `resetPeakHeap`. Only the benchmark counts: it replaces the allocator's entry points.
-std::size_t heapNow();
-std::size_t peakHeap();
-void resetPeakHeap();
+/// The most that the process has held on its heap, counted at every allocation, beyond what it held when counting
+/// started. Only the benchmark counts, and only between the start and the stop: it replaces the allocator's entry
+/// points.
+void startCountingHeap();
+std::size_t peakHeapGrowth();
+void stopCountingHeap();
 
 } // namespace kestu
