@@ -55,7 +55,10 @@ void Application::trimMemory() {
 
 void Application::keepMemoryCompact() {
     constexpr int LargeBlock = 128 << 10;
-    mallopt(M_ARENA_MAX, 2);
+    // Eight heaps for the thirty-odd threads. With two, the main thread shared its heap with half the painters, glyph
+    // drawers and unpackers of a screen's first opening, and waited on its lock for a third of that opening; eight
+    // hold some 10 MB more of freed memory at the peak of an hour's play.
+    mallopt(M_ARENA_MAX, 8);
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
     mallopt(M_TRIM_THRESHOLD, 4 * LargeBlock);
 }

@@ -30,7 +30,7 @@ public:
     /// Gives memory that has been freed back to the system.
     static void trimMemory();
 
-    /// Has the allocator give large blocks back to the system as soon as they are freed, and keep two heaps rather
+    /// Has the allocator give large blocks back to the system as soon as they are freed, and keep eight heaps rather
     /// than one for each thread. Pictures are large, short-lived and decoded on several threads; without this the
     /// memory that they leave behind stays with the process. Call it first of all.
     static void keepMemoryCompact();

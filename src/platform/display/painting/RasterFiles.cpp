@@ -273,8 +273,8 @@ QImage unpack(QByteArrayView bytes, const QByteArray& digest, QSize size, Need n
     uchar* const first = pixels.bits();
     std::atomic<bool> whole = true;
     sideBySide(bands, need, [&](int band) {
-        // Each thread keeps its own context. One made for each band took some 100 kB from the heap's two arenas,
-        // which every thread shares, and gave it back, often with its pages handed back to the system.
+        // Each thread keeps its own context. One made for each band took some 100 kB from a heap that several
+        // threads share, and gave it back, often with its pages handed back to the system.
         thread_local const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> unpacker(ZSTD_createDCtx(),
                                                                                          &ZSTD_freeDCtx);
         const int rows = std::min(rowsToBand, size.height() - band * rowsToBand);
