@@ -6,17 +6,24 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zstd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace kestu::RasterFiles {
 namespace {
@@ -79,6 +86,42 @@ void sideBySide(int count, Need need, const std::function<void(int)>& each) {
         unpackers->start([shared, work] { work(*shared); }, need == Need::Now ? 1 : 0);
     work(*shared);
     shared->done.acquire(count);
+}
+
+/// A file's bytes. Those of a small file lie in a buffer that the thread keeps for its next file.
+struct Contents {
+    std::vector<char> own;
+    QByteArrayView bytes;
+};
+
+/// The file's bytes if it holds as many as it was kept with, else none. Read with Qt, each file of 128 kB and more took
+/// fresh pages from the system and gave them back, which holds up every thread that maps memory or faults a page in:
+/// a screen's first paint waited up to a millisecond for its backdrop's 200 kB.
+Contents contentsOf(const QString& path, qint64 expected) {
+    constexpr qint64 KeptBuffer = qint64{256} << 10;
+    thread_local std::vector<char> kept;
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return {};
+    const auto closed = qScopeGuard([file] { ::close(file); });
+    struct stat about {};
+    if (fstat(file, &about) != 0 || about.st_size != expected)
+        return {};
+    Contents contents;
+    std::vector<char>& buffer = expected > KeptBuffer ? contents.own : kept;
+    const auto size = static_cast<std::size_t>(expected);
+    if (buffer.size() < size)
+        buffer.resize(size);
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t got = ::read(file, buffer.data() + done, size - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return {};
+        done += static_cast<std::size_t>(got);
+    }
+    contents.bytes = {buffer.data(), static_cast<qsizetype>(size)};
+    return contents;
 }
 
 void forget(Folder& kept, const QString& name) {
@@ -144,15 +187,16 @@ QImage read(const QByteArray& digest, QSize size, Need need) {
     Folder& kept = folder();
     const QString name = nameOf(digest, size);
     QString path;
+    qint64 expected = 0;
     {
         const std::scoped_lock held(kept.lock);
-        if (!kept.files.contains(name))
+        const auto found = kept.files.constFind(name);
+        if (found == kept.files.cend())
             return {};
         path = kept.path + u'/' + name;
+        expected = *found;
     }
-    QFile file(path);
-    const QByteArray bytes = file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
-    QImage pixels = unpack(bytes, digest, size, need);
+    QImage pixels = unpack(contentsOf(path, expected).bytes, digest, size, need);
     if (pixels.isNull()) {
         const std::scoped_lock held(kept.lock);
         if (kept.path + u'/' + name == path) {
