@@ -15,6 +15,7 @@
 #include <QThreadPool>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zstd.h>
@@ -88,39 +89,54 @@ void sideBySide(int count, Need need, const std::function<void(int)>& each) {
     shared->done.acquire(count);
 }
 
-/// A file's bytes. Those of a small file lie in a buffer that the thread keeps for its next file.
+/// Gives back the pages of a file mapped whole.
+struct Unmap {
+    std::size_t bytes = 0;
+    void operator()(void* at) const { munmap(at, bytes); }
+};
+
+/// A file's bytes: those of a small file in a buffer that the thread keeps for its next one, those of a large one where
+/// the file is mapped.
 struct Contents {
-    std::vector<char> own;
+    std::unique_ptr<void, Unmap> mapped;
     QByteArrayView bytes;
 };
 
-/// The file's bytes if it holds as many as it was kept with, else none. Read with Qt, each file of 128 kB and more took
-/// fresh pages from the system and gave them back, which holds up every thread that maps memory or faults a page in:
-/// a screen's first paint waited up to a millisecond for its backdrop's 200 kB.
+/// The file's bytes if it holds as many as it was kept with, else none. Read with Qt, each file took pages from the
+/// heap, and those of 128 kB and more fresh from the system, which holds up every thread that maps memory or faults a
+/// page in: in the screens' first openings a large file took 0.75 ms on average so, and 0.15 ms mapped. A mapped file
+/// stays whole while it is read, since the folder's files are replaced by renaming and never written in place.
 Contents contentsOf(const QString& path, qint64 expected) {
-    constexpr qint64 KeptBuffer = qint64{256} << 10;
+    constexpr qint64 KeptBuffer = qint64{128} << 10;
     thread_local std::vector<char> kept;
     const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
         return {};
     const auto closed = qScopeGuard([file] { ::close(file); });
     struct stat about {};
-    if (fstat(file, &about) != 0 || about.st_size != expected)
+    if (fstat(file, &about) != 0 || about.st_size != expected || expected == 0)
         return {};
-    Contents contents;
-    std::vector<char>& buffer = expected > KeptBuffer ? contents.own : kept;
     const auto size = static_cast<std::size_t>(expected);
-    if (buffer.size() < size)
-        buffer.resize(size);
+    Contents contents;
+    if (expected > KeptBuffer) {
+        void* const at = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
+        if (at == MAP_FAILED)
+            return {};
+        contents.mapped = std::unique_ptr<void, Unmap>(at, Unmap{size});
+        contents.bytes = {static_cast<const char*>(at), static_cast<qsizetype>(size)};
+        return contents;
+    }
+    if (kept.size() < size)
+        kept.resize(size);
     for (std::size_t done = 0; done < size;) {
-        const ssize_t got = ::read(file, buffer.data() + done, size - done);
+        const ssize_t got = ::read(file, kept.data() + done, size - done);
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
             return {};
         done += static_cast<std::size_t>(got);
     }
-    contents.bytes = {buffer.data(), static_cast<qsizetype>(size)};
+    contents.bytes = {kept.data(), static_cast<qsizetype>(size)};
     return contents;
 }
 
