@@ -70,7 +70,6 @@ void ExchangeView::prepare() {
 
     _offers = readOffers();
     strip->reset(sizeOf(_offers));
-    _ui->node("panel")->show();
 }
 
 void ExchangeView::updata(int value) {

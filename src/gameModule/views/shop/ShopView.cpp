@@ -28,6 +28,11 @@ void ShopView::prepare() {
     _recruiting = own<ShopViewZX>(_ui->clip("zxns"), signals);
     _refinery = own<ShopViewLJ>(_ui->clip("ljbk"), signals);
     _wheel = own<ShopViewLG>(_ui->clip("lgwk"), signals);
+    _refinery->setVisible(false);
+    _recruiting->setVisible(false);
+    _wheel->setVisible(false);
+    _ui->node("bottom_zx")->hide();
+    _ui->node("bottom_lg")->hide();
 
     const auto pressTab = [this](int tab) {
         guide().removeGuide2();
