@@ -24,7 +24,8 @@
 #include <thread>
 
 // Drives the real client, offscreen at 1920 x 1080. The counter "copies" gives each time in the unit that does not
-// depend on the machine: one full-screen image copy, measured in the same run.
+// depend on the machine: one full-screen image copy, measured in the same run. The content server answers on a thread
+// of its own, as in play, where it stands apart from the client.
 //
 // Virtual time runs as fast as the client can go, so what a player would wait for is counted as each frame's work,
 // or the thirtieth of a second at which a window paints, whichever is longer ("_ms"); "work_ms" is the work alone.
@@ -402,7 +403,8 @@ private:
     }
 
     const bool _drawingsAhead = qEnvironmentVariable("KESTU_DRAWINGS_AHEAD") != "0";
-    Game _game = Game::loggedIn("demo", Game::Options{.display = Display, .drawingsAhead = _drawingsAhead});
+    Game _game = Game::loggedIn(
+        "demo", Game::Options{.display = Display, .drawingsAhead = _drawingsAhead, .contentApart = true});
     OffscreenDisplay _display{Display};
     double _drawingsMade = makeDrawingsAhead();
     double _screenCopy = typicalScreenCopy();

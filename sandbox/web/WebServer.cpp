@@ -5,6 +5,7 @@
 #include "sandbox/web/Secrets.h"
 
 #include <QAbstractHttpServer>
+#include <QCoreApplication>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QSslCertificate>
@@ -47,11 +48,16 @@ private:
 
         const Fault fault = _owner.faultAt(received.path);
         std::optional<QByteArray> body;
-        EventLoop::getInstance().turn([&] {
+        const auto respond = [&] {
             _owner.requested.dispatch(received);
             if (fault.kind != Fault::Lost)
                 body = fault.kind == Fault::Replaced ? fault.body : _owner.answer(received);
-        });
+        };
+        // Beside the client, a request is one of its events; a server on a thread of its own just answers.
+        if (thread() == QCoreApplication::instance()->thread())
+            EventLoop::getInstance().turn(respond);
+        else
+            respond();
         if (!body)
             return false;
 

@@ -33,7 +33,7 @@ struct EventLoop::Work {
 EventLoop::EventLoop() : _steadyAtStart(steadyClock()), _wallClockAtStart(QDateTime::currentMSecsSinceEpoch()) {}
 
 Millis EventLoop::now() const {
-    return _virtual ? _virtualNow : steadyClock() - _steadyAtStart;
+    return _virtual ? _virtualNow.load() : steadyClock() - _steadyAtStart;
 }
 
 void EventLoop::callLater(Millis delay, Callback<> callback) {

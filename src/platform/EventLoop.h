@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -25,7 +26,7 @@ using Millis = std::int64_t;
 /// time that only `advance` moves.
 class EventLoop : public Singleton<EventLoop> {
 public:
-    /// Milliseconds since the start.
+    /// Milliseconds since the start. Any thread may read the clock.
     Millis now() const;
 
     /// Milliseconds since 1970 on the device's calendar clock, which moves with `now`.
@@ -92,7 +93,7 @@ private:
     QTimer* _alarm = nullptr;
     Millis _steadyAtStart;
     Millis _wallClockAtStart;
-    Millis _virtualNow = 0;
+    std::atomic<Millis> _virtualNow = 0;
     bool _virtual = false;
     int _depth = 0;
     int _transfers = 0;

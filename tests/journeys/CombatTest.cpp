@@ -398,6 +398,20 @@ TEST(Combat, PlaysWithoutABackdropThatCannotBeBuilt) {
     EXPECT_FALSE(game.has("backdrop"));
 }
 
+// As in play, where the content server stands apart, the downloads do not wait for the client's turns.
+TEST(Combat, TakesItsSheetsFromAContentServerOnAThreadOfItsOwn) {
+    QStringList besideTheClient;
+    Scope listener;
+    const auto arrange = [&](sandbox::Sandbox& box) {
+        box.content().requested.add(
+            {&listener, [&](const sandbox::WebRequest& asked) { besideTheClient << asked.path; }});
+    };
+    Game game = Game::loggedIn("demo", Game::Options{.arrange = arrange, .contentApart = true});
+    start(game, Record::Stage, {teams({1}, {19}), blow(1, {{11, 0}}), SocketRecive12{gains()}});
+    EXPECT_EQ(finishFight(game), "p_v_2");
+    EXPECT_THAT(besideTheClient, testing::IsEmpty());
+}
+
 TEST(Combat, LogsItsLongestFrameWhenItEndsIfAsked) {
     Game game = Game::loggedIn();
     const auto played = [&] {

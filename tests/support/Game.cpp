@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace kestu {
 namespace {
@@ -98,6 +99,45 @@ QString packageWithout(const QStringList& unshipped, const QString& folder) {
     return folder;
 }
 
+/// The sandbox's content server, answering on a thread of its own.
+class ContentApart {
+public:
+    ContentApart() {
+        _thread.start();
+        _context.moveToThread(&_thread);
+        onItsThread([this] { _server.emplace(sandbox::Sandbox::defaultContentFolder()); });
+    }
+
+    ~ContentApart() {
+        onItsThread([this] { _server.reset(); });
+        _thread.quit();
+        _thread.wait();
+    }
+
+    QString root() const { return _server->root(); }
+
+private:
+    void onItsThread(const std::function<void()>& work) {
+        std::exception_ptr fault;
+        QMetaObject::invokeMethod(
+            &_context,
+            [&] {
+                try {
+                    work();
+                } catch (...) {
+                    fault = std::current_exception();
+                }
+            },
+            Qt::BlockingQueuedConnection);
+        if (fault)
+            std::rethrow_exception(fault);
+    }
+
+    QThread _thread;
+    QObject _context;
+    std::optional<sandbox::ContentServer> _server;
+};
+
 bool isBackgroundNoise(const QByteArray& payload) {
     return payload == encode(SocketSend0{}) || payload == encode(SocketSend47{SocketSend47::Query});
 }
@@ -110,6 +150,7 @@ struct Game::State : Owner {
     QTemporaryDir folder;
     QString sandboxState;
     std::optional<sandbox::Sandbox> sandbox;
+    std::optional<ContentApart> content;
     OffscreenDisplay display;
     QString account;
     QList<QByteArray> sent;
@@ -137,6 +178,8 @@ Game::Game(const Options& options, const std::function<void(Game&)>& then) {
         {&state, [&state](const QString& path) { state.sounds << QFileInfo(path).baseName(); }});
 
     AppSettings::read(state.sandbox->writeClientConfig(state.folder.path()));
+    if (options.contentApart)
+        AppSettings::PATH_CDN = state.content.emplace().root();
     Main::launch({.package = options.unshipped.isEmpty()
                                  ? buildRoot() + "/pack/package"
                                  : packageWithout(options.unshipped, state.folder.filePath("package")),

@@ -46,6 +46,11 @@ public:
         /// Reads the screens' layouts and makes the rasters of their drawings while the main screen stands idle, as the
         /// client does.
         bool drawingsAhead = false;
+
+        /// Serves the content tree from a thread of its own, as a content server stands apart from the client in play,
+        /// so that a download does not wait for the client's turns. The sandbox's own content server then serves only
+        /// the online update: what its faults change and its requests report is not what the client downloads.
+        bool contentApart = false;
     };
 
     /// Launches the client and returns at once.
