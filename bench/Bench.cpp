@@ -4,7 +4,6 @@
 #include "gameModule/models/ChatModel.h"
 #include "gameModule/models/ItemModel.h"
 #include "gameModule/views/combat/CombatRecordView.h"
-#include "platform/Log.h"
 #include "platform/display/Window.h"
 #include "platform/display/painting/RasterFiles.h"
 #include "platform/layout/DrawingsAhead.h"
@@ -20,6 +19,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <iostream>
 #include <numeric>
 #include <thread>
 
@@ -164,6 +164,8 @@ public:
                 if (getTimer() >= end)
                     throw Error("the screen ", screen.layout, " did not show");
             }
+            // A frame ends in the wait for what has arrived, after its paint: the layout may have come there.
+            wait.add(secondsOf([this] { _display.refresh(); }), 0);
             _game.wait(200);
             _display.refresh();
             _game.act(closeScreens);
@@ -413,7 +415,7 @@ private:
 };
 
 int runBenchmarks() {
-    Log::setConsole([](const QString&) {});
+    keepOnlyFaultsInConsole();
     Bench bench;
     const auto add = [&](const std::string& name, auto method, auto... args) {
         const auto run = [=, &bench](benchmark::State& state) { (bench.*method)(state, args...); };
@@ -434,7 +436,9 @@ int runBenchmarks() {
     add("hostile/login_items", &Bench::hostileLogin)->Arg(100'000)->Iterations(1);
     add("hostile/item_deletion", &Bench::hostileDeletion)->Arg(100'000)->Iterations(1);
     benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    for (const QString& fault : consoleLines())
+        std::cerr << fault.toStdString() << std::endl;
+    return consoleLines().isEmpty() ? 0 : 1;
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "commonModule/models/packets/SocialPackets.h"
 #include "gameModule/views/guide/GuideConst.h"
-#include "platform/Log.h"
 #include "sandbox/game/Feature.h"
 #include "sandbox/game/FightSides.h"
 #include "sandbox/game/Seeding.h"
@@ -92,6 +91,7 @@ constexpr Contest Duels[] = {
     {SocketCombatRecordVO::Heaven, sandbox::Scene::Heaven},
     {SocketCombatRecordVO::Inferno, sandbox::Scene::Inferno},
     {SocketCombatRecordVO::FarmSeat, SocketCombatRecordVO::DefaultScene},
+    {SocketCombatRecordVO::Other, sandbox::Scene::Arena},
 };
 
 class Soak {
@@ -123,10 +123,16 @@ public:
         print(concat("played ", (getTimer() - _origin) / 60'000, " min; at the peak: ", _peakCaches));
         print(concat("heap: peak ", megabytes(_peakHeap), " MB, second half ",
                      signedMegabytes(secondHalfGrowth(_readings, &Reading::heap)), " MB"));
-        print(concat("peak ", megabytes(_peak), " MB, second half ",
+        // The readings come between screens and between a fight's frames; the high-water mark also holds what
+        // came and went in between.
+        const double highest = std::max(_peak, peakResidentMemory() - _sandbox.resident);
+        print(concat("highest reading ", megabytes(_peak), " MB, high-water mark ", megabytes(highest), " MB"));
+        print(concat("peak ", megabytes(highest), " MB, second half ",
                      signedMegabytes(secondHalfGrowth(_readings, &Reading::resident)), " MB"));
         _game = nullptr;
-        return 0;
+        for (const QString& fault : consoleLines())
+            std::cerr << fault.toStdString() << std::endl;
+        return consoleLines().isEmpty() ? 0 : 1;
     }
 
 private:
@@ -267,7 +273,9 @@ Size displaySize() {
 }
 
 int runSoak() {
-    Log::setConsole([](const QString&) {});
+    keepOnlyFaultsInConsole();
+    // A device that plays to nothing, so that the sounds are decoded and held as a player's are.
+    qputenv("SDL_AUDIODRIVER", "dummy");
     try {
         return Soak(displaySize()).run();
     } catch (const std::exception& error) {

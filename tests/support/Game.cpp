@@ -9,6 +9,7 @@
 #include "platform/display/Window.h"
 #include "platform/media/Audio.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -197,9 +198,12 @@ Game::~Game() {
         if (line.contains("load err:") || line.contains("加载到的动画资源空值"))
             ADD_FAILURE() << line.toStdString();
     }
-    if (testing::Test::HasFailure() || std::uncaught_exceptions() > 0)
+    if (testing::Test::HasFailure() || std::uncaught_exceptions() > 0) {
+        // Outside a test, as in the soak, the picture takes the program's name.
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
         _state->display.save(concat(buildRoot(), "/screenshots/failed/",
-                                    testing::UnitTest::GetInstance()->current_test_info()->name(), ".png"));
+                                    test ? QString(test->name()) : QCoreApplication::applicationName(), ".png"));
+    }
 }
 
 Game Game::started(const Options& options) {

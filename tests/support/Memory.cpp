@@ -4,6 +4,7 @@
 #include "libs/services/ZDSpriteManager.h"
 #include "platform/display/painting/ImageSource.h"
 #include "platform/display/painting/Letters.h"
+#include "platform/display/painting/PixelMemory.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -34,6 +35,17 @@ double residentMemory() {
         return 0;
     const QList<QByteArray> pages = statm.readAll().split(' ');
     return pages.value(1).toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+double peakResidentMemory() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.simplified().split(' ').value(1).toDouble() * 1024;
+    }
+    return 0;
 }
 
 QString memoryMap() {
@@ -69,11 +81,13 @@ QString memoryMap() {
 QString cacheReport() {
     const auto megabytes = [](qsizetype bytes) { return QString::number(static_cast<double>(bytes) / 1e6, 'f', 1); };
     const ZDAssetsCacheService& assets = ZDAssetsCacheService::getInstance();
-    return concat(
-        "rasters ", megabytes(ImageSource::rasterBytes()), " MB (", megabytes(ImageSource::sharedRasterBytes()),
-        " MB shared), sheets ", sprites().heldSheets(), " (", megabytes(sprites().heldBytes()), " MB), loaded assets ",
-        assets.getCacheSize(), " (", megabytes(assets.heldBytes()), " MB), layouts ", assets.layoutCount(), " (",
-        megabytes(assets.layoutBytes()), " MB), letters ", Letters::count(), " (", megabytes(Letters::bytes()), " MB)");
+    return concat("rasters ", megabytes(ImageSource::rasterBytes()), " MB (",
+                  megabytes(ImageSource::sharedRasterBytes()), " MB shared), sheets ", sprites().heldSheets(), " (",
+                  megabytes(sprites().heldBytes()), " MB), loaded assets ", assets.getCacheSize(), " (",
+                  megabytes(assets.heldBytes()), " MB), layouts ", assets.layoutCount(), " (",
+                  megabytes(assets.layoutBytes()), " MB), letters ", Letters::count(), " (",
+                  megabytes(Letters::bytes()), " MB), ready pages ", megabytes(PixelMemory::readyBytes()),
+                  " MB, pages of large rasters ", megabytes(PixelMemory::lentBytes()), " MB");
 }
 
 } // namespace kestu

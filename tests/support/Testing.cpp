@@ -74,6 +74,17 @@ const QStringList& consoleLines() {
     return console;
 }
 
+void keepOnlyFaultsInConsole() {
+    constexpr qsizetype MostKept = 100;
+    console.clear();
+    Log::setConsole([](const QString& line) {
+        const bool fault =
+            line.contains("load err:") || line.contains("加载到的动画资源空值") || line.contains("uncaught exception");
+        if (fault && console.size() < MostKept)
+            console << line;
+    });
+}
+
 bool pumpUntil(const std::function<bool()>& done) {
     const QDeadlineTimer deadline(60'000);
     for (;;) {

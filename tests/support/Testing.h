@@ -30,6 +30,10 @@ QString buildRoot();
 /// The console's lines since the test began. They are printed if it fails.
 const QStringList& consoleLines();
 
+/// From now on the console keeps only the lines that tell of a fault, the first hundred of them: an asset that could
+/// not be loaded, or an exception caught where an event ended. For runs too long to keep every line.
+void keepOnlyFaultsInConsole();
+
 /// Lets real sockets and replies work, with virtual time standing still, until `done` or a long real time-out.
 [[nodiscard]] bool pumpUntil(const std::function<bool()>& done);
 
