@@ -272,16 +272,24 @@ private:
         state.counters["copies"] = total / static_cast<double>(state.iterations()) / _screenCopy;
     }
 
-    /// A login with this many items, of every template that is not a currency in turn.
+    /// The template of the `id`th item of a large bag: every template that is not a currency, in turn.
+    static int itemTemplate(int id) {
+        static const std::vector<int> templates = [] {
+            std::vector<int> found;
+            for (const Row& row : config().table("items")) {
+                if (row["djlx"].number() != ItemType::Currency)
+                    found.push_back(row.id());
+            }
+            return found;
+        }();
+        return templates[id * 7 % templates.size()];
+    }
+
+    /// A login with this many items.
     static QByteArray loginBody(int items) {
-        std::vector<int> templates;
-        for (const Row& row : config().table("items")) {
-            if (row["djlx"].number() != ItemType::Currency)
-                templates.push_back(row.id());
-        }
         SocketRecive1 packet{.login_flag = SocketRecive1::LoggedIn};
         for (int id = 1; id <= items; ++id)
-            packet.socketItems.push_back({.id = id, .tpl = templates[id * 7 % templates.size()], .count = 1});
+            packet.socketItems.push_back({.id = id, .tpl = itemTemplate(id), .count = 1});
         return encode(packet);
     }
 
@@ -352,16 +360,10 @@ private:
         return seconds;
     }
 
-    /// Items of every kind but currencies, one of each template in turn, and partners of every character.
+    /// Items of every kind but currencies, and partners of every character.
     void stockUp(sandbox::Player& player, int items) {
-        std::vector<int> templates;
-        for (const Row& row : config().table("items")) {
-            if (row["djlx"].number() != ItemType::Currency)
-                templates.push_back(row.id());
-        }
         for (int id = 1; id <= items; ++id)
-            player.items[1'000'000 + id] = {
-                .id = 1'000'000 + id, .tpl = templates[id * 7 % templates.size()], .count = 1};
+            player.items[1'000'000 + id] = {.id = 1'000'000 + id, .tpl = itemTemplate(id), .count = 1};
         std::vector<int> characters;
         for (const Row& row : config().table("characters"))
             characters.push_back(row.id());

@@ -266,18 +266,12 @@ private:
     int _fights = 0;
 };
 
-/// 960 x 640, or what the environment's KESTU_SIZE says, as the journeys take it.
-Size displaySize() {
-    const QStringList sides = qEnvironmentVariable("KESTU_SIZE", "960x640").split('x');
-    return {sides.value(0).toDouble(), sides.value(1).toDouble()};
-}
-
 int runSoak() {
     keepOnlyFaultsInConsole();
     // A device that plays to nothing, so that the sounds are decoded and held as a player's are.
     qputenv("SDL_AUDIODRIVER", "dummy");
     try {
-        return Soak(displaySize()).run();
+        return Soak(Game::defaultDisplay()).run();
     } catch (const std::exception& error) {
         std::cerr << "the soak stopped: " << error.what() << std::endl;
         return 1;

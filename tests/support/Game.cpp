@@ -20,11 +20,6 @@ namespace {
 
 constexpr Millis Frame = 33;
 
-Size defaultDisplay() {
-    const QStringList sides = qEnvironmentVariable("KESTU_SIZE", "960x640").split('x');
-    return {sides.value(0).toDouble(), sides.value(1).toDouble()};
-}
-
 /// The part of a node that masks, clip areas and the screen's edges leave to be seen, in the stage's coordinates.
 Rect visibleArea(const Node& node) {
     Rect area = node.getBounds(stage()).intersected({0, 0, stage().size().width, stage().size().height});
@@ -160,6 +155,11 @@ struct Game::State : Owner {
     bool assetsMayBeMissing = false;
     bool paints = false;
 };
+
+Size Game::defaultDisplay() {
+    const QStringList sides = qEnvironmentVariable("KESTU_SIZE", "960x640").split('x');
+    return {sides.value(0).toDouble(), sides.value(1).toDouble()};
+}
 
 Game::Game(const Options& options) : Game(options, {}) {}
 

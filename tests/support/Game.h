@@ -53,6 +53,9 @@ public:
         bool contentApart = false;
     };
 
+    /// 960 x 640, or what the environment's KESTU_SIZE says, as in 1920x1080.
+    static Size defaultDisplay();
+
     /// Launches the client and returns at once.
     explicit Game(const Options& options);
     ~Game();
