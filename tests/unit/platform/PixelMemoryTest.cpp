@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 namespace kestu {
 namespace {
@@ -71,6 +72,31 @@ TEST(PixelMemory, LargeRastersTakeReadyPagesEvenWhereNoRunIsLargeEnoughAndGiveTh
     EXPECT_EQ(PixelMemory::readyBytes(), 4 * MB) << "what comes back beyond the reserve goes";
     PixelMemory::keepReady(0);
     EXPECT_EQ(PixelMemory::readyBytes(), 0);
+}
+
+TEST(PixelMemory, TheReserveIsToppedUpOnlyWithinWhatThePagesLentLeaveSaveAFew) {
+    const auto keepWithinTwelve = [] {
+        PixelMemory::keepReady(8 * MB, 12 * MB);
+        PixelMemory::settle();
+        return PixelMemory::readyBytes();
+    };
+    ASSERT_EQ(keepWithinTwelve(), 8 * MB);
+    std::vector<QImage> held;
+    for (int i = 0; i < 3; ++i)
+        held.push_back(twoMegabytes());
+    EXPECT_EQ(keepWithinTwelve(), 6 * MB);
+    for (int i = 0; i < 2; ++i)
+        held.push_back(twoMegabytes());
+    EXPECT_EQ(PixelMemory::lentBytes(), 10 * MB);
+    EXPECT_EQ(keepWithinTwelve(), 4 * MB) << "a few stay ready";
+    EXPECT_TRUE(holdsWhatIsWritten(held.back()));
+
+    // What comes back fills the reserve as the pages lent leave room.
+    held.resize(3);
+    EXPECT_EQ(PixelMemory::readyBytes(), 6 * MB);
+    held.clear();
+    EXPECT_EQ(PixelMemory::readyBytes(), 8 * MB);
+    PixelMemory::keepReady(0);
 }
 
 } // namespace

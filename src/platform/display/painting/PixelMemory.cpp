@@ -40,8 +40,16 @@ struct Reserve {
     qsizetype readyBytes = 0;
     qsizetype lentBytes = 0;
     qsizetype wanted = 0;
+    qsizetype withLent = std::numeric_limits<qsizetype>::max();
     bool filling = false;
 };
+
+/// Under the lock: what the reserve holds at most now.
+qsizetype target(const Reserve& kept) {
+    // At least as many pages as a frame's rasters take and give back from one frame to the next.
+    constexpr qsizetype FewReady = qsizetype{4} << 20;
+    return std::max(std::min(kept.wanted, FewReady), std::min(kept.wanted, kept.withLent - kept.lentBytes));
+}
 
 Reserve& reserve() {
     static auto* const kept = new Reserve;
@@ -87,9 +95,10 @@ void putReady(Reserve& kept, char* at, qsizetype bytes) {
 /// Under the lock: what goes back to the system, the largest runs first, so that the reserve holds what it wants.
 std::vector<Pages> overflow(Reserve& kept) {
     std::vector<Pages> gone;
-    while (kept.readyBytes > kept.wanted && !kept.ready.empty()) {
+    const qsizetype most = target(kept);
+    while (kept.readyBytes > most && !kept.ready.empty()) {
         const auto largest = std::ranges::max_element(kept.ready, {}, [](const auto& each) { return each.second; });
-        const qsizetype excess = pagesUp(kept.readyBytes - kept.wanted);
+        const qsizetype excess = pagesUp(kept.readyBytes - most);
         if (largest->second <= excess) {
             gone.push_back({largest->first, largest->second});
             kept.readyBytes -= largest->second;
@@ -183,7 +192,7 @@ void fill() {
     QThread::currentThread()->setPriority(QThread::IdlePriority);
     Reserve& kept = reserve();
     std::unique_lock held(kept.lock);
-    for (qsizetype missing; (missing = pagesDown(kept.wanted - kept.readyBytes)) >= LargeRaster;) {
+    for (qsizetype missing; (missing = pagesDown(target(kept) - kept.readyBytes)) >= LargeRaster;) {
         held.unlock();
         char* const touched = mapPages(missing, true);
         held.lock();
@@ -224,14 +233,15 @@ QImage image(QSize size, QImage::Format format) {
     return QImage(reinterpret_cast<uchar*>(pages.at), size.width(), size.height(), line, format, giveBack, pages.at);
 }
 
-void keepReady(qsizetype bytes) {
+void keepReady(qsizetype bytes, qsizetype withLent) {
     Reserve& kept = reserve();
     std::vector<Pages> gone;
     {
         const std::scoped_lock held(kept.lock);
         kept.wanted = pagesDown(bytes);
+        kept.withLent = withLent;
         gone = overflow(kept);
-        if (!kept.filling && kept.wanted - kept.readyBytes >= LargeRaster) {
+        if (!kept.filling && target(kept) - kept.readyBytes >= LargeRaster) {
             kept.filling = true;
             filler().start(fill);
         }

@@ -108,7 +108,7 @@ void Renderer::paint(QPainter& painter, const QRegion& region) const {
             paintTile(painter, tile, bounds);
     }
     ImageSource::trimRasters(rasterBudget(_device));
-    PixelMemory::keepReady(readyPixelBytes(_device));
+    PixelMemory::keepReady(readyPixelBytes(_device), rasterBudget(_device) + readyPixelBytes(_device));
     Letters::keepWithin(letterBudget(_device));
 }
 
