@@ -10,10 +10,20 @@
 
 #include <QBuffer>
 
+#include <mutex>
+
 namespace kestu {
 namespace {
 
 using testing::ElementsAre;
+
+/// Pixels as the loaders decode a picture from its file.
+Image decoded(const QImage& pixels) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    pixels.save(&buffer, "png");
+    return Image::decode(png);
+}
 
 TEST(Display, BoundsAreLiveAndIncludeHiddenChildren) {
     const auto ui = showLayout(R"(<clip name="a" x="100" y="50" scale="2">
@@ -130,6 +140,60 @@ TEST(Display, AFrameCostsWhatChanged) {
     display.refresh();
     ui->node("dot")->setX(300);
     EXPECT_EQ(display.refresh(), 0) << "what moves behind an opaque screen is not painted";
+}
+
+/// A colour that is painted anew in each tile, which remembers the tiles in device pixels.
+class TiledFill : public ImageSource {
+public:
+    explicit TiledFill(Size size) : ImageSource(size) {}
+
+    void paint(QPainter& painter) const override {
+        const std::scoped_lock held(_lock);
+        _tiles.push_back(painter.deviceTransform().mapRect(painter.clipBoundingRect()).toAlignedRect());
+        painter.fillRect(toQt(extent()), QColor(0x20, 0x40, 0x60));
+    }
+
+    bool worthCaching() const override { return false; }
+
+    std::vector<QRect> tiles() const {
+        const std::scoped_lock held(_lock);
+        return _tiles;
+    }
+
+private:
+    mutable std::mutex _lock;
+    mutable std::vector<QRect> _tiles;
+};
+
+TEST(Display, APanelHidesWhatLiesUnderItsOpaqueMiddleAndLetsItThroughItsRimAndWindow) {
+    OffscreenDisplay display({1920, 1280});
+    constexpr int Width = 800, Height = 500, Rim = 16;
+    QImage panel(Width, Height, QImage::Format_ARGB32);
+    panel.fill(0xff00a000);
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            if (std::min({x, y, Width - 1 - x, Height - 1 - y}) < Rim)
+                panel.setPixel(x, y, 0x80ffffff);
+            else if (x >= 300 && x < 340 && y >= 30 && y < 70)
+                panel.setPixel(x, y, 0);
+        }
+    }
+    const auto below = std::make_shared<TiledFill>(Size{960, 640});
+    stage().add<Bitmap>(Image(below));
+    // Mirrored, at a fraction of a device pixel: the window shows at 1081 to 1160 across, 200 to 279 down.
+    const auto shown = stage().add<Bitmap>(decoded(panel).mirrored());
+    shown->setPosition(80.3, 70);
+    display.refresh();
+
+    EXPECT_EQ(display.pixel(1120, 240), 0x204060u) << "through the window";
+    EXPECT_EQ(display.pixel(1070, 240), 0x00a000u);
+    EXPECT_EQ(display.pixel(169, 640), 0x90a0b0u) << "through the rim";
+    EXPECT_EQ(display.pixel(800, 700), 0x00a000u);
+    const std::vector<QRect> tiles = below->tiles();
+    EXPECT_FALSE(tiles.empty());
+    EXPECT_TRUE(std::ranges::none_of(tiles, [](const QRect& tile) {
+        return tile.intersects({400, 400, 1000, 500});
+    })) << "nothing is painted under the opaque middle";
 }
 
 TEST(Display, BoundsFarBeyondTheScreenAreClippedBeforeTheyBecomePixels) {
@@ -261,11 +325,7 @@ Image stripOfFourColours() {
             pixels.insert(pixels.end(), 10, colour);
     }
     // Decoded, as a strip that the loaders keep is.
-    const QImage image(reinterpret_cast<const uchar*>(pixels.data()), 40, 10, QImage::Format_ARGB32);
-    QByteArray png;
-    QBuffer buffer(&png);
-    image.save(&buffer, "png");
-    return Image::decode(png);
+    return decoded(QImage(reinterpret_cast<const uchar*>(pixels.data()), 40, 10, QImage::Format_ARGB32));
 }
 
 TEST(Display, AScreenOpenedAgainFindsTheRastersOfItsShapesRecordingsAndPartsOfPictures) {

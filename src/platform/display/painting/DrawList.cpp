@@ -124,6 +124,27 @@ std::optional<QSize> DrawItem::missingRaster() const {
     return source.worthCaching() && !source.hasRaster(size) ? std::optional(size) : std::nullopt;
 }
 
+QRect DrawItem::hiddenPixels() const {
+    const ImageSource& source = *image.source();
+    const Matrix map = sourceMatrix(*this);
+    const Rect area = map.map(source.extent());
+    if (alpha != 1 || additive || provisional || !isUpright(map) || !source.worthCaching() ||
+        std::max(area.width, area.height) > MaxRasterSide)
+        return {};
+    const ImageSource::Raster* raster = source.madeRaster(rasterSize(map, source.extent()));
+    if (!raster || raster->opaque.isEmpty())
+        return {};
+    // Placed as `drawRaster` places it, and within the pixels that a clip leaves whole.
+    QRect hidden = raster->opaque.translated(cut(std::round(area.x)), cut(std::round(area.y)));
+    if (clip) {
+        const Rect within = clip->intersected({-1, -1, 1e5, 1e5});
+        hidden &=
+            QRect(QPoint(cut(std::ceil(within.x)), cut(std::ceil(within.y))),
+                  QPoint(cut(std::floor(within.x + within.width)) - 1, cut(std::floor(within.y + within.height)) - 1));
+    }
+    return hidden;
+}
+
 void DrawItem::makeRaster() const {
     const ImageSource& source = *image.source();
     const QSize size = rasterSize(sourceMatrix(*this), source.extent());

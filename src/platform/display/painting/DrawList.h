@@ -2,6 +2,7 @@
 
 #include "platform/display/Image.h"
 
+#include <QRect>
 #include <QSize>
 
 #include <optional>
@@ -30,6 +31,10 @@ struct DrawItem {
 
     /// The size of the raster that would suit it exactly, unless that is at hand or none is needed.
     std::optional<QSize> missingRaster() const;
+
+    /// The device pixels that `paint` covers with pixels of its raster that hide what lies under them, as far as the
+    /// raster made for it tells; none if it has no such raster yet.
+    QRect hiddenPixels() const;
 
     /// Makes the raster that `paint` will draw, if it is missing, so that a thread that keeps no rasters can paint it.
     void makeRaster() const;

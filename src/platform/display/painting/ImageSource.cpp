@@ -17,6 +17,9 @@ namespace {
 /// Enough for art that shows in a few sizes at once, and facing both ways.
 constexpr std::size_t RastersKept = 6;
 
+/// Smaller rasters hide too little of what is under them for a frame's tiles to be cut at their opaque middle.
+constexpr qsizetype LargeArea = 200'000;
+
 /// Set on the threads of `makeRasters` while they work.
 thread_local bool helpingToMakeRasters = false;
 
@@ -29,6 +32,38 @@ struct RasterStore : Singleton<RasterStore> {
     std::list<ImageSource::Raster> rasters;
     qsizetype bytes = 0;
 };
+
+/// A rectangle about the middle of an image of 32-bit pixels through which nothing shows, as wide as the opaque run
+/// through the middle of its middle row, and as high as the rows opaque across that width; or an empty one.
+QRect opaqueMiddle(const QImage& image) {
+    if (image.isNull())
+        return {};
+    const int middleRow = image.height() / 2;
+    const auto* middle = reinterpret_cast<const QRgb*>(image.constScanLine(middleRow));
+    int left = image.width() / 2;
+    if (qAlpha(middle[left]) != 255)
+        return {};
+    int right = left;
+    while (left > 0 && qAlpha(middle[left - 1]) == 255)
+        --left;
+    while (right + 1 < image.width() && qAlpha(middle[right + 1]) == 255)
+        ++right;
+    // The rows that are opaque across that width, up and down from the middle.
+    const auto rowIsOpaque = [&](int y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        QRgb all = 0xffffffff;
+        for (int x = left; x <= right; ++x)
+            all &= row[x];
+        return qAlpha(all) == 255;
+    };
+    int top = middleRow;
+    int bottom = middleRow;
+    while (top > 0 && rowIsOpaque(top - 1))
+        --top;
+    while (bottom + 1 < image.height() && rowIsOpaque(bottom + 1))
+        ++bottom;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
 
 } // namespace
 
@@ -184,8 +219,12 @@ void ImageSource::fill(Raster& raster) {
     const QSize size = raster.signedSize;
     raster.pixels = raster.source->rasterise({std::abs(size.width()), std::abs(size.height())})
                         .mirrored(size.width() < 0, size.height() < 0);
-    if (isOpaque(raster.pixels))
+    if (isOpaque(raster.pixels)) {
         raster.pixels.reinterpretAsFormat(QImage::Format_RGB32);
+        raster.opaque = raster.pixels.rect();
+    } else if (qsizetype{raster.pixels.width()} * raster.pixels.height() >= LargeArea) {
+        raster.opaque = opaqueMiddle(raster.pixels);
+    }
 }
 
 const ImageSource::Raster& ImageSource::keep(Raster raster) const {

@@ -32,6 +32,9 @@ public:
         const ImageSource* source = nullptr;
         QSize signedSize;
         QImage pixels;
+        /// Where its pixels hide what lies under them: all of it, or for a large raster that lets something through,
+        /// a rectangle about its middle, if there is one.
+        QRect opaque;
     };
 
     /// `extent` is the area that `paint` may touch.

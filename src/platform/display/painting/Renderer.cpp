@@ -90,22 +90,26 @@ QRegion Renderer::update(QSize device) {
 
 void Renderer::paint(QPainter& painter, const QRegion& region) const {
     makeMissingRasters();
-    std::vector<QRect> bounds;
-    for (const DrawItem& item : _items)
-        bounds.push_back(pixelsOf(item.bounds()));
+    std::vector<Reach> reaches;
+    reaches.reserve(_items.size());
+    for (const DrawItem& item : _items) {
+        const QRect bounds = pixelsOf(item.bounds());
+        reaches.push_back(
+            {bounds, hidesWhatIsBehind(item) ? bounds & nearestPixelsOf(item.bounds()) : item.hiddenPixels()});
+    }
 
     std::vector<QRect> tiles;
     qsizetype area = 0;
     for (const QRect& rect : region) {
         for (int top = rect.top(); top <= rect.bottom(); top += TileHeight)
-            tiles.push_back(QRect(rect.left(), top, rect.width(), TileHeight) & rect);
+            cutAtWhatHides(QRect(rect.left(), top, rect.width(), TileHeight) & rect, reaches, tiles);
         area += qsizetype{rect.width()} * rect.height();
     }
     if (QImage* const pixels = area >= MinSharedArea ? sharedPixels(painter) : nullptr) {
-        paintTogether(painter, *pixels, tiles, bounds);
+        paintTogether(painter, *pixels, tiles, reaches);
     } else {
         for (const QRect& tile : tiles)
-            paintTile(painter, tile, bounds);
+            paintTile(painter, tile, reaches);
     }
     ImageSource::trimRasters(rasterBudget(_device));
     PixelMemory::keepReady(readyPixelBytes(_device), rasterBudget(_device) + readyPixelBytes(_device));
@@ -113,11 +117,11 @@ void Renderer::paint(QPainter& painter, const QRegion& region) const {
 }
 
 void Renderer::paintTogether(QPainter& painter, QImage& pixels, const std::vector<QRect>& tiles,
-                             const std::vector<QRect>& bounds) const {
+                             const std::vector<Reach>& reaches) const {
     // Only this thread keeps rasters, so it makes all that the tiles will draw first, and then leaves them as they
     // are, as the others do.
     for (std::size_t i = 0; i < _items.size(); ++i) {
-        if (std::ranges::any_of(tiles, [&](const QRect& tile) { return tile.intersects(bounds[i]); }))
+        if (std::ranges::any_of(tiles, [&](const QRect& tile) { return tile.intersects(reaches[i].bounds); }))
             _items[i].makeRaster();
     }
     static QThreadPool* const painters = [] {
@@ -130,7 +134,7 @@ void Renderer::paintTogether(QPainter& painter, QImage& pixels, const std::vecto
     const auto paintTiles = [&](QPainter& each) {
         const ImageSource::Sharing sharing;
         for (std::size_t i; (i = next++) < tiles.size();)
-            paintTile(each, tiles[i], bounds);
+            paintTile(each, tiles[i], reaches);
     };
     // Each helper has a painter of its own on the same bytes, which asking for them to write would copy.
     uchar* const bits = const_cast<uchar*>(pixels.constBits());
@@ -165,22 +169,40 @@ void Renderer::makeMissingRasters() const {
     ImageSource::makeRasters(std::move(wanted));
 }
 
-void Renderer::paintTile(QPainter& painter, const QRect& tile, const std::vector<QRect>& bounds) const {
-    // Painting starts with the topmost item that fills the tile, or else with black.
-    const auto fills = [&](std::size_t i) {
-        return bounds[i].contains(tile) && hidesWhatIsBehind(_items[i]) &&
-               nearestPixelsOf(_items[i].bounds()).contains(tile);
-    };
+void Renderer::paintTile(QPainter& painter, const QRect& tile, const std::vector<Reach>& reaches) const {
+    // Painting starts with the topmost item that hides all of the tile, or else with black.
     std::size_t above = _items.size();
-    while (above > 0 && !fills(above - 1))
+    while (above > 0 && !reaches[above - 1].hidden.contains(tile))
         --above;
 
     painter.setClipRect(tile);
     if (above == 0)
         painter.fillRect(tile, Qt::black);
     for (std::size_t i = above == 0 ? 0 : above - 1; i < _items.size(); ++i) {
-        if (bounds[i].intersects(tile))
+        if (reaches[i].bounds.intersects(tile))
             _items[i].paint(painter);
+    }
+}
+
+void Renderer::cutAtWhatHides(const QRect& strip, const std::vector<Reach>& reaches, std::vector<QRect>& tiles) {
+    // The topmost item that hides a wide part of the strip, from its top to its bottom, cuts it at its sides, so that
+    // what lies under it is not painted there. The opaque middle of a panel whose rim lets the screen below through
+    // is wide but never all of the strip.
+    constexpr int NarrowestCut = 256;
+    const auto spans = [&](const Reach& each) {
+        return each.hidden.top() <= strip.top() && each.hidden.bottom() >= strip.bottom() &&
+               (each.hidden & strip).width() >= NarrowestCut;
+    };
+    const auto cutter = std::find_if(reaches.rbegin(), reaches.rend(), spans);
+    if (cutter == reaches.rend() || cutter->hidden.contains(strip)) {
+        tiles.push_back(strip);
+        return;
+    }
+    const QRect middle = cutter->hidden & strip;
+    for (const QRect& piece : {QRect(strip.topLeft(), QPoint(middle.left() - 1, strip.bottom())), middle,
+                               QRect(QPoint(middle.right() + 1, strip.top()), strip.bottomRight())}) {
+        if (!piece.isEmpty())
+            tiles.push_back(piece);
     }
 }
 

@@ -34,13 +34,21 @@ public:
     const Matrix& viewport() const { return _viewport; }
 
 private:
+    /// Where an item's painting reaches, and where it hides what lies under it, in device pixels.
+    struct Reach {
+        QRect bounds;
+        QRect hidden;
+    };
+
     DrawList visibleItems() const;
     QRegion replaceItems(DrawList items);
     void makeMissingRasters() const;
     /// Shares the tiles out among threads, for a large change on pixels that other painters can reach.
     void paintTogether(QPainter& painter, QImage& pixels, const std::vector<QRect>& tiles,
-                       const std::vector<QRect>& bounds) const;
-    void paintTile(QPainter& painter, const QRect& tile, const std::vector<QRect>& bounds) const;
+                       const std::vector<Reach>& reaches) const;
+    void paintTile(QPainter& painter, const QRect& tile, const std::vector<Reach>& reaches) const;
+    /// Adds the tiles of a strip of rows.
+    static void cutAtWhatHides(const QRect& strip, const std::vector<Reach>& reaches, std::vector<QRect>& tiles);
 
     DrawList _items;
     Matrix _viewport;
