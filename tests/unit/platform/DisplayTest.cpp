@@ -142,6 +142,21 @@ TEST(Display, AFrameCostsWhatChanged) {
     EXPECT_EQ(display.refresh(), 0) << "what moves behind an opaque screen is not painted";
 }
 
+TEST(Display, APictureFoundOpaqueInItsFirstFrameHidesWhatItCoversFromThatFrameOn) {
+    OffscreenDisplay display({960, 640});
+    const auto ui =
+        showLayout(R"(<rect w="960" h="640" fill="#0000ff"/><rect name="dot" w="10" h="10" fill="#ff0000"/>)");
+    display.refresh();
+    QImage cover(960, 640, QImage::Format_ARGB32);
+    cover.fill(0xff204060);
+    ui->add<Bitmap>(decoded(cover));
+    EXPECT_EQ(display.refresh(), 960 * 640);
+
+    ui->node("dot")->setX(300);
+    EXPECT_EQ(display.refresh(), 0) << "what moves behind it is not painted, nor what it covered before it was known";
+    EXPECT_EQ(display.pixel(305, 5), 0x204060u);
+}
+
 /// A colour that is painted anew in each tile, which remembers the tiles in device pixels.
 class TiledFill : public ImageSource {
 public:
@@ -183,12 +198,16 @@ TEST(Display, APanelHidesWhatLiesUnderItsOpaqueMiddleAndLetsItThroughItsRimAndWi
     // Mirrored, at a fraction of a device pixel: the window shows at 1081 to 1160 across, 200 to 279 down.
     const auto shown = stage().add<Bitmap>(decoded(panel).mirrored());
     shown->setPosition(80.3, 70);
+    // A smaller one over its middle cuts the rows that it spans at its own sides too.
+    const auto inner = stage().add<Bitmap>(decoded(panel));
+    inner->setPosition(400, 250);
+    inner->setScale(0.5);
     display.refresh();
 
     EXPECT_EQ(display.pixel(1120, 240), 0x204060u) << "through the window";
     EXPECT_EQ(display.pixel(1070, 240), 0x00a000u);
     EXPECT_EQ(display.pixel(169, 640), 0x90a0b0u) << "through the rim";
-    EXPECT_EQ(display.pixel(800, 700), 0x00a000u);
+    EXPECT_EQ(display.pixel(500, 700), 0x00a000u);
     const std::vector<QRect> tiles = below->tiles();
     EXPECT_FALSE(tiles.empty());
     EXPECT_TRUE(std::ranges::none_of(tiles, [](const QRect& tile) {

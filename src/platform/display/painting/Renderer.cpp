@@ -88,8 +88,11 @@ QRegion Renderer::update(QSize device) {
     return resized ? all : dirty & all;
 }
 
-void Renderer::paint(QPainter& painter, const QRegion& region) const {
+void Renderer::paint(QPainter& painter, const QRegion& region) {
     makeMissingRasters();
+    // A picture is known to be opaque once its raster is made, so what it covers is left out of this frame already,
+    // and the next one finds the same list rather than repaint all that it covers.
+    leaveOutWhatIsCovered(_items);
     std::vector<Reach> reaches;
     reaches.reserve(_items.size());
     for (const DrawItem& item : _items) {
@@ -185,25 +188,28 @@ void Renderer::paintTile(QPainter& painter, const QRect& tile, const std::vector
 }
 
 void Renderer::cutAtWhatHides(const QRect& strip, const std::vector<Reach>& reaches, std::vector<QRect>& tiles) {
-    // The topmost item that hides a wide part of the strip, from its top to its bottom, cuts it at its sides, so that
-    // what lies under it is not painted there. The opaque middle of a panel whose rim lets the screen below through
-    // is wide but never all of the strip.
-    constexpr int NarrowestCut = 256;
-    const auto spans = [&](const Reach& each) {
-        return each.hidden.top() <= strip.top() && each.hidden.bottom() >= strip.bottom() &&
-               (each.hidden & strip).width() >= NarrowestCut;
-    };
-    const auto cutter = std::find_if(reaches.rbegin(), reaches.rend(), spans);
-    if (cutter == reaches.rend() || cutter->hidden.contains(strip)) {
-        tiles.push_back(strip);
-        return;
+    // The strip is cut at the sides of what hides a wide part of it from its top to its bottom, from the topmost item
+    // down to one that hides all of it, so that each piece starts from the topmost item that hides that piece. The
+    // opaque middle of a panel whose rim lets the screen below through is wide, but never all of the strip.
+    constexpr int NarrowestCut = 64;
+    constexpr std::size_t MostCuts = 8;
+    std::vector<int> cuts;
+    for (auto each = reaches.rbegin(); each != reaches.rend() && cuts.size() < MostCuts; ++each) {
+        const QRect across = each->hidden & strip;
+        if (across == strip)
+            break;
+        if (across.height() == strip.height() && across.width() >= NarrowestCut)
+            cuts.insert(cuts.end(), {across.left(), across.right() + 1});
     }
-    const QRect middle = cutter->hidden & strip;
-    for (const QRect& piece : {QRect(strip.topLeft(), QPoint(middle.left() - 1, strip.bottom())), middle,
-                               QRect(QPoint(middle.right() + 1, strip.top()), strip.bottomRight())}) {
-        if (!piece.isEmpty())
-            tiles.push_back(piece);
+    std::ranges::sort(cuts);
+    int left = strip.left();
+    for (const int cut : cuts) {
+        if (cut > left && cut <= strip.right()) {
+            tiles.push_back(QRect(QPoint(left, strip.top()), QPoint(cut - 1, strip.bottom())));
+            left = cut;
+        }
     }
+    tiles.push_back(QRect(QPoint(left, strip.top()), strip.bottomRight()));
 }
 
 DrawList Renderer::visibleItems() const {
@@ -212,8 +218,11 @@ DrawList Renderer::visibleItems() const {
     DrawList items;
     items.reserve(_items.size());
     stage().collect(items, {.matrix = _viewport, .clip = screen}, _viewport);
+    leaveOutWhatIsCovered(items);
+    return items;
+}
 
-    // What lies wholly behind opaque pictures is left out, so that a covered screen's motion costs nothing.
+void Renderer::leaveOutWhatIsCovered(DrawList& items) {
     QRegion covered;
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         const Rect area = item->bounds();
@@ -224,7 +233,6 @@ DrawList Renderer::visibleItems() const {
             covered += pixels;
     }
     std::erase_if(items, [](const DrawItem& item) { return !item.image; });
-    return items;
 }
 
 QRegion Renderer::replaceItems(DrawList items) {

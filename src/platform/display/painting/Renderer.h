@@ -17,7 +17,7 @@ public:
     static double fitStage(QSize device);
 
     /// Paints a region of device pixels.
-    void paint(QPainter& painter, const QRegion& region) const;
+    void paint(QPainter& painter, const QRegion& region);
 
     /// The rasters kept: seven screens of the device's pixels, which scales with what a screen's rasters take.
     static qsizetype rasterBudget(QSize device) { return qsizetype{7} * 4 * device.width() * device.height(); }
@@ -41,6 +41,8 @@ private:
     };
 
     DrawList visibleItems() const;
+    /// What lies wholly behind opaque pictures is left out, so that a covered screen's motion costs nothing.
+    static void leaveOutWhatIsCovered(DrawList& items);
     QRegion replaceItems(DrawList items);
     void makeMissingRasters() const;
     /// Shares the tiles out among threads, for a large change on pixels that other painters can reach.
