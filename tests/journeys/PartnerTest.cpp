@@ -48,10 +48,10 @@ void openScreen(Game& game, PartnerMode mode = PartnerMode::Normal, int position
     game.clearSent();
 }
 
-/// The pictures that show in a node, in the order of the tree, with the slots' own apart.
+/// The pixels of the pictures that show in a node, in the order of the tree, with the slots' own apart.
 struct Looks {
     std::vector<std::vector<std::uint32_t>> slots;
-    int pictures = 0;
+    std::vector<std::vector<std::uint32_t>> pictures;
 };
 
 void collectLooks(const Node& node, Looks& looks) {
@@ -60,7 +60,7 @@ void collectLooks(const Node& node, Looks& looks) {
     if (const auto* slot = dynamic_cast<const PictureSlot*>(&node); slot && slot->image())
         looks.slots.push_back(slot->image().argb());
     else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&node); bitmap && bitmap->image())
-        ++looks.pictures;
+        looks.pictures.push_back(bitmap->image().argb());
     if (const auto* container = dynamic_cast<const Container*>(&node)) {
         for (const Ref<Node>& child : container->children())
             collectLooks(*child, looks);
@@ -131,7 +131,7 @@ TEST(Partners, PicturesAndFiguresLetGoByTheirCachesComeBackWhenTheirScreensOpenA
     };
     const auto [pictures, figures] = visit();
     ASSERT_FALSE(pictures.empty());
-    ASSERT_GT(figures, 0);
+    ASSERT_FALSE(figures.empty());
 
     game.wait(BudgetCache<QString, Asset>::ShownLately + 100);
     ZDAssetsCacheService::getInstance().letGo(0);
