@@ -70,6 +70,26 @@ TEST(Goals, AClaimPaysAndMovesTheGoalOnUntilANewDay) {
     EXPECT_THAT(game.text("page1/clauses2"), testing::AllOf(HasText("劫富济贫"), HasText("进度(0/2)")));
 }
 
+TEST(Goals, AClaimThatReordersTheListTakesNoTapUntilTheListHasSettled) {
+    Game game = Game::loggedIn("demo", [](Player& demo) { demo.farm = {}; });
+    game.player().did(Deed::Plundered, 2);
+    game.player().did(Deed::FoughtInArena, 3);
+    game.open(inject<TargetSignalBus>().doOpen);
+    const QString first = topGoal(game);
+    const auto claims = [&] {
+        return std::ranges::count(game.sent<SocketSend32>(), SocketSend32::Claim, &SocketSend32::lx);
+    };
+
+    // Answered before the finger comes down again, the claim has put the next claimable goal under it.
+    game.tap("page1/clauses0/btn_get");
+    ASSERT_NE(topGoal(game), first);
+    game.tap("page1/clauses0/btn_get");
+    EXPECT_EQ(claims(), 1);
+    game.wait(Stage::DoubleClickInterval);
+    game.tap("page1/clauses0/btn_get");
+    EXPECT_EQ(claims(), 2);
+}
+
 TEST(Goals, TasksScrollByWholeRowsAndAGateNamesItsLevel) {
     Game game = Game::loggedIn("new", {.arrange = [](sandbox::Sandbox& box) { box.addPlayer("new", "新人", 7); }});
     game.open(inject<TargetSignalBus>().doOpen);
@@ -102,8 +122,10 @@ TEST(Goals, TheTasksAreTheWayToThePetsAndTheRealms) {
     game.tap("btn_task");
 
     // A reward that waits takes the go button's place.
-    while (game.has("page1/clauses0/btn_get"))
+    while (game.has("page1/clauses0/btn_get")) {
         game.tap("page1/clauses0/btn_get");
+        game.wait(Stage::DoubleClickInterval);
+    }
 
     goBy(game, "灵宠相伴");
     game.tap("pet/b_close");
