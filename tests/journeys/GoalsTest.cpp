@@ -108,6 +108,26 @@ TEST(Goals, TheGearAchievementCountsThePiecesOfItsLevelThatThePlayerOwns) {
     expectRow("拥有15件20级以上的装备", "进度(5/15)", false);
 }
 
+TEST(Goals, AClaimThatReordersTheListTakesNoTapUntilTheListHasSettled) {
+    Game game = Game::loggedIn("demo", [](Player& demo) { demo.farm = {}; });
+    game.player().did(Deed::Plundered, 2);
+    game.player().did(Deed::FoughtInArena, 3);
+    game.open(inject<TargetSignalBus>().doOpen);
+    const QString first = topGoal(game);
+    const auto claims = [&] {
+        return std::ranges::count(game.sent<SocketSend32>(), SocketSend32::Claim, &SocketSend32::lx);
+    };
+
+    // Answered before the finger comes down again, the claim has put the next claimable goal under it.
+    game.tap("page1/clauses0/btn_get");
+    ASSERT_NE(topGoal(game), first);
+    game.tap("page1/clauses0/btn_get");
+    EXPECT_EQ(claims(), 1);
+    game.wait(Stage::DoubleClickInterval);
+    game.tap("page1/clauses0/btn_get");
+    EXPECT_EQ(claims(), 2);
+}
+
 TEST(Goals, TasksScrollByWholeRowsAndAGateNamesItsLevel) {
     Game game = Game::loggedIn("new", {.arrange = [](sandbox::Sandbox& box) { box.addPlayer("new", "新人", 7); }});
     game.open(inject<TargetSignalBus>().doOpen);
@@ -140,8 +160,10 @@ TEST(Goals, TheTasksAreTheWayToThePetsAndTheRealms) {
     game.tap("btn_task");
 
     // A reward that waits takes the go button's place.
-    while (game.has("page1/clauses0/btn_get"))
+    while (game.has("page1/clauses0/btn_get")) {
         game.tap("page1/clauses0/btn_get");
+        game.wait(Stage::DoubleClickInterval);
+    }
 
     goBy(game, "灵宠相伴");
     game.tap("pet/b_close");
