@@ -237,11 +237,24 @@ public:
         measureBody(state, encode(deletion));
     }
 
+    /// A world line of `state.range()` characters, all `a` or `ab ` over and over, in its text or as its sender's
+    /// name (cut to what a text on the wire holds), while the main screen's ticker shows. Each iteration is one more
+    /// such line, so a cost that grew with the lines held would show in the later ones; "paint_ms" is the frame after.
+    void hostileChatLine(benchmark::State& state, bool spaced, bool asName) {
+        const int length = cut(state.range());
+        const QString text = QString(spaced ? "ab " : "a").repeated(length).left(length);
+        SocketRecive15 line{{.act = SocketChatVO::World, .num = 9, .name = "阿宝", .content = "嗨"}};
+        (asName ? line.scVO.name : line.scVO.content) = text;
+        double paint = 0;
+        measureBody(state, encode(line), [&] { paint = std::max(paint, secondsOf([this] { _display.refresh(); })); });
+        state.counters["paint_ms"] = paint * 1e3;
+    }
+
 private:
     /// Hands a body to the client as its connection would, and lets it settle. "turn_ms" is the turn that reads the
     /// body and acts on it; "settled_ms" adds every later turn until the client is idle, so it bounds the longest of
     /// them. The heap counts everything that the body made the client hold at once.
-    void measureBody(benchmark::State& state, const QByteArray& body) {
+    void measureBody(benchmark::State& state, const QByteArray& body, const std::function<void()>& after = {}) {
         double peak = 0;
         double turn = 0;
         double settled = 0;
@@ -252,6 +265,8 @@ private:
             stopCountingHeap();
             peak = std::max(peak, static_cast<double>(peakHeapGrowth()));
             settled = seconds;
+            if (after)
+                after();
             _game.act(closeScreens);
             return seconds;
         });
@@ -433,6 +448,13 @@ int runBenchmarks() {
     for (const Screen& screen : gameScreens())
         add(std::string("open/") + screen.layout, &Bench::open, screen)->Iterations(200);
     add("hostile/fight_rounds", &Bench::hostileFight)->Arg(1 << 20)->Arg(16 << 20)->Iterations(1);
+    for (const bool asName : {false, true}) {
+        for (const bool spaced : {false, true}) {
+            const std::string name =
+                concat("hostile/chat_", asName ? "name" : "text", spaced ? "_spaced" : "").toStdString();
+            add(name, &Bench::hostileChatLine, spaced, asName)->Arg(60'000)->Iterations(3);
+        }
+    }
     add("login", &Bench::login)->Arg(500)->Arg(5000)->Iterations(20);
     // Last, since they replace the account's items.
     add("hostile/login_items", &Bench::hostileLogin)->Arg(100'000)->Iterations(1);

@@ -1,3 +1,4 @@
+#include "gameModule/models/ChatModel.h"
 #include "gameModule/signals/ChatViewSignalBus.h"
 #include "gameModule/signals/CommonViewSignalBus.h"
 #include "platform/display/painting/TextBlock.h"
@@ -127,6 +128,67 @@ TEST(Chat, TheTickerKeepsSixLinesAndANameStandsOnlyForItsPlayer) {
     EXPECT_LT(messages->scrollV(), firstLine);
     game.tap("big/btn_close");
     EXPECT_TRUE(widgetShows);
+}
+
+TEST(Chat, TheFullTickerLeavesTheCurrentAreasBoardClear) {
+    Game game = Game::loggedIn();
+    for (int line = 1; line <= 6; ++line)
+        game.push(SocketRecive15{{SocketChatVO::World, 9, "阿宝", "今天一起去东海龙宫打妖怪吧，今天一起去东海龙宫"}});
+    game.screenshot("chat-ticker-full");
+
+    const Rect ticker = game.node("small1")->getBounds(stage());
+    // The map keeps the current area's board in the middle, its emblem at the left of its name.
+    const Rect name = game.node("m_2/label")->getBounds(stage());
+    const Rect board{name.x - 50, name.y - 4, name.width + 54, name.height + 8};
+    EXPECT_TRUE(ticker.intersected(board).isEmpty()) << ticker.y << " " << board.bottom();
+}
+
+TEST(Chat, NoTipFollowsItself) {
+    Game game = Game::loggedIn();
+    Scope listening;
+    QStringList tips;
+    inject<ChatSignalBus>().updata.add(
+        {&listening, [&](int) { tips << inject<ChatModel>().synthesizeVec().back()->content; }});
+    game.wait(60 * 60'000);
+    ASSERT_GE(tips.size(), 59);
+    for (int i = 1; i < tips.size(); ++i)
+        EXPECT_NE(tips[i], tips[i - 1]) << "tip " << i;
+    EXPECT_EQ(QSet(tips.begin(), tips.end()).size(), 10) << "each still comes";
+}
+
+TEST(Chat, AnAbsurdlyLongLineIsKeptWholeAndShownInPart) {
+    Game game = Game::loggedIn();
+    game.tap("chat/small0");
+    const QString spaced = QString("ab ").repeated(20'000);
+    const QString solid = QString("a").repeated(60'000);
+    for (const auto& [name, text] : {std::pair{QString("阿宝"), solid},
+                                     {solid, QString("嗨")},
+                                     {QString("阿宝"), spaced},
+                                     {spaced, QString("嗨")}})
+        game.push(SocketRecive15{{SocketChatVO::World, 9, name, text}});
+
+    const ChatModel::Lines& lines = inject<ChatModel>().worldVec();
+    ASSERT_EQ(sizeOf(lines), 4);
+    EXPECT_EQ(lines[0]->content, solid);
+    EXPECT_EQ(lines[3]->name, spaced);
+    // Each line shows a part of a name or a text, which ends in an ellipsis.
+    for (const char* field : {"txt_chat", "txt_small"}) {
+        const QStringList shown = game.text(field).split('\n');
+        ASSERT_EQ(shown.size(), 4) << field;
+        for (const QString& line : shown) {
+            EXPECT_LT(line.size(), 400) << field;
+            EXPECT_TRUE(line.contains("…")) << field;
+        }
+        const auto text = std::static_pointer_cast<TextField>(game.node(field));
+        EXPECT_LT(text->numLines(), 80) << field;
+    }
+    EXPECT_TRUE(game.text("txt_chat").startsWith("【世界】阿宝:aaa"));
+
+    game.screenshot("chat-long-line");
+
+    // The name's link still names the player whole.
+    const auto ticker = std::static_pointer_cast<TextField>(game.node("txt_small"));
+    EXPECT_TRUE(std::ranges::any_of(ticker->runs(), [&](const TextRun& run) { return run.link == spaced + ",9"; }));
 }
 
 } // namespace

@@ -44,6 +44,9 @@ private:
     Lines _factionVec;
     Lines _priChatVec;
     Lines _systemVec;
+
+    /// Of the tips, or -1 before the first.
+    int _lastTip = -1;
 };
 
 } // namespace kestu

@@ -268,6 +268,11 @@ TEST(TextField, DrawsItsLettersWhereQtWouldDrawThem) {
          {.size = 24, .color = 0x336699},
          0},
         {{{.text = "秋收冬藏"}}, {.size = 26, .color = 0xffffff, .outline = 0x802000}, 0},
+        {{{.text = "闰余", .color = 0xff0000},
+          {.text = "成岁律吕调阳云腾致雨露结为霜", .color = 0x00ff00, .underline = true},
+          {.text = "金生丽水"}},
+         {.size = 20, .color = 0x3366ff, .wrap = true},
+         110},
     };
     for (const double scale : {1.0, 1.6875}) {
         for (std::size_t i = 0; i < std::size(looks); ++i) {
@@ -310,6 +315,23 @@ TEST(TextField, DrawsItsLettersWhereQtWouldDrawThem) {
                 EXPECT_NEAR(ourSums[channel], qtSums[channel], 0.1 * qtSums[channel] + 255)
                     << "look " << i << " at " << scale << " channel " << channel;
         }
+    }
+}
+
+TEST(TextField, LaysOutABoundedPartOfAnAbsurdlyLongText) {
+    const auto ui = showLayout(R"(<text name="log" w="400" h="150" wrap="true"/><text name="name" w="100"/>)");
+    for (const QString& text : {QString("a").repeated(60'000), QString("ab ").repeated(20'000)}) {
+        for (const char* field : {"log", "name"}) {
+            ui->text(field)->setText(text);
+            EXPECT_EQ(ui->text(field)->text(), text);
+            const TextBlock shown({{.text = text}}, ui->text(field)->style(), 400, false);
+            const TextBlock bounded({{.text = text.left(TextBlock::MostLetters)}}, ui->text(field)->style(), 400,
+                                    false);
+            EXPECT_EQ(shown.lineCount(), bounded.lineCount()) << field;
+            EXPECT_EQ(shown.size(), bounded.size()) << field;
+        }
+        ui->text("log")->scrollToEnd();
+        EXPECT_GT(ui->text("log")->scrollV(), 1);
     }
 }
 

@@ -12,6 +12,11 @@ namespace {
 constexpr int MaxInput = 48;
 constexpr int TickerLines = 6;
 
+/// The most of a name or a text that a line shows, in UTF-16 units. A player types 48 at most, but the server may relay
+/// a text of any length that its count holds, some 65,000 letters, and the ticker lays its six lines out again each
+/// time a line arrives. The model keeps the whole text.
+constexpr int LongestShown = 200;
+
 /// The two windows call the guild's channel by different names.
 constexpr const char* BigGuildTag = "【宗派】";
 constexpr const char* TickerGuildTag = "【帮派】";
@@ -31,14 +36,23 @@ LineLook lookOf(int act, const char* guildTag) {
     }
 }
 
+/// What a line shows of a name or a text, escaped.
+QString shown(const QString& text) {
+    if (text.size() <= LongestShown)
+        return escapeMarkup(text);
+    const int end = text[LongestShown - 1].isHighSurrogate() ? LongestShown - 1 : LongestShown;
+    return escapeMarkup(text.left(end)) + "…";
+}
+
 QString markupOf(const ChatVO& line, const char* guildTag) {
     const LineLook look = lookOf(line.act, guildTag);
-    const QString name = escapeMarkup(line.name);
-    const QString link = GameUtils::addHtmlHref(concat("<u>", name, "</u>"), concat(name, ",", line.num));
+    const QString name = shown(line.name);
+    const QString link =
+        GameUtils::addHtmlHref(concat("<u>", name, "</u>"), concat(escapeMarkup(line.name), ",", line.num));
     const QString speaker = line.act == ChatVO::OwnPrivate ? concat("我对", link, "说")
                             : line.act >= ChatVO::Private  ? concat(link, "说")
                                                            : link;
-    return GameUtils::addHtmlfont(concat(look.tag, speaker, ":", escapeMarkup(line.content)), look.color);
+    return GameUtils::addHtmlfont(concat(look.tag, speaker, ":", shown(line.content)), look.color);
 }
 
 QString markupOfLast(int count, const ChatModel::Lines& lines, const char* guildTag) {

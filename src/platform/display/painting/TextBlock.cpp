@@ -27,6 +27,22 @@ QFont fontOf(int size, bool bold) {
     return font;
 }
 
+/// The runs cut after `most` UTF-16 units, never inside a pair of them.
+std::vector<TextRun> firstOf(const std::vector<TextRun>& runs, qsizetype most) {
+    std::vector<TextRun> kept;
+    for (const TextRun& run : runs) {
+        if (run.text.size() <= most) {
+            kept.push_back(run);
+            most -= run.text.size();
+            continue;
+        }
+        kept.push_back(run);
+        kept.back().text.truncate(most > 0 && run.text[most - 1].isHighSurrogate() ? most - 1 : most);
+        break;
+    }
+    return kept;
+}
+
 } // namespace
 
 void TextBlock::prepareFonts(const std::vector<TextFont>& fonts) {
@@ -47,10 +63,11 @@ void TextBlock::prepareFonts(const std::vector<TextFont>& fonts) {
 }
 
 TextBlock::TextBlock(const std::vector<TextRun>& runs, const TextStyle& style, double width, bool shrink)
-    : _runs(runs), _style(style), _width(width), _shrink(shrink), _thread(QThread::currentThread()) {
+    : _runs(firstOf(runs, MostLetters)), _style(style), _width(width), _shrink(shrink),
+      _thread(QThread::currentThread()) {
     QString text;
     QList<QTextLayout::FormatRange> formats;
-    for (const TextRun& run : runs) {
+    for (const TextRun& run : _runs) {
         if (run.color || run.size || run.bold || run.underline) {
             QTextCharFormat format;
             format.setFont(fontOf(run.size.value_or(style.size), style.bold || run.bold));
@@ -79,35 +96,72 @@ TextBlock::TextBlock(const std::vector<TextRun>& runs, const TextStyle& style, d
 }
 
 void TextBlock::placeLetters() {
-    int start = 0;
-    for (const TextRun& run : _runs) {
-        const int length = static_cast<int>(run.text.size());
+    // Line by line, and on each line a stretch of runs of one colour at a time: the layout's own glyph runs over a
+    // stretch of several lines join each line's glyphs to those of the lines before by copying them all, which for a
+    // long run wrapped over many lines costs the square of its length.
+    struct Stretch {
+        int start = 0;
+        int end = 0;
+        QRgb color = 0;
+    };
+    std::vector<Stretch> stretches;
+    for (int start = 0; const TextRun& run : _runs) {
+        const int end = start + static_cast<int>(run.text.size());
         const QRgb color = toQt(run.color.value_or(_style.color), 1).rgba();
-        for (const QGlyphRun& glyphs : length > 0 ? _layout.glyphRuns(start, length) : QList<QGlyphRun>()) {
-            const QRawFont font = glyphs.rawFont();
-            const QList<quint32> indexes = glyphs.glyphIndexes();
-            if (indexes.isEmpty())
-                continue;
-            const int face = Letters::faceOf(font);
-            if (face < 0) {
+        if (!stretches.empty() && stretches.back().end == start && stretches.back().color == color)
+            stretches.back().end = end;
+        else if (end > start)
+            stretches.push_back({start, end, color});
+        start = end;
+    }
+    auto first = stretches.begin();
+    for (int i = 0; i < lineCount(); ++i) {
+        const QTextLine line = _layout.lineAt(i);
+        const int lineStart = line.textStart();
+        const int lineEnd = lineStart + line.textLength();
+        while (first != stretches.end() && first->end <= lineStart)
+            ++first;
+        for (auto stretch = first; stretch != stretches.end() && stretch->start < lineEnd; ++stretch) {
+            const int from = std::max(stretch->start, lineStart);
+            const int to = std::min(stretch->end, lineEnd);
+            if (from < to && !placeLetters(line.glyphRuns(from, to - from), stretch->color)) {
                 _letters.clear();
                 _lines.clear();
                 return;
             }
-            const QList<QPointF> positions = glyphs.positions();
-            for (qsizetype i = 0; i < std::min(indexes.size(), positions.size()); ++i)
-                _letters.push_back({face, static_cast<float>(font.pixelSize()), indexes[i], positions[i], color});
-            if (glyphs.underline() && !positions.isEmpty()) {
-                // Centred half a pixel under the whole pixel below the font's offset, as Qt draws it.
-                const double thickness = font.lineThickness();
-                const double middle = positions.front().y() + std::ceil(font.underlinePosition()) + 0.5;
-                const QRectF box = glyphs.boundingRect();
-                _lines.push_back({QRectF(box.left(), middle - thickness / 2, box.width(), thickness), color});
-            }
         }
-        start += length;
     }
     _placed = true;
+}
+
+bool TextBlock::placeLetters(const QList<QGlyphRun>& runs, QRgb color) {
+    for (const QGlyphRun& glyphs : runs) {
+        const QRawFont font = glyphs.rawFont();
+        const QList<quint32> indexes = glyphs.glyphIndexes();
+        if (indexes.isEmpty())
+            continue;
+        const int face = Letters::faceOf(font);
+        if (face < 0)
+            return false;
+        const QList<QPointF> positions = glyphs.positions();
+        for (qsizetype i = 0; i < std::min(indexes.size(), positions.size()); ++i)
+            _letters.push_back({face, static_cast<float>(font.pixelSize()), indexes[i], positions[i], color});
+        if (glyphs.underline() && !positions.isEmpty()) {
+            // Centred half a pixel under the whole pixel below the font's offset, as Qt draws it.
+            const double thickness = font.lineThickness();
+            const double middle = positions.front().y() + std::ceil(font.underlinePosition()) + 0.5;
+            const QRectF box = glyphs.boundingRect();
+            _lines.push_back({QRectF(box.left(), middle - thickness / 2, box.width(), thickness), color});
+        }
+    }
+    return true;
+}
+
+QList<QGlyphRun> TextBlock::glyphRunsByLine() const {
+    QList<QGlyphRun> runs;
+    for (int i = 0; i < lineCount(); ++i)
+        runs += _layout.lineAt(i).glyphRuns();
+    return runs;
 }
 
 void TextBlock::breakLines(double width) {
@@ -213,7 +267,7 @@ void TextBlock::paintOutline(QPainter& painter) const {
     painter.setPen(toQt(*_style.outline, 1));
     const QTransform device = painter.transform();
     if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0) {
-        for (const QGlyphRun& glyphs : _layout.glyphRuns()) {
+        for (const QGlyphRun& glyphs : glyphRunsByLine()) {
             for (int i = 0; i < Copies; ++i)
                 painter.drawGlyphRun(offset(i), glyphs);
         }
@@ -237,7 +291,7 @@ void TextBlock::paintOutline(QPainter& painter) const {
     drawing.setRenderHints(painter.renderHints());
     drawing.setTransform(device * QTransform::fromTranslate(-area.x(), -area.y()));
     drawing.setPen(painter.pen());
-    for (const QGlyphRun& glyphs : _layout.glyphRuns())
+    for (const QGlyphRun& glyphs : glyphRunsByLine())
         drawing.drawGlyphRun({}, glyphs);
     drawing.end();
 

@@ -3,6 +3,7 @@
 #include "platform/display/TextField.h"
 #include "platform/display/painting/Letters.h"
 
+#include <QGlyphRun>
 #include <QTextLayout>
 #include <QThread>
 
@@ -13,6 +14,11 @@ class TextBlock {
 public:
     /// The space between a field's edge and its text.
     static constexpr double Gutter = 2;
+
+    /// The most of a text that is laid out, in UTF-16 units; the rest does not show. The longest text of the pack has
+    /// under a thousand, but one from the server may have some 65,000, and Qt breaks a word too long for its line at a
+    /// cost that grows with the square of the word's length: one of 60,000 letters took seconds.
+    static constexpr qsizetype MostLetters = 8192;
 
     /// Lines are aligned within `width`, and broken at it if the style wraps. With a width of 0 they are aligned to
     /// the longest. With `shrink`, lines longer than the width make the whole block smaller.
@@ -51,8 +57,14 @@ private:
     void paintHere(QPainter& painter) const;
     void breakLines(double width);
     void placeLetters();
+    /// False where a letter's font file is not to be found.
+    bool placeLetters(const QList<QGlyphRun>& runs, QRgb color);
     void alignLines(double width);
     QTextLine lineAt(double y) const;
+
+    /// The layout's own glyph runs of the whole text join those of every line by copying them, at a cost that grows
+    /// with the square of a long text's length.
+    QList<QGlyphRun> glyphRunsByLine() const;
 
     /// The glow, ten copies of the letters in its colour a little way off in every direction.
     void paintOutline(QPainter& painter) const;
