@@ -389,6 +389,29 @@ TEST(Combat, NothingInARecordOrMissingFromThePackHoldsItUp) {
     closesByItself(Record::Stage, {});
 }
 
+TEST(Combat, ABlowOnSomeWhoHaveFallenHitsThoseWhoStand) {
+    Game game = Game::loggedIn();
+    const struct {
+        const char* what;
+        SocketRecive11 blow;
+    } cases[] = {
+        {"a plain blow on the fallen first", blow(2, {{11, 0}, {12, 400}})},
+        {"a plain blow on the fallen last", blow(2, {{12, 400}, {11, 0}})},
+        {"a skill on the fallen first", blow(2, {{11, 0}, {12, 400}}, Skill)},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        start(game, Record::Other,
+              {teams({1, 2}, {19, 20, 21}), blow(1, {{11, 0}}), each.blow, blow(1, {{13, 700}}),
+               SocketRecive12{gains()}});
+        HpWatch hp;
+        EXPECT_EQ(hp.watch(game), "p_v_5");
+        EXPECT_EQ(hp.last[12], 400);
+        EXPECT_EQ(hp.last[13], 700) << "the walk went on";
+        game.tap("p_v_5/b_close");
+    }
+}
+
 TEST(Combat, PlaysWithoutABackdropThatCannotBeBuilt) {
     Game game = Game::loggedIn();
     game.allowMissingAssets();
