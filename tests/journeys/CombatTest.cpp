@@ -518,12 +518,18 @@ TEST(Combat, ALessonPointsAtItsProfessionAndWaitsToBeRead) {
           StageWithLesson);
     game.waitFor("r_guide");
     game.tapAt({20, 300});
-    game.waitFor("m_continue");
-    game.screenshot("combat-lesson");
+    game.wait(1700);
+    game.tapAt({20, 300});
+    EXPECT_TRUE(game.has("r_guide")) << "it was read for less than two seconds";
     EXPECT_EQ(game.count("highlight"), 2);
     EXPECT_THAT(game.takeSounds(), Contains("ss1"));
     EXPECT_FALSE(game.has("number"));
 
+    game.wait(300);
+    game.screenshot("combat-lesson");
+    const QStringList dialog = game.text("r_guide/m_dialog").split('|');
+    EXPECT_EQ(dialog.size(), 2) << "its title and its lesson, and nothing else";
+    EXPECT_THAT(dialog.value(1), HasText("职业"));
     game.tapAt({20, 300});
     EXPECT_FALSE(game.has("r_guide"));
     game.waitFor("number");
@@ -541,6 +547,8 @@ TEST(Combat, TheTutorialTakesUpAgainAtTheVictoryPanel) {
     start(game, Record::Stage, {teams({1}, {19}), SocketRecive12{{SocketCombatResultVO::Left}}}, StageWithLesson);
 
     EXPECT_EQ(finishFight(game), "p_v_2");
+    EXPECT_FALSE(game.has("reward_0"));
+    EXPECT_THAT(game.text("p_v_2"), Not(HasText("掉落"))) << "an empty row says nothing";
     EXPECT_EQ(guide().currType(), GUIDE_BATTLE_TWO_2);
     EXPECT_TRUE(tutorial.pointsAt("p_v_2/b_close"));
     game.screenshot("combat-tutorial");
