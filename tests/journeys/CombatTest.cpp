@@ -389,6 +389,29 @@ TEST(Combat, NothingInARecordOrMissingFromThePackHoldsItUp) {
     closesByItself(Record::Stage, {});
 }
 
+TEST(Combat, ABlowOnSomeWhoHaveFallenHitsThoseWhoStand) {
+    Game game = Game::loggedIn();
+    const struct {
+        const char* what;
+        SocketRecive11 blow;
+    } cases[] = {
+        {"a plain blow on the fallen first", blow(2, {{11, 0}, {12, 400}})},
+        {"a plain blow on the fallen last", blow(2, {{12, 400}, {11, 0}})},
+        {"a skill on the fallen first", blow(2, {{11, 0}, {12, 400}}, Skill)},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        start(game, Record::Other,
+              {teams({1, 2}, {19, 20, 21}), blow(1, {{11, 0}}), each.blow, blow(1, {{13, 700}}),
+               SocketRecive12{gains()}});
+        HpWatch hp;
+        EXPECT_EQ(hp.watch(game), "p_v_5");
+        EXPECT_EQ(hp.last[12], 400);
+        EXPECT_EQ(hp.last[13], 700) << "the walk went on";
+        game.tap("p_v_5/b_close");
+    }
+}
+
 TEST(Combat, PlaysWithoutABackdropThatCannotBeBuilt) {
     Game game = Game::loggedIn();
     game.allowMissingAssets();
@@ -495,12 +518,18 @@ TEST(Combat, ALessonPointsAtItsProfessionAndWaitsToBeRead) {
           StageWithLesson);
     game.waitFor("r_guide");
     game.tapAt({20, 300});
-    game.waitFor("m_continue");
-    game.screenshot("combat-lesson");
+    game.wait(1700);
+    game.tapAt({20, 300});
+    EXPECT_TRUE(game.has("r_guide")) << "it was read for less than two seconds";
     EXPECT_EQ(game.count("highlight"), 2);
     EXPECT_THAT(game.takeSounds(), Contains("ss1"));
     EXPECT_FALSE(game.has("number"));
 
+    game.wait(300);
+    game.screenshot("combat-lesson");
+    const QStringList dialog = game.text("r_guide/m_dialog").split('|');
+    EXPECT_EQ(dialog.size(), 2) << "its title and its lesson, and nothing else";
+    EXPECT_THAT(dialog.value(1), HasText("职业"));
     game.tapAt({20, 300});
     EXPECT_FALSE(game.has("r_guide"));
     game.waitFor("number");
@@ -518,6 +547,8 @@ TEST(Combat, TheTutorialTakesUpAgainAtTheVictoryPanel) {
     start(game, Record::Stage, {teams({1}, {19}), SocketRecive12{{SocketCombatResultVO::Left}}}, StageWithLesson);
 
     EXPECT_EQ(finishFight(game), "p_v_2");
+    EXPECT_FALSE(game.has("reward_0"));
+    EXPECT_THAT(game.text("p_v_2"), Not(HasText("掉落"))) << "an empty row says nothing";
     EXPECT_EQ(guide().currType(), GUIDE_BATTLE_TWO_2);
     EXPECT_TRUE(tutorial.pointsAt("p_v_2/b_close"));
     game.screenshot("combat-tutorial");

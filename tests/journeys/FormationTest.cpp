@@ -42,6 +42,15 @@ Point bodyOn(Game& game, int position) {
     return game.node(concat("mc_par_", position))->localToGlobal({0, -70});
 }
 
+/// A position's base, at its rim, and its label.
+Point baseOf(Game& game, int position) {
+    return game.node(concat("mc_par_", position))->localToGlobal({-60, 4});
+}
+
+Point labelOf(Game& game, int position) {
+    return game.node(concat("num", position))->getBounds(stage()).center();
+}
+
 QByteArray study(int formation) {
     return encode(SocketSend6{SocketSend6::Compose, Formation::bookOf(formation), 1});
 }
@@ -77,6 +86,12 @@ TEST(Formation, PartnersAreDraggedBetweenPositionsAndCalledFromTheReserve) {
     game.drag(bodyOn(game, 4), bodyOn(game, 2));
     EXPECT_EQ(game.text("t_name2"), "孙悟空");
     EXPECT_EQ(game.text("t_name4"), "哪吒");
+
+    // A position takes a drop on its base and on its label as on its figure, and a press there too.
+    game.clearSent();
+    game.drag(bodyOn(game, 2), labelOf(game, 3));
+    game.drag(baseOf(game, 3), baseOf(game, 2));
+    EXPECT_THAT(game.sent(), ElementsAre(encode(SocketSend16{monkey, 3}), encode(SocketSend16{monkey, 2})));
 
     game.tapAt(bodyOn(game, 2));
     game.wait(1000);
@@ -186,6 +201,15 @@ TEST_P(FormationTutorial, DeploysASecondPartnerAndLearnsALine) {
 
     tutorial.followUntil(GUIDE_ZHENFA_ADD_3);
     game.screenshot("ZhenFa-tutorial");
+    // The second drag ends on the label of the position that it leads to, which the hole takes in.
+    tutorial.followUntil(GUIDE_ZHENFA_ADD_5);
+    game.waitUntil([&] { return tutorial.holes().size() == 2; });
+    game.screenshot("ZhenFa-tutorial-front");
+    const Point to = tutorial.holes().at(1).center();
+    const int front = game.node("mc_par_2")->getBounds(stage()).contains(to) ? 2 : 5;
+    game.drag(tutorial.holes().at(0).center(), labelOf(game, front));
+    game.wait(600);
+    EXPECT_EQ(tutorial.step(), GUIDE_ZHENFA_ADD_6);
     tutorial.followUntil(GUIDE_ZHENFA_ADD_6);
     game.waitFor("guide/dialog_s");
     game.screenshot("guide-back-row");

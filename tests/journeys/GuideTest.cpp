@@ -76,6 +76,22 @@ TEST(Guide, OneStepShowsAtATimeAndTheScreenStaysBlockedBetweenSteps) {
     EXPECT_EQ(tutorial.step(), GUIDE_ZHENFA_5);
 }
 
+TEST(Guide, TheLastLessonNamesTheButtonThatItSpeaksOf) {
+    Game game = Game::loggedIn();
+    Tutorial tutorial(game);
+    tutorial.jumpTo(GUIDE_LEFT_0);
+    game.waitFor("guide/dialog");
+    // A dialog shows no hand, so it says which button it means by the label that the button bears.
+    const QString label = game.text("farm/b_show").remove('\n');
+    EXPECT_THAT(tutorial.text(), HasText(concat("最左边的", label, "按钮")));
+    EXPECT_LT(game.node("farm/b_show")->getBounds(stage()).x, 10);
+
+    tutorial.tapMask();
+    game.tap("farm/b_show");
+    game.wait(1000);
+    EXPECT_THAT(game.text("farm/p_total"), HasText("花果山"));
+}
+
 TEST(Guide, TheScriptedHangUpReportsThreeFightsAndFinishesItsStep) {
     Game game = Game::loggedIn();
     Tutorial tutorial(game);

@@ -5,6 +5,7 @@
 #include "gameModule/views/common/PictureSlot.h"
 #include "libs/services/ZDHeartBeatService.h"
 #include "libs/utils/MCButton.h"
+#include "platform/Log.h"
 #include "platform/device/Application.h"
 #include "platform/display/PackedPixels.h"
 #include "platform/display/Tween.h"
@@ -222,6 +223,31 @@ TEST(SpriteSheets, AnswerWithThePlaceholderUntilLoadedAndForGoodIfMissing) {
     EXPECT_GT(sprites().getSpriteActionFrameNum(sheets.first()), 0);
     EXPECT_EQ(sprites().getSpriteActionFrameNum(sheets.last()), 0);
     EXPECT_GT(sprites().getSpriteActionFrameNum(AssetPathHelper::spritePath("font1")), 0) << "the glyphs stay";
+}
+
+TEST(SpriteSheets, OneBeyondTheTenLoadsStartsWhenTheSecondOfThemHasEnded) {
+    Game game = Game::started();
+    QStringList sheets;
+    for (int skin = 1001; skin <= 1004; ++skin) {
+        for (const char* action : {"stand", "attack", "skill"})
+            sheets << AssetPathHelper::spritePath(skin, action);
+    }
+    sheets.removeLast();
+    // The loader of a sheet that has arrived is still busy while the next one is sought.
+    std::vector<int> waitingAtEachArrival;
+    Log::setConsole([&](const QString& line) {
+        if (line.contains("动画加载完成"))
+            waitingAtEachArrival.push_back(sprites().waitingSheets());
+    });
+    for (const QString& sheet : sheets)
+        sprites().getSpriteAsset(sheet, 0);
+    EXPECT_EQ(sprites().waitingSheets(), 1);
+    game.wait();
+    Log::setConsole({});
+
+    EXPECT_THAT(waitingAtEachArrival, testing::ElementsAre(1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    for (const QString& sheet : sheets)
+        EXPECT_GT(sprites().getSpriteActionFrameNum(sheet), 0) << sheet.toStdString();
 }
 
 TEST(SpriteSheets, ArriveWithTheirFramesMadeForTheScaleAtWhichTheyShow) {

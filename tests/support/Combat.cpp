@@ -11,15 +11,16 @@ QString watchFight(Game& game, const std::function<void()>& eachFrame) {
     game.waitFor("combat/c_speed");
     const auto& layout = *game.node("combat/c_speed")->parent();
     const Ref<Clip> host = layout.clip("m_result");
-    const Ref<Node> lessonRead = layout.node("r_guide/m_dialog/m_continue");
+    const Ref<Node> lesson = layout.node("r_guide/m_dialog");
     game.waitUntil(
         [&] {
             if (host->disposed())
                 throw Error("the playback closed without a result");
             if (eachFrame)
                 eachFrame();
-            if (lessonRead->showing())
-                game.tapAt(lessonRead->getBounds(stage()).center());
+            // A lesson takes no tap until it has been read for a while.
+            if (lesson->showing())
+                game.tapAt(lesson->getBounds(stage()).center());
             return host->visible();
         },
         LongestFight);

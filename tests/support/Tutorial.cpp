@@ -16,9 +16,6 @@ constexpr Millis LongestBattle = 180'000;
 /// How far the tutorial's hand moves to and fro.
 constexpr double HandBob = 10;
 
-/// The tutorial's battles stop for lessons of their own.
-constexpr auto LessonPrompt = "点击屏幕继续";
-
 /// The node and the one that holds it, which together tell most controls apart.
 QString nameOf(const Node& node) {
     const Node* holder = node.parent();
@@ -104,8 +101,8 @@ void Tutorial::dragBetweenHoles() {
 void Tutorial::follow() {
     _game.waitUntil([&] { return asks() && !stage().inputLocked(); }, LongestBattle);
     note();
-    if (_game.shows(LessonPrompt))
-        _game.tapText(LessonPrompt);
+    if (showsLesson())
+        readLesson();
     else if (showsDialog())
         tapMask();
     else if (holes().size() == 2)
@@ -160,7 +157,7 @@ bool Tutorial::textFits() const {
 
 void Tutorial::note() {
     QStringList line{toText(step())};
-    if (_game.shows(LessonPrompt))
+    if (showsLesson())
         line << "lesson";
     else if (showsDialog())
         line << (textFits() ? "dialog" : "dialog, cut off");
@@ -174,7 +171,20 @@ void Tutorial::note() {
 }
 
 bool Tutorial::asks() const {
-    return showsDialog() || !holes().empty() || _game.shows(LessonPrompt);
+    return showsDialog() || !holes().empty() || showsLesson();
+}
+
+bool Tutorial::showsLesson() const {
+    return _game.has("combat/r_guide");
+}
+
+void Tutorial::readLesson() {
+    // It takes no tap until it has been read for a while.
+    const Point spot = _game.spotOn(*_game.node("combat/r_guide/m_dialog"));
+    _game.waitUntil([&] {
+        _game.tapAt(spot);
+        return !showsLesson();
+    });
 }
 
 bool Tutorial::showsDialog() const {

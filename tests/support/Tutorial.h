@@ -52,6 +52,10 @@ public:
 private:
     bool asks() const;
     bool showsDialog() const;
+
+    /// The tutorial's battles stop for lessons of their own.
+    bool showsLesson() const;
+    void readLesson();
     void note();
 
     Game& _game;

@@ -127,9 +127,6 @@ void ZDSpriteManager::finish(const SALoader& loader) {
 }
 
 void ZDSpriteManager::settle(const QString& path, const Sheet& built) {
-    // The loader that brought this sheet is free only afterwards: with all of them busy, the next sheet waits for the
-    // next request or the next load to end.
-    --_busyLoaders;
     _loading.removeOne(path);
     if (built) {
         ZDLogger::debug("动画加载完成 url:", path);
@@ -140,7 +137,11 @@ void ZDSpriteManager::settle(const QString& path, const Sheet& built) {
         ZDSaveToDiskService::getInstance().discard(path + ".xml");
         _error << path;
     }
+    // The loader that brought this sheet is free only after this pump: with all of them busy, the next sheet waits
+    // for the next request or the next load to end. It never waits for good, since while all ten are busy nine other
+    // loads are still to end, and each end pumps again.
     pump();
+    --_busyLoaders;
     // What the loads and the frames let go have left scattered through the heap goes back to the system once the
     // last of them has ended.
     if (_loading.isEmpty())

@@ -73,6 +73,9 @@ public:
     int heldSheets() const { return _assets.size(); }
     qsizetype heldBytes() const { return _assets.bytes(); }
 
+    /// The sheets asked for that wait for a loader.
+    int waitingSheets() const { return static_cast<int>(_waiting.size()); }
+
     /// Replaces the placeholder.
     void init(const Image& dft_role);
 

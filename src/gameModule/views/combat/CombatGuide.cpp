@@ -57,17 +57,12 @@ void CombatGuide::show(int scene, Callback<> callback) {
     _ui->show();
     _signals.query_type_icon_position.dispatch(lesson["type"].number(), {this, &CombatGuide::create_icon});
 
-    const auto allowClick = [this] {
-        _ui->node("m_dialog/m_continue")->show();
-        _ui->click.add({this, &CombatGuide::dismiss});
-    };
-    heartBeat().addOnce({this, allowClick}, ReadingTicks);
+    heartBeat().addOnce({this, [this] { _ui->click.add({this, &CombatGuide::dismiss}); }}, ReadingTicks);
 }
 
 void CombatGuide::hide() {
     _borders.clear();
     _ui->hide();
-    _ui->node("m_dialog/m_continue")->hide();
     _ui->click.remove({this, &CombatGuide::dismiss});
 }
 

@@ -15,9 +15,6 @@ namespace {
 constexpr Rect BarWell{2, 2, 68, 8};
 constexpr Color BarWellColor = 0x343434;
 
-/// How far the plate behind a name reaches under the profession's icon.
-constexpr double PlateTuck = 8;
-
 constexpr Point BadgeCorner{25, 147};
 constexpr int RoundRows = 10;
 
@@ -41,13 +38,7 @@ CombatHp::CombatHp(const PartnerVO& pVO, int height, const CombatRecordDynamicRe
     const auto label =
         add<TextField>(TextStyle{.size = 16, .color = GameUtils::getNameColor(pVO.hbjgwpz()), .outline = 0});
     label->setText(pVO.hbmc());
-    // A name that is wider than the bar begins beside the icon instead of under it.
-    label->setPosition(std::max((barWidth - label->width()) / 2, -3.0), -label->height());
-    // No outline makes all seven colours readable on every backdrop.
-    const double plateEnd = std::max(barWidth, label->x() + label->width());
-    const auto plate = make<Shape>();
-    plate->fillRect({-PlateTuck, label->y() + 3, plateEnd + PlateTuck, label->height()}, 0x000000, 0.6, 5);
-    addChildAt(plate, 0);
+    label->setPosition((barWidth - label->width()) / 2, -label->height());
 
     _icon = add<Bitmap>(art.icon(pVO.hbzylx()));
     _icon->setPosition(-_icon->width(), -_icon->height() / 2);

@@ -182,9 +182,15 @@ CombatRecordView::Walk CombatRecordView::play(const CombatSidesVO& sides) {
 CombatRecordView::Walk CombatRecordView::play(const CombatAttackVO& attack) {
     const auto standing = [this](int id) { return fighter(id) && fighter(id)->current_hp() > 0; };
     ZDLogger::debug(attack.toString());
-    if (!standing(attack.attacker) || attack.targets.isEmpty() || !std::ranges::all_of(attack.targets.keys(), standing))
+    // Nobody would end a blow by a fighter who is not there, or one on nobody who still stands. Of a blow on some
+    // who have fallen, those who stand take their hits, and the first of them ends it.
+    CombatAttackVO blow = attack;
+    std::vector<int> fallen;
+    std::ranges::copy_if(attack.targets.keys(), std::back_inserter(fallen), std::not_fn(standing));
+    blow.targets.removeAll(fallen);
+    if (!standing(attack.attacker) || blow.targets.isEmpty())
         return Walk::GoesOn;
-    signals.attack.dispatch(attack);
+    signals.attack.dispatch(blow);
     return Walk::Waits;
 }
 

@@ -70,7 +70,6 @@ void CombatResultPanel::fillPlunder(const CombatOutcome& outcome) {
 }
 
 void CombatResultPanel::fillRewards(const std::vector<Ref<ItemVO>>& items) {
-    _ui->node("m_nothing")->setVisible(items.empty());
     const int start = cut(-(sizeOf(items) - 1) * RewardPitch / 2);
     for (int i = 0; i < sizeOf(items); ++i) {
         const Ref<Node>& icon = _icons.emplace_back(_ui->add<ItemIcon>(items[i], _signals.icon_click.relay(this)));
