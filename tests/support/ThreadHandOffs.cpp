@@ -59,7 +59,7 @@ private:
 };
 
 /// A call queued for another thread's event loop, which takes over from the caller before it touches anything; a
-/// caller that waits for it takes over in turn once it has run.
+/// caller that waits for it takes over in turn once it has run, and so does whichever thread lets go of it last.
 class HandedOffCall : public QtPrivate::QSlotObjectBase {
 public:
     HandedOffCall(QtPrivate::QSlotObjectBase* call, void* callerWaits)
@@ -74,6 +74,7 @@ private:
         switch (which) {
         case Call:
             self->_call->call(receiver, arguments);
+            __tsan_release(base);
             if (self->_callerWaits)
                 __tsan_release(self->_callerWaits);
             break;
