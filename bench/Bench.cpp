@@ -4,6 +4,7 @@
 #include "gameModule/models/ChatModel.h"
 #include "gameModule/models/ItemModel.h"
 #include "gameModule/views/combat/CombatRecordView.h"
+#include "platform/XmlElement.h"
 #include "platform/display/Window.h"
 #include "platform/display/painting/RasterFiles.h"
 #include "platform/layout/DrawingsAhead.h"
@@ -13,6 +14,8 @@
 #include "support/Offscreen.h"
 #include "support/Screens.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -131,6 +134,28 @@ public:
         state.counters["worst_ms"] = std::ranges::max(all) * 1e3;
         state.counters["p95_ms"] = percentile(all, 0.95) * 1e3;
         state.counters["peak_heap_MB"] = peak / 1e6;
+    }
+
+    /// The pack's layouts, all of them, read into trees as a screen reads its own. "MB" is what they hold.
+    void layoutsRead(benchmark::State& state) {
+        std::vector<QByteArray> layouts;
+        for (QDirIterator each(buildRoot() + "/pack", {"*.movie"}, QDir::Files, QDirIterator::Subdirectories);
+             each.hasNext();) {
+            QFile file(each.next());
+            if (file.open(QIODevice::ReadOnly))
+                layouts.push_back(file.readAll());
+        }
+        measure(state, [&] {
+            return secondsOf([&] {
+                for (const QByteArray& layout : layouts)
+                    benchmark::DoNotOptimize(XmlElement::parse(layout));
+            });
+        });
+        state.counters["layouts"] = sizeOf(layouts);
+        state.counters["MB"] =
+            std::accumulate(layouts.begin(), layouts.end(), 0.0,
+                            [](double sum, const QByteArray& layout) { return sum + layout.size(); }) /
+            1e6;
     }
 
     /// From the fight's packet to the first blow. The first fight of the session is apart from the later ones.
@@ -445,6 +470,7 @@ int runBenchmarks() {
     add("frame/battle/duel", &Bench::battleFrame, false)->Iterations(3);
     add("frame/battle/longest", &Bench::battleFrame, true)->Iterations(3);
     add("frame/map", &Bench::mapFrame)->Iterations(900);
+    add("layouts/read", &Bench::layoutsRead)->Iterations(20);
     for (const Screen& screen : gameScreens())
         add(std::string("open/") + screen.layout, &Bench::open, screen)->Iterations(200);
     add("hostile/fight_rounds", &Bench::hostileFight)->Arg(1 << 20)->Arg(16 << 20)->Iterations(1);

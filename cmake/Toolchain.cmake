@@ -29,6 +29,11 @@ if(KESTU_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(KESTU_TSAN)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
+
 # The fuzz targets' libraries report the edges they reach to libFuzzer, which only the targets themselves link.
 if(KESTU_FUZZ)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)

@@ -5,200 +5,216 @@
 
 #include <QHash>
 #include <QSet>
-#include <QStringDecoder>
 
+#include <bit>
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 
 namespace kestu {
 namespace {
 
-/// Reads the XML that layouts, drawings and sheets are written in: elements, attributes in either quote, text,
-/// character references and the five named entities, CDATA sections, comments, and a declaration or processing
-/// instructions, which it skips. A document type, which could define entities of its own, is refused. It reads a
-/// layout of half a megabyte in a few milliseconds, several times faster than a general reader.
-class Reader {
-public:
-    explicit Reader(const QString& text) : _at(text.constData()), _end(_at + text.size()) {}
+/// Whether "&#" stands anywhere in `document`, looked for eight bytes at a time, since '&' is frequent in layouts that
+/// hold drawings.
+bool referencesCharacters(const QByteArray& document) {
+    const char* const bytes = document.constData();
+    const qsizetype size = document.size();
+    qsizetype at = 1;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t Ones = 0x0101010101010101, Lows = 0x7f7f7f7f7f7f7f7f;
+        // 0x80 in each byte of `word` that is `c`.
+        const auto each = [](std::uint64_t word, char c) {
+            const std::uint64_t x = word ^ (std::uint64_t(c) * Ones);
+            return ~(((x & Lows) + Lows) | x | Lows);
+        };
+        bool ampersandBefore = false;
+        for (at = 0; at + 8 <= size; at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + at, 8);
+            const std::uint64_t ampersands = each(word, '&');
+            if (((ampersands << 8) | (ampersandBefore ? 0x80 : 0)) & each(word, '#'))
+                return true;
+            ampersandBefore = ampersands >> 63;
+        }
+        at = std::max<qsizetype>(at, 1);
+    }
+    for (; at < size; ++at) {
+        if (bytes[at] == '#' && bytes[at - 1] == '&')
+            return true;
+    }
+    return false;
+}
 
-    XmlElement readDocument() {
-        skipProlog();
-        if (_at == _end)
-            fail("Premature end of document.");
-        if (*_at != u'<')
-            fail("Start tag expected.");
-        XmlElement root = readElement(0);
-        skipMisc();
-        if (_at != _end)
-            fail("Extra content at end of document.");
-        return root;
+/// Builds the trees of the XML that layouts, drawings and sheets are written in from what pugixml reads: elements,
+/// attributes in either quote, text, character references and the five named entities, CDATA sections, comments, and
+/// a declaration or processing instructions, which are skipped. A document type, which could define entities of its
+/// own, is refused, and so are an attribute given twice, text outside the root and what pugixml lets through where a
+/// reference stands (`checkAsWritten`). Every element gets the line on which its start tag ends, counted from
+/// pugixml's offsets into the document: a line ends at "\n", "\r\n" or "\r".
+class Builder {
+public:
+    explicit Builder(const QByteArray& document)
+        : _document(document),
+          _hasCarriageReturns(std::memchr(document.constData(), '\r', std::size_t(document.size())) != nullptr),
+          _referencesCharacters(referencesCharacters(document)) {}
+
+    XmlElement build(const pugi::xml_document& document) {
+        pugi::xml_node root;
+        for (const pugi::xml_node node : document.children()) {
+            if (node.type() == pugi::node_doctype)
+                fail(node.offset_debug(), "A document type is not allowed.");
+            if (node.type() == pugi::node_element) {
+                if (root)
+                    fail(node.offset_debug(), "Extra content at end of document.");
+                root = node;
+            } else if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+                if (!isBlank(node.value()))
+                    fail(node.offset_debug(), root ? "Extra content at end of document." : "Start tag expected.");
+            }
+        }
+        if (!root)
+            fail(_document.size(), "Premature end of document.");
+        return element(root, 0);
     }
 
-    [[noreturn]] void fail(const char* fault) const { throw Error("line ", _line, ": ", fault); }
+    /// The line on which the byte at `offset` lies.
+    int lineAt(qsizetype offset) const {
+        int line = 1;
+        countLines(0, std::min(offset, _document.size()), line);
+        return line;
+    }
+
+    [[noreturn]] void fail(qsizetype offset, const char* fault) const {
+        throw Error("line ", lineAt(offset), ": ", fault);
+    }
 
 private:
     static constexpr int MaxDepth = 100;
 
-    static bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
-
-    static bool isNameStart(QChar c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u':' || c.unicode() >= 0xc0;
-    }
-
-    static bool isNameChar(QChar c) {
-        return isNameStart(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.' || c.unicode() == 0xb7;
-    }
-
-    /// Control characters other than blanks are not XML.
-    void checkCharacter(QChar c) const {
-        if (c.unicode() < 0x20 && !isBlank(c))
-            fail("Invalid XML character.");
-        if (c.unicode() == 0xfffe || c.unicode() == 0xffff)
-            fail("Invalid XML character.");
-    }
-
-    bool startsWith(QLatin1StringView word) const {
-        return _end - _at >= word.size() && QStringView(_at, word.size()) == word;
-    }
-
-    /// Moves past one character, counting lines. A line ends at "\n", "\r\n" or "\r".
-    void step() {
-        if (*_at == u'\n' || (*_at == u'\r' && (_at + 1 == _end || _at[1] != u'\n')))
-            ++_line;
-        ++_at;
-    }
-
-    void skipBlanks() {
-        while (_at != _end && isBlank(*_at))
-            step();
-    }
-
-    /// Moves past `until`, or fails at the end.
-    void skipPast(QLatin1StringView until) {
-        while (!startsWith(until)) {
-            if (_at == _end)
-                fail("Premature end of document.");
-            checkCharacter(*_at);
-            step();
+    static bool isBlank(const char* text) {
+        for (; *text; ++text) {
+            if (*text != ' ' && *text != '\t' && *text != '\n' && *text != '\r')
+                return false;
         }
-        _at += until.size();
+        return true;
     }
 
-    void skipProlog() {
-        if (_at != _end && *_at == QChar(0xfeff))
-            ++_at;
-        skipMisc();
-        if (startsWith(QLatin1StringView("<!DOCTYPE")))
-            fail("A document type is not allowed.");
-    }
-
-    /// Blanks, comments and processing instructions, between the elements of the top level.
-    void skipMisc() {
-        for (;;) {
-            skipBlanks();
-            if (startsWith(QLatin1StringView("<!--")))
-                skipPast(QLatin1StringView("-->"));
-            else if (startsWith(QLatin1StringView("<?")))
-                skipPast(QLatin1StringView("?>"));
-            else
-                return;
+    /// Adds to `line` the line ends in [from, to). "\r" ends one unless "\n" follows it, which then does.
+    void countLines(qsizetype from, qsizetype to, int& line) const {
+        const char* const bytes = _document.constData();
+        const qsizetype size = _document.size();
+        if (!_hasCarriageReturns) {
+            for (const char* at = bytes + from;
+                 (at = static_cast<const char*>(std::memchr(at, '\n', to - (at - bytes)))); ++at)
+                ++line;
+            return;
         }
+        for (qsizetype at = from; at < to; ++at) {
+            if (bytes[at] == '\n' || (bytes[at] == '\r' && (at + 1 == size || bytes[at + 1] != '\n')))
+                ++line;
+        }
+    }
+
+    /// Where the '>' that ends the start tag of `node` lies. Past its last attribute's value, or its name if it has
+    /// none, only blanks and '/' may come before it.
+    qsizetype endOfStartTag(const pugi::xml_node node, qsizetype offset) const {
+        const char* const bytes = _document.constData();
+        const qsizetype size = _document.size();
+        qsizetype at = offset;
+        if (const pugi::xml_attribute last = node.last_attribute()) {
+            const qsizetype value = offsetOf(last.value(), node, offset);
+            if (value > 0 && value < size && (bytes[value - 1] == '"' || bytes[value - 1] == '\'')) {
+                const void* closing = std::memchr(bytes + value, bytes[value - 1], std::size_t(size - value));
+                at = closing ? static_cast<const char*>(closing) - bytes : size;
+            }
+        }
+        const void* end = std::memchr(bytes + at, '>', std::size_t(size - at));
+        return end ? static_cast<const char*>(end) - bytes : size;
+    }
+
+    /// The line on which the start tag of `node`, whose name begins at `offset`, ends. Start tags come in the order of
+    /// the elements, so the lines are counted once for the whole document.
+    int lineOfStartTag(const pugi::xml_node node, qsizetype offset) {
+        const qsizetype end = endOfStartTag(node, offset);
+        if (end > _counted) {
+            countLines(_counted, end, _line);
+            _counted = end;
+        }
+        return _line;
     }
 
     /// A document names the same few tags and attributes over and over, so each name is made once and shared.
-    QString readName() {
-        const QChar* start = _at;
-        if (_at == _end || !isNameStart(*_at))
-            fail("Invalid name.");
-        while (_at != _end && isNameChar(*_at))
-            ++_at;
-        const QStringView name(start, _at - start);
+    QString name(const char* text) {
+        const QByteArrayView name(text, qsizetype(std::strlen(text)));
         const auto known = _names.constFind(name);
-        return known != _names.cend() ? *known : *_names.insert(name, name.toString());
+        return known != _names.cend() ? *known : *_names.insert(name, QString::fromUtf8(name));
     }
 
-    /// Whether `name` is `word`, which is plain ASCII; compared here, since most references are one of five.
-    static bool is(QStringView name, std::string_view word) {
-        return name.size() == sizeOf(word) &&
-               std::ranges::equal(name, word, [](QChar c, char w) { return c.unicode() == char16_t(w); });
+    /// Where `value` stood in the document: pugixml keeps its copy of the document in place, and replaces what is in
+    /// a value there, so each value starts where it stood, just after an attribute's opening quote.
+    qsizetype offsetOf(const char* value, const pugi::xml_node element, qsizetype elementOffset) const {
+        const auto base = reinterpret_cast<std::uintptr_t>(element.name()) - std::uintptr_t(elementOffset);
+        const auto offset = qsizetype(reinterpret_cast<std::uintptr_t>(value) - base);
+        return offset >= 0 && offset <= _document.size() ? offset : -1;
     }
 
-    /// Reads "&...;" into `into`.
-    void readReference(std::u16string& into) {
-        ++_at;
-        const QChar* start = _at;
-        while (_at != _end && *_at != u';' && _at - start < 12)
-            ++_at;
-        if (_at == _end || *_at != u';')
-            fail("Invalid entity reference.");
-        const QStringView name(start, _at - start);
-        ++_at;
-        if (is(name, "lt"))
-            into += u'<';
-        else if (is(name, "gt"))
-            into += u'>';
-        else if (is(name, "amp"))
-            into += u'&';
-        else if (is(name, "quot"))
-            into += u'"';
-        else if (is(name, "apos"))
-            into += u'\'';
-        else if (name.startsWith(u'#'))
-            readCharacterReference(name.sliced(1), into);
-        else
-            fail("Entity not declared.");
+    /// Whether `name` (what lies between "&" and ";") is one of the five named entities or a reference to a character
+    /// that XML allows.
+    static bool isReference(std::string_view name) {
+        if (name == "lt" || name == "gt" || name == "amp" || name == "quot" || name == "apos")
+            return true;
+        if (!name.starts_with('#'))
+            return false;
+        const bool hex = name.starts_with("#x");
+        const QByteArrayView digits = QByteArrayView(name).sliced(hex ? 2 : 1);
+        bool ok = !digits.isEmpty();
+        for (const char digit : digits)
+            ok = ok && (std::isdigit(static_cast<unsigned char>(digit)) ||
+                        (hex && std::isxdigit(static_cast<unsigned char>(digit))));
+        const uint code = ok ? digits.toUInt(&ok, hex ? 16 : 10) : 0;
+        return ok && (code == 0x9 || code == 0xa || code == 0xd || (code >= 0x20 && code <= 0xd7ff) ||
+                      (code >= 0xe000 && code <= 0xfffd) || (code >= 0x10000 && code <= 0x10ffff));
     }
 
-    void readCharacterReference(QStringView digits, std::u16string& into) {
-        const bool hex = digits.startsWith(u'x');
-        bool ok = false;
-        const uint code = (hex ? digits.sliced(1) : digits).toUInt(&ok, hex ? 16 : 10);
-        const bool allowed = code == 0x9 || code == 0xa || code == 0xd || (code >= 0x20 && code <= 0xd7ff) ||
-                             (code >= 0xe000 && code <= 0xfffd) || (code >= 0x10000 && code <= 0x10ffff);
-        if (!ok || !allowed)
-            fail("Invalid character reference.");
-        if (QChar::requiresSurrogates(code)) {
-            into += QChar::highSurrogate(code);
-            into += QChar::lowSurrogate(code);
-        } else {
-            into += char16_t(code);
+    /// Refuses what pugixml lets through in text or an attribute's value, as the document has it from `offset` on: a
+    /// reference that is none of those, which it keeps as it stands, or one to a character that XML does not allow,
+    /// '<' in a value, and "]]>" in text. `element` is where the element that holds it starts, which a fault names.
+    void checkAsWritten(qsizetype offset, bool attribute, qsizetype element) const {
+        const char* const bytes = _document.constData();
+        const qsizetype size = _document.size();
+        if (offset < 0 || (attribute && offset == 0))
+            return;
+        const char* const end = [&] {
+            const void* found =
+                std::memchr(bytes + offset, attribute ? bytes[offset - 1] : '<', std::size_t(size - offset));
+            return found ? static_cast<const char*>(found) : bytes + size;
+        }();
+        const std::string_view text(bytes + offset, std::size_t(end - bytes - offset));
+        if (attribute && text.find('<') != std::string_view::npos)
+            fail(element, "'<' is not allowed in an attribute value.");
+        if (!attribute && text.find("]]>") != std::string_view::npos)
+            fail(element, "Sequence ']]>' not allowed in content.");
+        for (std::size_t reference = text.find('&'); reference != std::string_view::npos;
+             reference = text.find('&', reference + 1)) {
+            const std::size_t close = text.find(';', reference + 1);
+            if (close == std::string_view::npos || close - reference - 1 > 12)
+                fail(element, "Invalid entity reference.");
+            if (!isReference(text.substr(reference + 1, close - reference - 1)))
+                fail(element, "Entity not declared or not a character that XML allows.");
         }
     }
 
-    /// Text gathers in `_buffer`, which keeps its room from one run to the next, and becomes a string at once.
-    QString takeBuffer() const { return QString(reinterpret_cast<const QChar*>(_buffer.data()), sizeOf(_buffer)); }
-
-    /// Up to the closing quote. Blanks become spaces, as XML wants of attributes.
-    QString readValue() {
-        if (_at == _end || (*_at != u'"' && *_at != u'\''))
-            fail("Expected a quoted attribute value.");
-        const QChar quote = *_at++;
-        _buffer.clear();
-        for (;;) {
-            const QChar* start = _at;
-            while (_at != _end && *_at != quote && *_at != u'&' && *_at != u'<' && !isBlank(*_at)) {
-                checkCharacter(*_at);
-                ++_at;
-            }
-            _buffer.append(reinterpret_cast<const char16_t*>(start), _at - start);
-            if (_at == _end)
-                fail("Premature end of document.");
-            if (*_at == quote) {
-                ++_at;
-                return takeBuffer();
-            }
-            if (*_at == u'<')
-                fail("'<' is not allowed in an attribute value.");
-            if (*_at == u'&') {
-                readReference(_buffer);
-            } else {
-                // "\r\n" is one line end, hence one space.
-                if (*_at == u'\r' && _at + 1 != _end && _at[1] == u'\n')
-                    ++_at;
-                step();
-                _buffer += u' ';
-            }
-        }
+    /// Text or an attribute's value as pugixml made it: references replaced, line ends and blanks made plain. Only
+    /// a value that holds what a reference may have made is checked as it was written, or every value of a document
+    /// with references to characters, whose results pugixml does not check.
+    QString value(const char* made, bool attribute, qsizetype offset, qsizetype element) const {
+        const std::size_t size = std::strlen(made);
+        if (_referencesCharacters || std::memchr(made, '&', size) || std::memchr(made, attribute ? '<' : ']', size))
+            checkAsWritten(offset, attribute, element);
+        return QString::fromUtf8(made, qsizetype(size));
     }
 
     /// A few attributes are compared in turn, and many through `names`, so that no element costs the square of
@@ -217,147 +233,134 @@ private:
         return names.size() == before;
     }
 
-    XmlElement readElement(int depth) {
+    XmlElement element(const pugi::xml_node node, int depth) {
+        const qsizetype offset = node.offset_debug();
         if (depth > MaxDepth)
-            fail("nested too deeply");
-        ++_at;
-        XmlElement element{.tag = readName()};
+            fail(offset, "nested too deeply");
+        XmlElement element{.tag = name(node.name()), .line = lineOfStartTag(node, offset)};
+        const auto attributes = node.attributes();
+        element.attributes.reserve(std::size_t(std::distance(attributes.begin(), attributes.end())));
         QSet<QString> names;
-        for (;;) {
-            const bool spaced = _at != _end && isBlank(*_at);
-            skipBlanks();
-            if (_at == _end)
-                fail("Premature end of document.");
-            if (*_at == u'>' || *_at == u'/')
+        for (const pugi::xml_attribute attribute : attributes) {
+            QString attributeName = name(attribute.name());
+            if (isRedefined(element, attributeName, names))
+                fail(offset, "Attribute redefined.");
+            const char* made = attribute.value();
+            element.attributes.emplace_back(std::move(attributeName),
+                                            value(made, true, offsetOf(made, node, offset), offset));
+        }
+        const auto children = node.children();
+        element.children.reserve(std::size_t(std::ranges::count_if(
+            children, [](const pugi::xml_node child) { return child.type() == pugi::node_element; })));
+        for (const pugi::xml_node child : children) {
+            switch (child.type()) {
+            case pugi::node_element: element.children.push_back(this->element(child, depth + 1)); break;
+            case pugi::node_pcdata:
+                element.text.append(value(child.value(), false, child.offset_debug(), offset));
                 break;
-            if (!spaced)
-                fail("Expected a blank before an attribute.");
-            QString name = readName();
-            skipBlanks();
-            if (_at == _end || *_at != u'=')
-                fail("Expected '=' after an attribute's name.");
-            ++_at;
-            skipBlanks();
-            QString value = readValue();
-            if (isRedefined(element, name, names))
-                fail("Attribute redefined.");
-            element.attributes.emplace_back(std::move(name), std::move(value));
+            case pugi::node_cdata: element.text.append(QString::fromUtf8(child.value())); break;
+            case pugi::node_doctype: fail(child.offset_debug(), "Unexpected declaration.");
+            default: break;
+            }
         }
-        if (*_at == u'/') {
-            ++_at;
-            if (_at == _end || *_at != u'>')
-                fail("Expected '>' after '/'.");
-            ++_at;
-            element.line = _line;
-            return element;
-        }
-        ++_at;
-        element.line = _line;
-        readContent(element, depth);
         return element;
     }
 
-    /// Text up to the next markup or the end, into `into`. References are replaced, and line ends become "\n".
-    void readCharacters(QString& into) {
-        _buffer.clear();
-        while (_at != _end && *_at != u'<') {
-            const QChar* start = _at;
-            while (_at != _end && *_at != u'<' && *_at != u'&' && *_at != u'\r' && *_at != u']') {
-                checkCharacter(*_at);
-                if (*_at == u'\n')
-                    ++_line;
-                ++_at;
-            }
-            _buffer.append(reinterpret_cast<const char16_t*>(start), _at - start);
-            if (_at == _end || *_at == u'<')
-                break;
-            if (*_at == u'&') {
-                readReference(_buffer);
-            } else if (*_at == u'\r') {
-                step();
-                if (_at != _end && *_at == u'\n')
-                    ++_at;
-                _buffer += u'\n';
-            } else {
-                if (startsWith(QLatin1StringView("]]>")))
-                    fail("Sequence ']]>' not allowed in content.");
-                _buffer += u']';
-                ++_at;
-            }
-        }
-        if (!_buffer.empty())
-            into.append(takeBuffer());
-    }
-
-    /// The text and the children, and the end tag.
-    void readContent(XmlElement& element, int depth) {
-        for (;;) {
-            readCharacters(element.text);
-            if (_at == _end)
-                fail("Premature end of document.");
-            if (startsWith(QLatin1StringView("</"))) {
-                _at += 2;
-                if (readName() != element.tag)
-                    fail("Opening and ending tag mismatch.");
-                skipBlanks();
-                if (_at == _end || *_at != u'>')
-                    fail("Expected '>' to end the tag.");
-                ++_at;
-                return;
-            } else if (startsWith(QLatin1StringView("<!--"))) {
-                skipPast(QLatin1StringView("-->"));
-            } else if (startsWith(QLatin1StringView("<![CDATA["))) {
-                _at += 9;
-                readCdata(element.text);
-            } else if (startsWith(QLatin1StringView("<?"))) {
-                skipPast(QLatin1StringView("?>"));
-            } else if (startsWith(QLatin1StringView("<!"))) {
-                fail("Unexpected declaration.");
-            } else {
-                element.children.push_back(readElement(depth + 1));
-            }
-        }
-    }
-
-    void readCdata(QString& into) {
-        for (;;) {
-            if (_at == _end)
-                fail("Premature end of document.");
-            if (startsWith(QLatin1StringView("]]>"))) {
-                _at += 3;
-                return;
-            }
-            checkCharacter(*_at);
-            if (*_at == u'\r') {
-                step();
-                if (_at != _end && *_at == u'\n')
-                    ++_at;
-                into += u'\n';
-                continue;
-            }
-            if (*_at == u'\n')
-                ++_line;
-            into += *_at++;
-        }
-    }
-
-    const QChar* _at;
-    const QChar* _end;
+    const QByteArray& _document;
+    const bool _hasCarriageReturns;
+    const bool _referencesCharacters;
+    qsizetype _counted = 0;
     int _line = 1;
 
-    /// Views into the document, which outlives the reader.
-    QHash<QStringView, QString> _names;
-    std::u16string _buffer;
+    /// Views into pugixml's copy of the document, which outlives the builder.
+    QHash<QByteArrayView, QString> _names;
 };
+
+/// Where the document first breaks UTF-8 or holds a character that XML does not allow anywhere (a control character
+/// other than a blank, U+FFFE or U+FFFF), or -1. Eight bytes of plain ASCII text are passed over at a time.
+struct BadByte {
+    qsizetype at = -1;
+    const char* fault = nullptr;
+};
+
+BadByte firstBadByte(const QByteArray& document) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(document.constData());
+    const qsizetype size = document.size();
+    constexpr std::uint64_t Ones = 0x0101010101010101, Highs = 0x8080808080808080;
+    const auto following = [&](qsizetype at, int count) {
+        for (int i = 1; i <= count; ++i) {
+            if (at + i >= size || (bytes[at + i] & 0xc0) != 0x80)
+                return false;
+        }
+        return true;
+    };
+    qsizetype at = 0;
+    while (at < size) {
+        if (at + 8 <= size) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + at, 8);
+            // No byte has its high bit set, and none is below 0x20.
+            if ((word & Highs) == 0 && (((word | Highs) - 0x20 * Ones) & Highs) == Highs) {
+                at += 8;
+                continue;
+            }
+        }
+        const unsigned char c = bytes[at];
+        int length = 1;
+        if (c < 0x80) {
+            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+                return {at, "Invalid XML character."};
+        } else if (c < 0xc2 || c > 0xf4) {
+            return {at, "Encountered incorrectly encoded content."};
+        } else {
+            length = c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
+            if (!following(at, length - 1))
+                return {at, "Encountered incorrectly encoded content."};
+            const unsigned char next = bytes[at + 1];
+            // Too long a form, a surrogate, or past U+10FFFF.
+            if ((c == 0xe0 && next < 0xa0) || (c == 0xed && next >= 0xa0) || (c == 0xf0 && next < 0x90) ||
+                (c == 0xf4 && next >= 0x90))
+                return {at, "Encountered incorrectly encoded content."};
+            if (c == 0xef && next == 0xbf && (bytes[at + 2] & 0xfe) == 0xbe)
+                return {at, "Invalid XML character."};
+        }
+        at += length;
+    }
+    return {};
+}
+
+const char* faultOf(const pugi::xml_parse_result& result, bool atEnd) {
+    if (atEnd)
+        return "Premature end of document.";
+    switch (result.status) {
+    case pugi::status_end_element_mismatch: return "Opening and ending tag mismatch.";
+    case pugi::status_bad_doctype: return "A document type is not allowed.";
+    case pugi::status_out_of_memory: return "Out of memory.";
+    default: return result.description();
+    }
+}
 
 } // namespace
 
 XmlElement XmlElement::parse(const QByteArray& document) {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(document);
-    if (decoder.hasError())
-        throw Error("line 1: Encountered incorrectly encoded content.");
-    return Reader(text).readDocument();
+    Builder builder(document);
+    if (const BadByte bad = firstBadByte(document); bad.fault)
+        builder.fail(bad.at, bad.fault);
+
+    // Text outside the root is kept, as a fragment's, so that the builder can refuse it.
+    constexpr unsigned options =
+        pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_fragment | pugi::parse_doctype;
+    pugi::xml_document tree;
+    const pugi::xml_parse_result result =
+        tree.load_buffer(document.constData(), std::size_t(document.size()), options, pugi::encoding_utf8);
+    if (!result) {
+        // An element left open is reported at the last byte, one closed by another's end tag at the tag's name.
+        const qsizetype at = result.offset;
+        const bool atEnd = at >= document.size() - 1 && (result.status != pugi::status_end_element_mismatch || at < 2 ||
+                                                         !QByteArrayView(document).sliced(at - 2).startsWith("</"));
+        builder.fail(atEnd ? document.size() : at, faultOf(result, atEnd));
+    }
+    return builder.build(tree);
 }
 
 QString XmlElement::attribute(QStringView name) const {

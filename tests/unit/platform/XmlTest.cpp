@@ -64,6 +64,7 @@ TEST(Xml, ReadsWhatAGeneralReaderReadsAndRefusesWhatItRefuses) {
         "<m>]</m>",
         "<m>a]]b</m>",
         "<a><b><c/></b><b/></a>",
+        "<a>x\r\ny<b/>\rz\n<c\r\n v='1\r\n2'/><![CDATA[\r\n\r]]>\r\n<d/></a>",
         "<m a=\"'\" b='\"'/>",
         // Faults.
         "",
@@ -95,6 +96,21 @@ TEST(Xml, ReadsWhatAGeneralReaderReadsAndRefusesWhatItRefuses) {
         EXPECT_EQ(asReadHere(QByteArray(document)), gathered(QByteArray(document))) << document;
 }
 
+TEST(Xml, AnElementsLineCountsEachLineEndOnceWhereverItStands) {
+    const auto linesOf = [](const QByteArray& document) {
+        std::vector<int> lines;
+        for (const XmlElement& child : XmlElement::parse(document).children)
+            lines.push_back(child.line);
+        return lines;
+    };
+    using Lines = std::vector<int>;
+    EXPECT_EQ(linesOf("<a>x\r\ny<b/></a>"), Lines{2});
+    EXPECT_EQ(linesOf("<a>\r<b/>\n<b/>\r\n<b/>\n\r<b/>\r\r<b/></a>"), (Lines{2, 3, 4, 6, 8}));
+    EXPECT_EQ(linesOf("<a><![CDATA[\r\n\r]]><b/><!--\r\n--><b/><?pi \r\n?><b/></a>"), (Lines{3, 4, 5}));
+    // An element's line is the one on which its start tag ends, past what its attributes hold.
+    EXPECT_EQ(linesOf("<a><b v='\r\n>'\r\n w=\"'\r>\"\n/><b/></a>"), (Lines{5, 5}));
+}
+
 TEST(Xml, AFaultNamesItsLineAndDeepNestingOrADocumentTypeIsRefused) {
     const auto faultOf = [](const QByteArray& document) {
         try {
@@ -106,6 +122,8 @@ TEST(Xml, AFaultNamesItsLineAndDeepNestingOrADocumentTypeIsRefused) {
     };
     EXPECT_EQ(faultOf("<movie>\n<clip>"), "line 2: Premature end of document.");
     EXPECT_EQ(faultOf("<a>\n\n<b></c></a>"), "line 3: Opening and ending tag mismatch.");
+    EXPECT_EQ(faultOf("<a>\r\n<b>\r\n</a>\r\n"), "line 3: Opening and ending tag mismatch.");
+    EXPECT_EQ(faultOf("<a>\r\n\r\n"), "line 3: Premature end of document.");
     EXPECT_EQ(faultOf(QByteArray("<a>").repeated(101) + QByteArray("</a>").repeated(101)), "");
     EXPECT_EQ(faultOf(QByteArray("<a>").repeated(102) + QByteArray("</a>").repeated(102)), "line 1: nested too deeply");
     // Its entities could grow a small file into a huge tree.
