@@ -66,8 +66,7 @@ bool isStretched(const Matrix& matrix, const Rect& extent) {
 
 QSize rasterSize(const Matrix& matrix, const Rect& extent) {
     const auto [width, height] = shownLengths(matrix, extent);
-    const double share = areaShare(withinSide(width), withinSide(height));
-    return {pixelsFor(withinSide(width) * share), pixelsFor(withinSide(height) * share)};
+    return rasterPixels(width, height);
 }
 
 /// Whether a raster can stand in for one of another size. What grows out of a point would otherwise stay a blur.
@@ -142,6 +141,11 @@ struct HashOfRecording {
 };
 
 } // namespace
+
+QSize rasterPixels(double width, double height) {
+    const double share = areaShare(withinSide(width), withinSide(height));
+    return {pixelsFor(withinSide(width) * share), pixelsFor(withinSide(height) * share)};
+}
 
 void setRasterLimit(qsizetype pixels) {
     mostRasterPixels = std::max<qsizetype>(pixels, 1);
