@@ -102,6 +102,25 @@ public:
         measure(state, [this] { return frame(); });
     }
 
+    /// The largest picture that a file may unpack to, decoded as a sheet's is on a worker: in full colour (the most
+    /// bytes) or through a palette (the most pixels); and the refusal of a blank 8192 x 8192, unpacked no further
+    /// than its header and the heads of its blocks.
+    void largestPicture(benchmark::State& state, int kind) {
+        const QByteArray bytes = kind == 0   ? blankPackedPixels(2048, 2048)
+                                 : kind == 1 ? blankPackedPixels(4096, 2048, true)
+                                             : blankPackedPixels(8192, 8192);
+        qsizetype pixels = 0;
+        measure(state, [&] {
+            return secondsOf([&] {
+                const Image picture = Image::decode(bytes);
+                pixels = picture.pixelBytes();
+                benchmark::DoNotOptimize(picture);
+            });
+        });
+        state.counters["unpacked_MiB"] = static_cast<double>(pixels) / (1 << 20);
+        state.counters["file_kB"] = static_cast<double>(bytes.size()) / 1e3;
+    }
+
     /// The rasters of the screens' drawings, made at the start on the main screen standing idle, before anything else
     /// is measured, so that the first openings below unpack them from disk. The time is the real time that it took,
     /// "cpu_ms" the processor's, "disk_MB" what they keep.
@@ -473,6 +492,9 @@ int runBenchmarks() {
     add("layouts/read", &Bench::layoutsRead)->Iterations(20);
     for (const Screen& screen : gameScreens())
         add(std::string("open/") + screen.layout, &Bench::open, screen)->Iterations(200);
+    add("hostile/largest_picture/full_colour", &Bench::largestPicture, 0)->Iterations(20);
+    add("hostile/largest_picture/palette", &Bench::largestPicture, 1)->Iterations(20);
+    add("hostile/largest_picture/refused_8192", &Bench::largestPicture, 2)->Iterations(20);
     add("hostile/fight_rounds", &Bench::hostileFight)->Arg(1 << 20)->Arg(16 << 20)->Iterations(1);
     for (const bool asName : {false, true}) {
         for (const bool spaced : {false, true}) {

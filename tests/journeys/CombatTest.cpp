@@ -344,6 +344,7 @@ TEST(Combat, NothingInARecordOrMissingFromThePackHoldsItUp) {
     game.sandbox().content().answerWith(
         R"(<TextureAtlas><SubTexture width="9" height="9"/><SubTexture width="9" height="9"/></TextureAtlas>)",
         "/1019/attack.xml");
+    game.sandbox().content().answerWith(blankPackedPixels(9, 9), "/1019/attack.pixels");
     SocketRecive10 sides = teams({1, 2}, {19, 20, 21});
     sides.partners[1][2].max_hp = 0;
     SocketRecive11 costly = blow(1, {{11, 700}, {12, 900}});

@@ -286,6 +286,29 @@ TEST(SpriteSheets, ASheetThatCannotBeBuiltFailsAloneAndTheLoadersGoOn) {
     EXPECT_GT(sprites().getSpriteActionFrameNum(sound), 0);
 }
 
+TEST(SpriteSheets, APictureLargerThanAnyOrThanItsFramesNeedIsRefusedAndLeavesNoMirrorCopy) {
+    Game game = Game::started();
+    game.allowMissingAssets();
+    // Blank, so that they pack into a few kilobytes: one larger than any picture may be, and one within that bound but
+    // far larger than its frames, which are the sheet's own.
+    const QString huge = AssetPathHelper::spritePath(1003, "stand");
+    const QString swollen = AssetPathHelper::spritePath(1003, "attack");
+    const QString huger = concat(huge, ".", PackedPixels::Suffix);
+    const QString swollenPicture = concat(swollen, ".", PackedPixels::Suffix);
+    game.sandbox().content().answerWith(blankPackedPixels(8192, 8192), huger);
+    game.sandbox().content().answerWith(blankPackedPixels(2048, 2048), swollenPicture);
+    const QString sound = AssetPathHelper::spritePath(1003, "skill");
+    for (const QString& sheet : {huge, swollen, sound})
+        sprites().getSpriteAsset(sheet, 0);
+    game.wait();
+
+    EXPECT_TRUE(sprites().hasFailed(huge));
+    EXPECT_TRUE(sprites().hasFailed(swollen));
+    EXPECT_FALSE(storageFiles().exists(huger));
+    EXPECT_FALSE(storageFiles().exists(swollenPicture));
+    EXPECT_GT(sprites().getSpriteActionFrameNum(sound), 0);
+}
+
 TEST(Figures, PlayTheirQueueFreezeOnRequestAndComeBackFromThePoolAsNew) {
     Game game = Game::started();
     Scope scope;

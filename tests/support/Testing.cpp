@@ -14,8 +14,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
+#include <QtEndian>
+
+#include <zstd.h>
 
 #include <iostream>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -28,6 +32,45 @@ void PrintTo(const QString& text, std::ostream* out) {
 void PrintTo(const QByteArray& bytes, std::ostream* out) {
     *out << bytes.toHex(' ').toStdString();
 }
+
+namespace kestu {
+
+QByteArray blankPackedPixels(int width, int height, bool palette) {
+    QByteArray bytes = "KPIX";
+    const auto put = [&](auto value) {
+        const auto little = qToLittleEndian(value);
+        bytes.append(reinterpret_cast<const char*>(&little), sizeof little);
+    };
+    put(quint8{1});
+    put(static_cast<quint8>(palette ? 1 : 0));
+    put(static_cast<quint16>(palette ? 1 : 0));
+    put(static_cast<quint32>(width));
+    put(static_cast<quint32>(height));
+    put(quint32{100});
+    if (palette)
+        put(quint32{0});
+    const auto rows = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * (palette ? 1 : 4);
+    ZSTD_CCtx* const context = ZSTD_createCCtx();
+    ZSTD_CCtx_setPledgedSrcSize(context, rows);
+    const std::vector<char> zeros(std::size_t{1} << 20, 0);
+    std::vector<char> out(ZSTD_CStreamOutSize());
+    for (std::size_t fed = 0; fed < rows;) {
+        const std::size_t piece = std::min(zeros.size(), rows - fed);
+        fed += piece;
+        ZSTD_inBuffer in{zeros.data(), piece, 0};
+        const ZSTD_EndDirective end = fed == rows ? ZSTD_e_end : ZSTD_e_continue;
+        for (bool finished = false; !finished;) {
+            ZSTD_outBuffer made{out.data(), out.size(), 0};
+            const std::size_t left = ZSTD_compressStream2(context, &made, &in, end);
+            bytes.append(out.data(), static_cast<qsizetype>(made.pos));
+            finished = end == ZSTD_e_end ? left == 0 : in.pos == in.size;
+        }
+    }
+    ZSTD_freeCCtx(context);
+    return bytes;
+}
+
+} // namespace kestu
 
 namespace kestu {
 namespace {

@@ -24,6 +24,9 @@ inline QByteArray hex(const char* digits) {
     return QByteArray::fromHex(digits);
 }
 
+/// Packed pixels (`PackedPixels`) of a transparent picture, made without holding its pixels, however large.
+QByteArray blankPackedPixels(int width, int height, bool palette = false);
+
 /// The build folder, which holds pack/package and pack/content.
 QString buildRoot();
 

@@ -3,7 +3,6 @@
 #include "core/AppSettings.h"
 #include "libs/helpers/ZDStringHelper.h"
 #include "libs/services/ZDAssetsLoadService.h"
-#include "platform/display/PackedPixels.h"
 
 namespace kestu {
 namespace {
@@ -34,7 +33,7 @@ bool ZDURLHelper::isCacheURL(const QString& url) {
 }
 
 bool ZDURLHelper::isDisplayObjectURL(const QString& url) {
-    static const QStringList mediaPostfix{"png", "jpg", "jpeg", PackedPixels::Suffix, AppSettings::LAYOUT_SUFFIX};
+    static const QStringList mediaPostfix{"png", "jpg", "jpeg", AppSettings::LAYOUT_SUFFIX};
     return mediaPostfix.contains(url.section(u'.', -1));
 }
 

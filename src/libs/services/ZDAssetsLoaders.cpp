@@ -6,6 +6,7 @@
 #include "libs/services/ZDSaveToDiskService.h"
 #include "libs/utils/ZDLogger.h"
 #include "platform/Numbers.h"
+#include "platform/display/PackedPixels.h"
 #include "platform/display/Stage.h"
 #include "platform/files/FileTree.h"
 
@@ -192,7 +193,12 @@ void ZDAssetsUrlLoader::readFile() {
 void ZDAssetsUrlLoader::received(const QByteArray& bytes) {
     _bytes = bytes;
     if (!ZDURLHelper::isDisplayObjectURL(url())) {
-        deliver(Asset(bytes));
+        // A sheet's picture is unpacked where its list of frames bounds it; one that is damaged, or that no use could
+        // need, is refused here, so that the next place is tried and the mirror keeps no copy of it.
+        if (url().section(u'.', -1) == PackedPixels::Suffix && !Image::mayUnpack(bytes))
+            damaged({}, {});
+        else
+            deliver(Asset(bytes));
         return;
     }
     make<ZDAssetsByteLoader>()

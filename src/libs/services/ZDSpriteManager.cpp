@@ -24,7 +24,8 @@ Image ZDSpriteFrameAsset::untrimmed() const {
 /// One sheet's two files on their way.
 struct ZDSpriteManager::SALoader {
     QString path;
-    Image picture;
+    /// The packed pixels, which are unpacked once the list of frames has bounded them.
+    QByteArray picture;
     QByteArray entryList;
     int loadedNum = 0;
 };
@@ -109,21 +110,25 @@ void ZDSpriteManager::load(const QString& path) {
         reader->loadFrom(file).withCache(false).withComplete({this, arrived}).withError({this, failed}).start();
     };
     fetch(concat(path, ".", PackedPixels::Suffix), "动画资源加载出错",
-          [loader](const Asset& asset) { loader->picture = asset.picture(); });
+          [loader](const Asset& asset) { loader->picture = asset.bytes(); });
     fetch(path + ".xml", "动画配置文件加载出错", [loader](const Asset& asset) { loader->entryList = asset.bytes(); });
 }
 
 void ZDSpriteManager::finish(const SALoader& loader) {
-    if (!loader.picture) {
+    if (loader.picture.isEmpty()) {
         settle(loader.path, nullptr);
         return;
     }
     const double density = stage().deviceScale() * (_scales.contains(loader.path) ? _scales.at(loader.path) : 0);
-    EventLoop::getInstance().inBackground<Sheet>(
-        [picture = loader.picture, entries = loader.entryList, density] {
-            return cutFrames(picture, entries, density);
-        },
-        {this, [this, path = loader.path](const Sheet& built) { settle(path, built); }});
+    // A picture that its frames refused goes from the mirror, so that the next run asks for it again.
+    const auto cutOut = [this, path = loader.path](const Sheet& built) {
+        if (!built)
+            ZDSaveToDiskService::getInstance().discard(concat(path, ".", PackedPixels::Suffix));
+        settle(path, built);
+    };
+    EventLoop::getInstance().inBackground<Sheet>([picture = loader.picture, entries = loader.entryList,
+                                                  density] { return cutFrames(picture, entries, density); },
+                                                 {this, cutOut});
 }
 
 void ZDSpriteManager::settle(const QString& path, const Sheet& built) {
@@ -148,24 +153,42 @@ void ZDSpriteManager::settle(const QString& path, const Sheet& built) {
         ZDOtherHelper::GCNow();
 }
 
-ZDSpriteManager::Sheet ZDSpriteManager::cutFrames(const Image& picture, const QByteArray& entryList, double density) {
+ZDSpriteManager::Sheet ZDSpriteManager::cutFrames(const QByteArray& packed, const QByteArray& entryList,
+                                                  double density) {
     XmlElement entries;
     try {
         entries = XmlElement::parse(entryList);
     } catch (const Error&) {
         return nullptr;
     }
-    const auto built = std::make_shared<ZDSpriteAsset>();
+    struct Entry {
+        Rect area;
+        int ox, oy, ow, oh;
+        QString name;
+    };
+    std::vector<Entry> list;
+    Size extent;
     for (const XmlElement& entry : entries.children) {
         if (entry.tag != "SubTexture")
             continue;
         const auto read = [&](QStringView attribute) { return cut(entry.attribute(attribute).toDouble()); };
         const Rect area{1.0 * read(u"x"), 1.0 * read(u"y"), 1.0 * read(u"width"), 1.0 * read(u"height")};
-        const Image frame = picture.copy(area, density);
+        list.push_back({area, read(u"frameX"), read(u"frameY"), read(u"frameWidth"), read(u"frameHeight"),
+                        entry.attribute(u"name")});
+        extent = {std::max(extent.width, area.x + area.width), std::max(extent.height, area.y + area.height)};
+    }
+    const auto built = std::make_shared<ZDSpriteAsset>();
+    if (list.empty())
+        return built;
+    // The sheet needs no more pixels than its frames cover, and a picture larger than that is refused unpacked.
+    const Image picture = Image::decode(packed, 0, extent);
+    if (!picture)
+        return nullptr;
+    for (Entry& entry : list) {
+        const Image frame = picture.copy(entry.area, density);
         built->bytes += frame.pixelBytes();
-        built->bitmapAssets.push_back(
-            {frame, read(u"frameX"), read(u"frameY"), read(u"frameWidth"), read(u"frameHeight")});
-        built->names << entry.attribute(u"name");
+        built->bitmapAssets.push_back({frame, entry.ox, entry.oy, entry.ow, entry.oh});
+        built->names << std::move(entry.name);
     }
     return built;
 }

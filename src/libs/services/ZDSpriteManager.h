@@ -100,7 +100,7 @@ private:
     void settle(const QString& path, const Sheet& built);
 
     /// Runs on a worker thread.
-    static Sheet cutFrames(const Image& picture, const QByteArray& entryList, double density);
+    static Sheet cutFrames(const QByteArray& packed, const QByteArray& entryList, double density);
 
     BudgetCache<QString, Sheet> _assets;
     QStringList _loading;

@@ -9,11 +9,14 @@
 #include "platform/display/painting/RasterFiles.h"
 #include "platform/display/painting/SameLooks.h"
 
+#include <QBuffer>
 #include <QHash>
+#include <QImageReader>
 #include <QSvgRenderer>
 #include <QThreadPool>
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 
 namespace kestu {
@@ -221,6 +224,57 @@ private:
     mutable std::vector<QSize> _unshown;
 };
 
+/// Whether a picture of this claim may be unpacked: within the bounds of every picture, and no larger in logical
+/// pixels than `most`, if it is given, but for rounding.
+bool withinBounds(const PackedPixels::Claim& claim, double density, std::optional<Size> most) {
+    const QSize size = claim.size;
+    if (!size.isValid() || size.isEmpty() || size.width() > Image::LongestSide || size.height() > Image::LongestSide ||
+        qsizetype{size.width()} * size.height() > Image::MostPixels || claim.bytes > Image::MostBytes)
+        return false;
+    const auto fits = [density](int pixels, double logical) { return pixels <= std::ceil(logical * density) + 1; };
+    return !most || (fits(size.width(), most->width) && fits(size.height(), most->height));
+}
+
+/// The bytes of the pictures being unpacked, kept within `Image::UnpackingRoom`.
+class RoomToUnpack {
+public:
+    /// Waits until the bytes fit beside those taken, or nothing else is taken, and takes them for its lifetime.
+    class Taken {
+    public:
+        explicit Taken(qsizetype bytes) : _bytes(bytes) { room().take(bytes); }
+        ~Taken() { room().give(_bytes); }
+        Taken(const Taken&) = delete;
+        Taken& operator=(const Taken&) = delete;
+
+    private:
+        qsizetype _bytes;
+    };
+
+private:
+    static RoomToUnpack& room() {
+        static auto* const made = new RoomToUnpack;
+        return *made;
+    }
+
+    void take(qsizetype bytes) {
+        std::unique_lock held(_lock);
+        _freed.wait(held, [&] { return _taken == 0 || _taken + bytes <= Image::UnpackingRoom; });
+        _taken += bytes;
+    }
+
+    void give(qsizetype bytes) {
+        {
+            const std::scoped_lock held(_lock);
+            _taken -= bytes;
+        }
+        _freed.notify_all();
+    }
+
+    std::mutex _lock;
+    std::condition_variable _freed;
+    qsizetype _taken = 0;
+};
+
 /// Every drawing that a layout has brought, so that a screen finds its rasters again when it opens again. Layouts
 /// are read on worker threads, hence the lock.
 struct Drawings : Singleton<Drawings> {
@@ -234,20 +288,47 @@ struct Drawings : Singleton<Drawings> {
 
 } // namespace
 
-Image Image::decode(const QByteArray& bytes, double density) {
+Image Image::decode(const QByteArray& bytes, double density, std::optional<Size> most) {
     const bool packed = PackedPixels::isPacked(bytes);
-    QImage pixels =
-        packed ? PackedPixels::unpack(bytes) : QImage::fromData(bytes, bytes.startsWith("\x89PNG") ? "png" : "jpeg");
-    if (pixels.isNull())
-        return {};
+    QBuffer buffer;
+    QImageReader reader;
+    PackedPixels::Claim claim;
+    if (packed) {
+        const std::optional<PackedPixels::Claim> claimed = PackedPixels::claimOf(bytes);
+        if (!claimed)
+            return {};
+        claim = *claimed;
+    } else {
+        buffer.setData(bytes);
+        reader.setDevice(&buffer);
+        reader.setFormat(bytes.startsWith("\x89PNG") ? "png" : "jpeg");
+        const QSize size = reader.size();
+        // Only a palette is kept as it is decoded; any other picture is held in full colour.
+        const bool palette = reader.imageFormat() == QImage::Format_Indexed8;
+        claim = {.size = size,
+                 .bytes = size.isValid() ? qsizetype{size.width()} * size.height() * (palette ? 1 : 4) : 0,
+                 .density = reader.text("density").toDouble()};
+    }
     if (density <= 0)
-        density = packed ? pixels.devicePixelRatio() : pixels.text("density").toDouble();
-    pixels.setDevicePixelRatio(1);
+        density = claim.density;
     if (!(density >= 1 && density <= 8))
         density = 1;
+    if (!withinBounds(claim, density, most))
+        return {};
+
+    const RoomToUnpack::Taken room(claim.bytes);
+    QImage pixels = packed ? PackedPixels::unpack(bytes) : reader.read();
+    if (pixels.isNull() || pixels.size() != claim.size)
+        return {};
+    pixels.setDevicePixelRatio(1);
     const Size size{pixels.width() / density, pixels.height() / density};
     // Handed over whole, so that its colours are converted in place rather than in a copy.
     return Image(std::make_shared<PixelSource>(std::move(pixels), size));
+}
+
+bool Image::mayUnpack(QByteArrayView packed) {
+    const std::optional<PackedPixels::Claim> claim = PackedPixels::claimOf(packed);
+    return claim && withinBounds(*claim, 1, std::nullopt);
 }
 
 Image Image::fromSvg(const QByteArray& document, Size size) {

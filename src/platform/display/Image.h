@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QImage;
@@ -24,9 +25,25 @@ public:
     Image() = default;
     explicit Image(std::shared_ptr<const ImageSource> source) : _source(std::move(source)) {}
 
-    /// From a PNG, a JPEG or packed pixels (`PackedPixels`), or no picture if it is damaged. Without a `density`, the
-    /// picture's own mark or 1 applies.
-    static Image decode(const QByteArray& bytes, double density = 0);
+    /// No picture of the pack comes near these, so what passes them is damaged or hostile, and it is refused before it
+    /// is unpacked: the pack's largest pictures are sheets, the longest side 2776 pixels, the most pixels 6.3 million
+    /// (2744 x 2280 through a palette) and the most bytes 7.7 MB (1776 x 1080 in full colour). So a picture is at most
+    /// 2048 x 2048 in full colour, or twice that through a palette.
+    static constexpr int LongestSide = 4096;
+    static constexpr qsizetype MostPixels = qsizetype{8} << 20;
+    static constexpr qsizetype MostBytes = qsizetype{16} << 20;
+
+    /// The pictures being unpacked at once take no more than this: twice the largest. One that finds no room waits
+    /// for it, so that files which each unpack within the bounds cannot take the memory together.
+    static constexpr qsizetype UnpackingRoom = 2 * MostBytes;
+
+    /// From a PNG, a JPEG or packed pixels (`PackedPixels`), or no picture if it is damaged or passes the bounds above
+    /// or `most`, the logical size that its use can need, if it is given. Without a `density`, the picture's own mark
+    /// or 1 applies. It is safe on any thread.
+    static Image decode(const QByteArray& bytes, double density = 0, std::optional<Size> most = {});
+
+    /// Whether packed pixels are whole and within the bounds above as far as they tell without being unpacked.
+    static bool mayUnpack(QByteArrayView packed);
 
     /// From an SVG document. Equal documents share their pixels, also across layouts.
     static Image fromSvg(const QByteArray& document, Size size);

@@ -15,6 +15,7 @@ constexpr QByteArrayView Magic = "KPIX";
 constexpr quint8 Version = 1;
 constexpr qsizetype HeaderSize = 20;
 constexpr int Palette = 1;
+/// What the form can hold at all; what a picture may take is bounded where it is decoded (`Image::decode`).
 constexpr int LongestSide = 16384;
 /// Qt's own bound on what one picture may decode to.
 constexpr qsizetype MostBytes = qsizetype{256} << 20;
@@ -27,6 +28,8 @@ struct Header {
     int density = 100;
 
     int depth() const { return kind == Palette ? 1 : 4; }
+    qsizetype bytes() const { return qsizetype{width} * height * depth(); }
+    double shownDensity() const { return density >= 100 && density <= 800 ? density / 100.0 : 1; }
 };
 
 using LittleEndian::put;
@@ -72,7 +75,10 @@ QByteArray pack(const QImage& image, int level) {
     return bytes;
 }
 
-QImage unpack(QByteArrayView bytes) {
+namespace {
+
+/// The header, if it is sound and its frame is of the size it claims; its frame is `frame`.
+std::optional<Header> headerOf(QByteArrayView bytes, QByteArrayView& frame) {
     if (bytes.size() < HeaderSize || !isPacked(bytes) || take<quint8>(bytes, 4) != Version)
         return {};
     const Header header{.kind = take<quint8>(bytes, 5),
@@ -85,14 +91,34 @@ QImage unpack(QByteArrayView bytes) {
         return {};
     if (header.width < 1 || header.width > LongestSide || header.height < 1 || header.height > LongestSide)
         return {};
-    const qsizetype row = qsizetype{header.width} * header.depth();
-    const qsizetype size = row * header.height;
     const qsizetype start = HeaderSize + qsizetype{header.colours} * 4;
-    if (size > MostBytes || bytes.size() <= start)
+    if (header.bytes() > MostBytes || bytes.size() <= start)
         return {};
-    const QByteArrayView frame = bytes.sliced(start);
-    if (ZSTD_getFrameContentSize(frame.data(), frame.size()) != static_cast<unsigned long long>(size))
+    frame = bytes.sliced(start);
+    if (ZSTD_getFrameContentSize(frame.data(), frame.size()) != static_cast<unsigned long long>(header.bytes()))
         return {};
+    return header;
+}
+
+} // namespace
+
+std::optional<Claim> claimOf(QByteArrayView bytes) {
+    QByteArrayView frame;
+    const std::optional<Header> header = headerOf(bytes, frame);
+    if (!header || ZSTD_findFrameCompressedSize(frame.data(), frame.size()) != static_cast<std::size_t>(frame.size()))
+        return {};
+    return Claim{.size = {header->width, header->height}, .bytes = header->bytes(), .density = header->shownDensity()};
+}
+
+QImage unpack(QByteArrayView bytes) {
+    QByteArrayView frame;
+    const std::optional<Header> found = headerOf(bytes, frame);
+    if (!found)
+        return {};
+    const Header& header = *found;
+    const bool palette = header.kind == Palette;
+    const qsizetype row = qsizetype{header.width} * header.depth();
+    const qsizetype size = header.bytes();
 
     QImage image(header.width, header.height, palette ? QImage::Format_Indexed8 : QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
@@ -118,7 +144,7 @@ QImage unpack(QByteArrayView bytes) {
             colours[i] = take<quint32>(bytes, HeaderSize + i * 4);
         image.setColorTable(colours);
     }
-    image.setDevicePixelRatio(header.density >= 100 && header.density <= 800 ? header.density / 100.0 : 1);
+    image.setDevicePixelRatio(header.shownDensity());
     return image;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
+
+#include <optional>
 
 class QImage;
 
@@ -21,8 +24,20 @@ bool isPacked(QByteArrayView bytes);
 /// An `Indexed8` image keeps its palette; any other is stored in full colour. Its device pixel ratio is its density.
 QByteArray pack(const QImage& image, int level = 9);
 
-/// The image, with its density as its device pixel ratio; a null image if the bytes are damaged, or would unpack to
-/// more than Qt itself would decode.
+/// What a sound header says of the pixels, read without unpacking them.
+struct Claim {
+    QSize size;
+    /// The bytes that they take once unpacked.
+    qsizetype bytes = 0;
+    /// Pixels to the logical pixel.
+    double density = 1;
+};
+
+/// Nothing if the header is damaged, or its rows are not one zstd frame of the size it claims that ends where the
+/// bytes do: what a file cut short or run on shows without being unpacked.
+std::optional<Claim> claimOf(QByteArrayView bytes);
+
+/// The image, with its density as its device pixel ratio; a null image if the bytes are damaged.
 QImage unpack(QByteArrayView bytes);
 
 } // namespace kestu::PackedPixels

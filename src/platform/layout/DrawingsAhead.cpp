@@ -5,6 +5,7 @@
 #include "platform/XmlElement.h"
 #include "platform/device/Application.h"
 #include "platform/display/Image.h"
+#include "platform/display/painting/DrawList.h"
 #include "platform/display/painting/RasterFiles.h"
 
 #include <QCoreApplication>
@@ -15,12 +16,6 @@
 
 namespace kestu {
 namespace {
-
-/// As the renderer rounds a length.
-int pixelsFor(double length) {
-    constexpr double MaxRasterSide = 6000;
-    return std::max(cut(std::ceil(std::min(length, MaxRasterSide) - 0.01)), 1);
-}
 
 double threadSeconds() {
     timespec now{};
@@ -156,8 +151,7 @@ void DrawingsAhead::gather(const QString& path, double scale) {
             continue;
         const Size size{picture.attribute(u"w").toDouble(), picture.attribute(u"h").toDouble()};
         if (size.width > 0 && size.height > 0)
-            _drawings.push_back(
-                {picture.text.toUtf8(), size, QSize(pixelsFor(size.width * scale), pixelsFor(size.height * scale))});
+            _drawings.push_back({picture.text.toUtf8(), size, rasterPixels(size.width * scale, size.height * scale)});
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/XmlElement.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
+#include "platform/display/painting/DrawList.h"
 #include "platform/display/painting/TextBlock.h"
 
 #include <QHash>
@@ -381,12 +382,6 @@ private:
     Point _scale{1, 1};
 };
 
-/// As the renderer rounds a length.
-int pixelsFor(double length) {
-    constexpr double MaxRasterSide = 6000;
-    return std::max(cut(std::ceil(std::min(length, MaxRasterSide) - 0.01)), 1);
-}
-
 } // namespace
 
 Movie Movie::parse(const QByteArray& bytes, const QString& name) {
@@ -407,8 +402,8 @@ Movie Movie::parse(const QByteArray& bytes, const QString& name) {
 int Movie::unpackDrawings(double scale, qsizetype budget) const {
     std::vector<std::pair<Image, QSize>> drawings;
     for (const Shown& each : _shown ? *_shown : std::vector<Shown>()) {
-        const QSize pixels(pixelsFor(each.image.width() * each.scaleX * scale),
-                           pixelsFor(each.image.height() * each.scaleY * scale));
+        const QSize pixels =
+            rasterPixels(each.image.width() * each.scaleX * scale, each.image.height() * each.scaleY * scale);
         drawings.emplace_back(each.image, pixels);
     }
     return Image::unpackAhead(drawings, budget, _shown.get());

@@ -5,6 +5,7 @@
 #include "platform/display/PackedPixels.h"
 #include "support/Testing.h"
 
+#include <QBuffer>
 #include <QtEndian>
 
 #include <zstd.h>
@@ -94,6 +95,38 @@ TEST(Sheets, DamagedOrSwollenPackedPixelsGiveNoPicture) {
     for (const auto& [what, bytes] : damaged) {
         EXPECT_TRUE(PackedPixels::unpack(bytes).isNull()) << what;
         EXPECT_FALSE(Image::decode(bytes)) << what;
+    }
+}
+
+TEST(Sheets, PicturesLargerThanAnyThePackHasOrThanTheirFramesNeedAreRefusedBeforeTheyAreUnpacked) {
+    QImage mono(5000, 5000, QImage::Format_Mono);
+    mono.fill(0);
+    QBuffer png;
+    mono.save(&png, "png");
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        std::optional<Size> frames;
+        bool accepted;
+    };
+    const std::vector<Case> cases{
+        {"the most bytes, in full colour", blankPackedPixels(2048, 2048), {}, true},
+        {"the most pixels, through a palette", blankPackedPixels(4096, 2048, true), {}, true},
+        {"a blank 8192 x 8192", blankPackedPixels(8192, 8192), {}, false},
+        {"a row too many in full colour", blankPackedPixels(2048, 2049), {}, false},
+        {"a row too many through a palette", blankPackedPixels(4096, 2049, true), {}, false},
+        {"a side too long", blankPackedPixels(4097, 1, true), {}, false},
+        {"as large as its frames", blankPackedPixels(300, 200), Size{300, 200}, true},
+        {"a pixel larger than its frames, as they round", blankPackedPixels(301, 200), Size{299.5, 200}, true},
+        {"larger than its frames", blankPackedPixels(300, 200), Size{150, 200}, false},
+        {"of no frames", blankPackedPixels(3, 2), Size{}, false},
+        {"a PNG of 5000 x 5000", png.data(), {}, false},
+    };
+    for (const auto& [what, bytes, frames, accepted] : cases) {
+        EXPECT_EQ(static_cast<bool>(Image::decode(bytes, 0, frames)), accepted) << what;
+        if (PackedPixels::isPacked(bytes) && !frames) {
+            EXPECT_EQ(Image::mayUnpack(bytes), accepted) << what;
+        }
     }
 }
 

@@ -228,6 +228,29 @@ TEST(Display, BoundsFarBeyondTheScreenAreClippedBeforeTheyBecomePixels) {
     EXPECT_EQ(display.pixel(105, 5), 0xff0000u);
 }
 
+TEST(Display, APictureLargerThanTheScreensOfTheDeviceIsRasterisedWithinThem) {
+    constexpr QSize Device(960, 640);
+    constexpr qsizetype MostBytes = qsizetype{3} * 960 * 640 * 4;
+    OffscreenDisplay display({Device.width(), Device.height()});
+    // The world map's width is shown sharp, and a picture node of 16000 x 16000 takes a raster of three screens.
+    for (const Size size : {Size{2100, 640}, Size{16000, 16000}}) {
+        ImageSource::trimRasters(0);
+        const QByteArray drawing = QString("<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%2'><rect "
+                                           "width='%1' height='%2' fill='#0000c0'/></svg>")
+                                       .arg(size.width)
+                                       .arg(size.height)
+                                       .toUtf8();
+        const auto shown = stage().add<Bitmap>(Image::fromSvg(drawing, size));
+        display.refresh();
+        EXPECT_EQ(display.pixel(480, 320), 0x0000c0u);
+        EXPECT_LE(ImageSource::rasterBytes(), MostBytes * 1.01) << "but for a pixel of rounding at each side";
+        if (size.width == 2100) {
+            EXPECT_TRUE(shown->image().source()->hasRaster({2100, 640}));
+        }
+        shown->dispose();
+    }
+}
+
 TEST(Display, PicturesAreCapturedCutMirroredAndBlended) {
     OffscreenDisplay display({960, 640});
     const auto ui = showLayout(R"(<clip name="art" x="500" visible="false">

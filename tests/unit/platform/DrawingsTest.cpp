@@ -10,7 +10,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 namespace kestu {
 namespace {
@@ -176,6 +181,7 @@ TEST(Drawings, ADamagedOrForeignFileIsRefusedRemovedAndTheDrawingMadeAfresh) {
         {"another drawing's", contentsOf(fileOf(folder, other, size))},
         {"another size's", contentsOf(fileOf(folder, other, QSize(300, 200)))},
         {"a packed picture", QByteArray("KPIX\x01") + QByteArray(40, '\0')},
+        {"of another version of the form", flipped(4)},
     };
     for (const auto& [fault, bytes] : faults) {
         SCOPED_TRACE(fault);
@@ -197,6 +203,125 @@ TEST(Drawings, ADamagedOrForeignFileIsRefusedRemovedAndTheDrawingMadeAfresh) {
         EXPECT_TRUE(Image::keepDrawingRaster(document, Logical, size));
         EXPECT_EQ(shown(document, size), made);
     }
+}
+
+TEST(Drawings, AnotherVersionOrScaleRemovesTheRastersAndNothingElse) {
+    const QByteArray document = drawing(true);
+    const QByteArray digest = RasterFiles::digestOf(document);
+    struct Case {
+        const char* what;
+        const char* purpose;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"the same version and scale", "1.0 1", true},
+        {"another version", "1.1 1", false},
+        {"another scale", "1.0 1.5", false},
+    };
+    for (const auto& [what, purpose, kept] : cases) {
+        SCOPED_TRACE(what);
+        const QTemporaryDir folder;
+        RasterFiles::open(folder.path(), "1.0 1", 64 << 20);
+        ASSERT_TRUE(Image::keepDrawingRaster(document, Logical, {300, 200}));
+        // What the player or another program put there.
+        replace(folder.filePath("notes.txt"), "mine");
+        replace(folder.filePath("0123"), "mine");
+        ASSERT_TRUE(QDir(folder.path()).mkpath("saves"));
+        replace(folder.filePath("saves/" + QFileInfo(fileOf(folder, document, {300, 200})).fileName()), "mine");
+
+        RasterFiles::open(folder.path(), purpose, 64 << 20);
+        EXPECT_EQ(RasterFiles::has(digest, {300, 200}), kept);
+        EXPECT_EQ(QFile::exists(fileOf(folder, document, {300, 200})), kept);
+        QStringList left{"0123", "notes.txt", "purpose"};
+        if (kept)
+            left << QFileInfo(fileOf(folder, document, {300, 200})).fileName();
+        left.sort();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), left);
+        EXPECT_EQ(QDir(folder.filePath("saves")).entryList(QDir::Files).size(), 1);
+        EXPECT_EQ(contentsOf(folder.filePath("purpose")), purpose);
+    }
+    RasterFiles::close();
+}
+
+TEST(Drawings, NoLinkIsFollowedOutOfTheFolderOfRasters) {
+    const QByteArray document = drawing(true);
+    const QByteArray digest = RasterFiles::digestOf(document);
+    const QTemporaryDir storage;
+    const QTemporaryDir elsewhere;
+    // Another folder that once held rasters, with a file of the player's.
+    RasterFiles::open(elsewhere.path(), "1.0 1", 64 << 20);
+    ASSERT_TRUE(Image::keepDrawingRaster(document, Logical, {300, 200}));
+    RasterFiles::close();
+    replace(elsewhere.filePath("notes.txt"), "mine");
+    const QStringList theirs = QDir(elsewhere.path()).entryList(QDir::Files);
+    ASSERT_EQ(theirs.size(), 3);
+
+    const QString rasters = storage.filePath("rasters");
+    ASSERT_TRUE(QFile::link(elsewhere.path(), rasters));
+    RasterFiles::open(rasters, "1.0 1.5", 64 << 20);
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files), theirs);
+    EXPECT_EQ(contentsOf(elsewhere.filePath("purpose")), "1.0 1");
+    EXPECT_FALSE(QFileInfo(rasters).isSymLink());
+    EXPECT_TRUE(QFileInfo(rasters).isDir());
+    EXPECT_FALSE(RasterFiles::has(digest, {300, 200}));
+    EXPECT_TRUE(Image::keepDrawingRaster(document, Logical, {300, 200}));
+
+    // A raster's name that links to a file elsewhere goes as a link, and what it leads to stays.
+    const QString linked = QDir(rasters).filePath(QFileInfo(fileOf(elsewhere, document, {300, 200})).fileName());
+    ASSERT_TRUE(QFile::remove(linked));
+    ASSERT_TRUE(QFile::link(fileOf(elsewhere, document, {300, 200}), linked));
+    RasterFiles::open(rasters, "1.0 1.5", 64 << 20);
+    EXPECT_FALSE(RasterFiles::has(digest, {300, 200}));
+    EXPECT_FALSE(QFileInfo::exists(linked) || QFileInfo(linked).isSymLink());
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files), theirs);
+    RasterFiles::close();
+}
+
+TEST(Drawings, AKeptFileCutShortWhileItIsReadIsRefusedAndFaultsNothing) {
+    const QTemporaryDir folder;
+    const QByteArray document = drawing(false, "#208040");
+    const QByteArray digest = RasterFiles::digestOf(document);
+    // Noise, so that the file is as large as its raster, and read in bands.
+    QImage noise(1000, 700, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* row = reinterpret_cast<quint32*>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x)
+            row[x] = 0xff000000u | ((seed = seed * 1664525u + 1013904223u) >> 8);
+    }
+    RasterFiles::open(folder.path(), "1.0 1", 64 << 20);
+    ASSERT_TRUE(RasterFiles::write(digest, noise));
+    const QString file = fileOf(folder, document, noise.size());
+    const QByteArray whole = contentsOf(file);
+    ASSERT_GT(whole.size(), 2'000'000);
+
+    // Cut short and written again in place, over and over, as a cleaner or another copy of the client might.
+    std::atomic<bool> done = false;
+    std::thread cutter([&] {
+        while (!done) {
+            const int written = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CLOEXEC);
+            if (written < 0)
+                continue;
+            ftruncate(written, 100);
+            ASSERT_EQ(pwrite(written, whole.constData(), whole.size(), 0), whole.size());
+            ::close(written);
+        }
+    });
+    int refused = 0;
+    for (int i = 0; i < 100; ++i) {
+        const QImage got = RasterFiles::read(digest, noise.size());
+        if (got.isNull()) {
+            ++refused;
+            EXPECT_FALSE(RasterFiles::has(digest, noise.size()));
+            ASSERT_TRUE(RasterFiles::write(digest, noise));
+        } else {
+            EXPECT_EQ(got, noise);
+        }
+    }
+    done = true;
+    cutter.join();
+    EXPECT_GT(refused, 0);
+    RasterFiles::close();
 }
 
 TEST(Drawings, TheFolderHoldsOnePurposeWithinItsBudget) {

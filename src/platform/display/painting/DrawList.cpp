@@ -6,11 +6,16 @@
 
 #include <QHash>
 
+#include <atomic>
+
 namespace kestu {
 namespace {
 
 /// A picture that would be larger than this on the device is stretched from a smaller raster.
 constexpr double MaxRasterSide = 6000;
+
+/// Three screens of a device of 1920 x 1080 until the renderer says what its device is.
+std::atomic<qsizetype> mostRasterPixels = qsizetype{3} * 1920 * 1080;
 
 QTransform toQt(const Matrix& m) {
     return {m.a, m.b, m.c, m.d, m.tx, m.ty};
@@ -27,17 +32,41 @@ Matrix sourceMatrix(const DrawItem& item) {
 
 /// Rounded up, so that pictures which touch leave no seam at a fractional scale.
 int pixelsFor(double length) {
-    const int pixels = std::max(cut(std::ceil(std::min(std::abs(length), MaxRasterSide) - 0.01)), 1);
+    const int pixels = std::max(cut(std::ceil(std::abs(length) - 0.01)), 1);
     return length < 0 ? -pixels : pixels;
 }
 
-QSize rasterSize(const Matrix& matrix, const Rect& extent) {
+/// The lengths of the extent's sides on the device, with their signs.
+std::pair<double, double> shownLengths(const Matrix& matrix, const Rect& extent) {
     if (isUpright(matrix))
-        return {pixelsFor(matrix.a * extent.width), pixelsFor(matrix.d * extent.height)};
+        return {matrix.a * extent.width, matrix.d * extent.height};
     // Rounding keeps the size of a turning picture from flickering between two rasters.
     const auto length = [](double x, double y) { return std::round(std::hypot(x, y) * 1e3) / 1e3; };
-    return {pixelsFor(length(matrix.a, matrix.b) * extent.width),
-            pixelsFor(length(matrix.c, matrix.d) * extent.height)};
+    return {length(matrix.a, matrix.b) * extent.width, length(matrix.c, matrix.d) * extent.height};
+}
+
+/// A side no longer than a raster's may be.
+double withinSide(double length) {
+    return std::clamp(length, -MaxRasterSide, MaxRasterSide);
+}
+
+/// What the raster's sides are to those of the picture on the device, once each is within a raster's side: 1, or less
+/// for a picture of more pixels than a raster may hold, whose raster then keeps its shape.
+double areaShare(double width, double height) {
+    const double area = std::abs(width) * std::abs(height);
+    const auto most = static_cast<double>(mostRasterPixels.load(std::memory_order_relaxed));
+    return area > most ? std::sqrt(most / area) : 1;
+}
+
+bool isStretched(const Matrix& matrix, const Rect& extent) {
+    const auto [width, height] = shownLengths(matrix, extent);
+    return std::max(std::abs(width), std::abs(height)) > MaxRasterSide ||
+           areaShare(withinSide(width), withinSide(height)) < 1;
+}
+
+QSize rasterSize(const Matrix& matrix, const Rect& extent) {
+    const auto [width, height] = shownLengths(matrix, extent);
+    return rasterPixels(width, height);
 }
 
 /// Whether a raster can stand in for one of another size. What grows out of a point would otherwise stay a blur.
@@ -58,7 +87,7 @@ void stretch(QPainter& painter, const Matrix& matrix, const Rect& extent, const 
 
 void drawRaster(QPainter& painter, const Matrix& map, const Rect& area, const ImageSource& source,
                 const ImageSource::Raster& raster) {
-    if (isUpright(map) && std::max(area.width, area.height) <= MaxRasterSide)
+    if (isUpright(map) && !isStretched(map, source.extent()))
         painter.drawImage(QPoint(cut(std::round(area.x)), cut(std::round(area.y))), raster.pixels);
     else
         stretch(painter, map, source.extent(), raster);
@@ -113,6 +142,15 @@ struct HashOfRecording {
 
 } // namespace
 
+QSize rasterPixels(double width, double height) {
+    const double share = areaShare(withinSide(width), withinSide(height));
+    return {pixelsFor(withinSide(width) * share), pixelsFor(withinSide(height) * share)};
+}
+
+void setRasterLimit(qsizetype pixels) {
+    mostRasterPixels = std::max<qsizetype>(pixels, 1);
+}
+
 Rect DrawItem::bounds() const {
     const Rect area = sourceMatrix(*this).map(image.source()->extent());
     return clip ? area.intersected(*clip) : area;
@@ -129,7 +167,7 @@ QRect DrawItem::hiddenPixels() const {
     const Matrix map = sourceMatrix(*this);
     const Rect area = map.map(source.extent());
     if (alpha != 1 || additive || provisional || !isUpright(map) || !source.worthCaching() ||
-        std::max(area.width, area.height) > MaxRasterSide)
+        isStretched(map, source.extent()))
         return {};
     const ImageSource::Raster* raster = source.madeRaster(rasterSize(map, source.extent()));
     if (!raster || raster->opaque.isEmpty())

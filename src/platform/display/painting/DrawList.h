@@ -47,6 +47,14 @@ struct DrawItem {
 
 using DrawList = std::vector<DrawItem>;
 
+/// A raster holds no more than this many pixels, which the renderer sets for its device. A picture larger on the
+/// device is stretched from a smaller raster, so that a layout's picture, however large, takes no more memory.
+void setRasterLimit(qsizetype pixels);
+
+/// The size of the raster that the renderer makes of a picture this many pixels wide and high on the device, which is
+/// negative along a flipped axis; so a raster made ahead is the one that a paint asks for.
+QSize rasterPixels(double width, double height);
+
 /// A picture of what the list draws between the origin and `size`. It stays sharp at any scale.
 Image record(Size size, DrawList items);
 

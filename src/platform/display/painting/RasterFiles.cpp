@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QSemaphore>
@@ -15,7 +16,6 @@
 #include <QThreadPool>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zstd.h>
@@ -24,6 +24,7 @@
 #include <cerrno>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace kestu::RasterFiles {
@@ -89,55 +90,117 @@ void sideBySide(int count, Need need, const std::function<void(int)>& each) {
     shared->done.acquire(count);
 }
 
-/// Gives back the pages of a file mapped whole.
-struct Unmap {
-    std::size_t bytes = 0;
-    void operator()(void* at) const { munmap(at, bytes); }
-};
+/// A piece of a file's bytes: those from `at` on, as many as asked for, or fewer if the file does not hold them. They
+/// lie in memory, or are read into `buffer`.
+using Piece = std::function<QByteArrayView(qsizetype at, qsizetype length, std::vector<char>& buffer)>;
 
-/// A file's bytes: those of a small file in a buffer that the thread keeps for its next one, those of a large one where
-/// the file is mapped.
-struct Contents {
-    std::unique_ptr<void, Unmap> mapped;
-    QByteArrayView bytes;
-};
+/// The pieces of bytes in memory.
+Piece piecesOf(QByteArrayView bytes) {
+    return [bytes](qsizetype at, qsizetype length, std::vector<char>&) {
+        if (at < 0 || length < 0 || at > bytes.size())
+            return QByteArrayView();
+        return bytes.sliced(at, std::min(length, bytes.size() - at));
+    };
+}
 
-/// The file's bytes if it holds as many as it was kept with, else none. Read with Qt, each file took pages from the
-/// heap, and those of 128 kB and more fresh from the system, which holds up every thread that maps memory or faults a
-/// page in: in the screens' first openings a large file took 0.75 ms on average so, and 0.15 ms mapped. A mapped file
-/// stays whole while it is read, since the folder's files are replaced by renaming and never written in place.
-Contents contentsOf(const QString& path, qint64 expected) {
-    constexpr qint64 KeptBuffer = qint64{128} << 10;
+/// Bytes read from a file at `at` into `buffer`, fewer than asked for if the file ends before them.
+QByteArrayView readAt(int file, qsizetype at, qsizetype length, std::vector<char>& buffer) {
+    if (length < 0 || at < 0)
+        return {};
+    const auto size = static_cast<std::size_t>(length);
+    if (buffer.size() < size)
+        buffer.resize(size);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(file, buffer.data() + done, size - done, static_cast<off_t>(at) + done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    return {buffer.data(), static_cast<qsizetype>(done)};
+}
+
+/// Each thread keeps the buffer that it reads a band into for its next, so that reading takes no fresh pages from the
+/// system, unless it has grown larger than a large raster's band.
+std::vector<char>& keptBuffer() {
     thread_local std::vector<char> kept;
-    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    return kept;
+}
+
+void trimKeptBuffer() {
+    constexpr std::size_t MostKept = std::size_t{2} << 20;
+    if (keptBuffer().size() > MostKept)
+        keptBuffer() = {};
+}
+
+QImage unpackPieces(qsizetype total, const Piece& piece, const QByteArray& digest, QSize size, Need need);
+
+/// The raster in a file, if it holds as many bytes as it was kept with and they are whole. The file is read, never
+/// mapped: one cut short while it was mapped faulted the process as its pages were touched, and the storage may be
+/// changed by a damaged disk, another copy of the client or a cleaner. A small file is read whole; a large one a band
+/// at a time, each by the thread that unpacks it, into a buffer that the thread keeps. Read with Qt, each file took
+/// pages from the heap, and those of 128 kB and more fresh from the system, which holds up every thread that maps
+/// memory or faults a page in.
+QImage rasterIn(const QString& path, qint64 expected, const QByteArray& digest, QSize size, Need need) {
+    constexpr qint64 ReadWhole = qint64{128} << 10;
+    // The file is the client's own, and a link in its place leads out of the folder.
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (file < 0)
         return {};
     const auto closed = qScopeGuard([file] { ::close(file); });
     struct stat about {};
-    if (fstat(file, &about) != 0 || about.st_size != expected || expected == 0)
+    if (fstat(file, &about) != 0 || !S_ISREG(about.st_mode) || about.st_size != expected || expected == 0)
         return {};
-    const auto size = static_cast<std::size_t>(expected);
-    Contents contents;
-    if (expected > KeptBuffer) {
-        void* const at = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
-        if (at == MAP_FAILED)
+    if (expected <= ReadWhole) {
+        thread_local std::vector<char> whole;
+        const QByteArrayView bytes = readAt(file, 0, expected, whole);
+        if (bytes.size() != expected)
             return {};
-        contents.mapped = std::unique_ptr<void, Unmap>(at, Unmap{size});
-        contents.bytes = {static_cast<const char*>(at), static_cast<qsizetype>(size)};
-        return contents;
+        return unpackPieces(expected, piecesOf(bytes), digest, size, need);
     }
-    if (kept.size() < size)
-        kept.resize(size);
-    for (std::size_t done = 0; done < size;) {
-        const ssize_t got = ::read(file, kept.data() + done, size - done);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
+    return unpackPieces(
+        expected,
+        [file](qsizetype at, qsizetype length, std::vector<char>& buffer) { return readAt(file, at, length, buffer); },
+        digest, size, need);
+}
+
+/// The name of a file that this client writes in the folder: a raster's, or one being written in its place.
+bool isKeptName(const QString& name) {
+    static const QRegularExpression kept(QStringLiteral("^[0-9a-f]{40}-[0-9]+x[0-9]+(\\..+)?$"));
+    return name == PurposeFile || kept.match(name).hasMatch();
+}
+
+/// Makes the folder at `path` one that holds rasters of this purpose, and no others, and gives it; nothing if it
+/// cannot be had. A link in its place is replaced by a folder, so that nothing out of the storage is read or
+/// removed through it; of what lies in the folder, only the files that the client writes there are ever removed.
+std::optional<QDir> folderFor(const QString& path, const QString& purpose) {
+    const QFileInfo place(path);
+    if (place.isSymLink()) {
+        if (!QFile::remove(path))
             return {};
-        done += static_cast<std::size_t>(got);
+    } else if (place.exists() && !place.isDir()) {
+        return {};
     }
-    contents.bytes = {kept.data(), static_cast<qsizetype>(size)};
-    return contents;
+    QDir dir(path);
+    if (!dir.mkpath("."))
+        return {};
+    QFile stamp(dir.filePath(PurposeFile.toString()));
+    const bool same =
+        !QFileInfo(stamp).isSymLink() && stamp.open(QFile::ReadOnly) && stamp.readAll() == purpose.toUtf8();
+    stamp.close();
+    if (same)
+        return dir;
+    // Links among them are removed as links, never what they lead to.
+    for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::System | QDir::Hidden)) {
+        if (isKeptName(file.fileName()))
+            QFile::remove(file.filePath());
+    }
+    QSaveFile written(dir.filePath(PurposeFile.toString()));
+    if (!written.open(QFile::WriteOnly) || written.write(purpose.toUtf8()) < 0 || !written.commit())
+        return {};
+    return dir;
 }
 
 void forget(Folder& kept, const QString& name) {
@@ -148,24 +211,17 @@ void forget(Folder& kept, const QString& name) {
 
 void open(const QString& path, const QString& purpose, qint64 budget) {
     close();
-    QDir dir(path);
-    QFile stamp(dir.filePath(PurposeFile.toString()));
-    const bool same = stamp.open(QFile::ReadOnly) && stamp.readAll() == purpose.toUtf8();
-    stamp.close();
-    if (!same) {
-        dir.removeRecursively();
-        QSaveFile written(dir.filePath(PurposeFile.toString()));
-        if (!dir.mkpath(".") || !written.open(QFile::WriteOnly) || written.write(purpose.toUtf8()) < 0 ||
-            !written.commit())
-            return;
-    }
+    const std::optional<QDir> found = folderFor(path, purpose);
+    if (!found)
+        return;
+    const QDir& dir = *found;
     QHash<QString, qint64> files;
     qint64 bytes = 0;
-    for (const QFileInfo& file : dir.entryInfoList(QDir::Files)) {
-        if (file.fileName() == PurposeFile)
+    for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::System | QDir::Hidden)) {
+        if (file.fileName() == PurposeFile || !isKeptName(file.fileName()))
             continue;
-        // What did not fit lately, or was left half-written, goes.
-        if (bytes + file.size() > budget || file.fileName().contains(u'.')) {
+        // What did not fit lately, or was left half-written, goes, and so does a link in a raster's place.
+        if (file.isSymLink() || bytes + file.size() > budget || file.fileName().contains(u'.')) {
             QFile::remove(file.filePath());
             continue;
         }
@@ -212,7 +268,7 @@ QImage read(const QByteArray& digest, QSize size, Need need) {
         path = kept.path + u'/' + name;
         expected = *found;
     }
-    QImage pixels = unpack(contentsOf(path, expected).bytes, digest, size, need);
+    QImage pixels = rasterIn(path, expected, digest, size, need);
     if (pixels.isNull()) {
         const std::scoped_lock held(kept.lock);
         if (kept.path + u'/' + name == path) {
@@ -300,36 +356,48 @@ QByteArray pack(const QByteArray& digest, const QImage& image) {
 }
 
 QImage unpack(QByteArrayView bytes, const QByteArray& digest, QSize size, Need need) {
-    if (bytes.size() < HeaderSize || !bytes.startsWith(Magic) || take<quint8>(bytes, 4) != Version ||
-        take<quint8>(bytes, 5) > 1 || take<quint16>(bytes, 6) != 0 || bytes.sliced(20, DigestSize) != digest ||
-        take<quint32>(bytes, 8) != static_cast<quint32>(size.width()) ||
-        take<quint32>(bytes, 12) != static_cast<quint32>(size.height()) || size.width() < 1 || size.height() < 1 ||
+    return unpackPieces(bytes.size(), piecesOf(bytes), digest, size, need);
+}
+
+namespace {
+
+QImage unpackPieces(qsizetype total, const Piece& piece, const QByteArray& digest, QSize size, Need need) {
+    std::vector<char> read;
+    const QByteArray header = piece(0, HeaderSize, read).toByteArray();
+    if (header.size() < HeaderSize || !header.startsWith(Magic) || take<quint8>(header, 4) != Version ||
+        take<quint8>(header, 5) > 1 || take<quint16>(header, 6) != 0 || header.sliced(20, DigestSize) != digest ||
+        take<quint32>(header, 8) != static_cast<quint32>(size.width()) ||
+        take<quint32>(header, 12) != static_cast<quint32>(size.height()) || size.width() < 1 || size.height() < 1 ||
         size.width() > LongestSide || size.height() > LongestSide)
         return {};
-    const bool opaque = take<quint8>(bytes, 5) == 1;
-    const quint32 bandRows = take<quint32>(bytes, 16);
+    const bool opaque = take<quint8>(header, 5) == 1;
+    const quint32 bandRows = take<quint32>(header, 16);
     if (bandRows < 1 || bandRows > LongestSide)
         return {};
     const int rowsToBand = static_cast<int>(bandRows);
     const int bands = (size.height() + rowsToBand - 1) / rowsToBand;
-    if (bytes.size() < HeaderSize + qsizetype{bands} * 4)
+    const QByteArray lengths = piece(HeaderSize, qsizetype{bands} * 4, read).toByteArray();
+    if (lengths.size() < qsizetype{bands} * 4)
         return {};
-    std::vector<QByteArrayView> frames;
+    const qsizetype row = qsizetype{size.width()} * 4;
+    std::vector<std::pair<qsizetype, qsizetype>> frames;
     qsizetype at = HeaderSize + qsizetype{bands} * 4;
     for (int band = 0; band < bands; ++band) {
-        const qsizetype length = take<quint32>(bytes, HeaderSize + qsizetype{band} * 4);
-        if (length > bytes.size() - at)
+        const qsizetype length = take<quint32>(lengths, qsizetype{band} * 4);
+        const int rows = std::min(rowsToBand, size.height() - band * rowsToBand);
+        // No band of sound pixels packs larger than this, so a buffer is never made larger for a damaged one.
+        const auto most = static_cast<qsizetype>(ZSTD_compressBound(static_cast<std::size_t>(row * rows)));
+        if (length > total - at || length > most)
             return {};
-        frames.push_back(bytes.sliced(at, length));
+        frames.emplace_back(at, length);
         at += length;
     }
-    if (at != bytes.size())
+    if (at != total)
         return {};
 
     QImage pixels = PixelMemory::image(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    if (pixels.isNull())
+    if (pixels.isNull() || pixels.bytesPerLine() != row)
         return {};
-    const qsizetype row = pixels.bytesPerLine();
     uchar* const first = pixels.bits();
     std::atomic<bool> whole = true;
     sideBySide(bands, need, [&](int band) {
@@ -339,15 +407,19 @@ QImage unpack(QByteArrayView bytes, const QByteArray& digest, QSize size, Need n
                                                                                          &ZSTD_freeDCtx);
         const int rows = std::min(rowsToBand, size.height() - band * rowsToBand);
         const auto expected = static_cast<std::size_t>(row * rows);
-        const QByteArrayView frame = frames[band];
-        const bool fits = unpacker && ZSTD_getFrameContentSize(frame.data(), frame.size()) == expected;
+        const QByteArrayView frame = piece(frames[band].first, frames[band].second, keptBuffer());
+        const bool fits = unpacker && frame.size() == frames[band].second &&
+                          ZSTD_getFrameContentSize(frame.data(), frame.size()) == expected;
         const std::size_t made = fits ? ZSTD_decompressDCtx(unpacker.get(), first + row * band * rowsToBand, expected,
                                                             frame.data(), frame.size())
                                       : 0;
         if (!fits || ZSTD_isError(made) || made != expected)
             whole = false;
+        trimKeptBuffer();
     });
     return whole ? pixels : QImage();
 }
+
+} // namespace
 
 } // namespace kestu::RasterFiles

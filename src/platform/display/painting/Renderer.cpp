@@ -1,5 +1,6 @@
 #include "platform/display/painting/Renderer.h"
 
+#include "platform/Numbers.h"
 #include "platform/display/Stage.h"
 #include "platform/display/painting/ImageSource.h"
 #include "platform/display/painting/Letters.h"
@@ -17,6 +18,10 @@ namespace {
 
 /// A frame is painted in tiles that stay in the processor's cache, and that are too low for Qt to spread over threads.
 constexpr int TileHeight = 64;
+
+/// The screens of the device's pixels that one raster may hold: the widest picture that a layout scrolls through, the
+/// world map, is 2.2 screens at 960 x 640, and a picture larger than this is stretched from a smaller raster.
+constexpr double MostRasterScreens = 3;
 
 /// Less than this is painted on one thread, since waking others would cost more than they save.
 constexpr qsizetype MinSharedArea = 200'000;
@@ -66,8 +71,10 @@ QImage* sharedPixels(QPainter& painter) {
 double Renderer::fitStage(QSize device) {
     const Size logical = stage().size();
     const double scale = std::min(device.width() / logical.width, device.height() / logical.height);
-    if (logical.width > 0 && logical.height > 0)
+    if (logical.width > 0 && logical.height > 0) {
         stage().setDeviceScale(scale);
+        setRasterLimit(cut64(MostRasterScreens * logical.width * logical.height * scale * scale));
+    }
     return scale;
 }
 
