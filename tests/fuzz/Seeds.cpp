@@ -243,7 +243,9 @@ void keepLargeLogin() {
 void keepLongLines() {
     const QString letters(LongLine, u'a');
     const QString words = QString::fromLatin1(repeated("ab ", LongLine));
-    const QString chinese(LongLine, u'好');
+    // A text on the wire has at most 65,535 bytes, and these take three each.
+    const QString chinese(LongLine / 3, u'好');
+    keep("markup", QString(LongLine, u'好').toUtf8());
     QByteArray stream;
     for (const QString& line : {letters, words, chinese}) {
         const QByteArray chat =
@@ -288,12 +290,17 @@ void keepLargeReply(const QByteArray& reply) {
         return fields;
     };
     keep("portal", QJsonDocument(grown(document.object(), grown)).toJson(QJsonDocument::Compact));
+    // And its longest text as long as a line of chat may be.
     QJsonObject fields = document.object();
+    auto longest = fields.end();
     for (auto field = fields.begin(); field != fields.end(); ++field) {
-        if (field->isString())
-            *field = QString(static_cast<qsizetype>(LongLine / std::max<qsizetype>(fields.size(), 1)), u'告');
+        if (field->isString() && (longest == fields.end() || field->toString().size() > longest->toString().size()))
+            longest = field;
     }
-    keep("portal", QJsonDocument(fields).toJson(QJsonDocument::Compact));
+    if (longest != fields.end()) {
+        *longest = QString(LongLine, u'a');
+        keep("portal", QJsonDocument(fields).toJson(QJsonDocument::Compact));
+    }
 }
 
 /// A table with its rows repeated under keys of their own, as long as fits.
@@ -311,9 +318,10 @@ void keepLargeTable(const QString& name, const QByteArray& table) {
         }
         longer = QJsonDocument(rows).toJson(QJsonDocument::Compact);
     } else if (document.isObject()) {
+        const QJsonObject once = document.object();
         QJsonObject rows;
         for (qsizetype time = 0; time < times; ++time) {
-            for (auto row = document.object().begin(); row != document.object().end(); ++row)
+            for (auto row = once.begin(); row != once.end(); ++row)
                 rows.insert(time == 0 ? row.key() : concat(row.key(), time), row.value());
         }
         longer = QJsonDocument(rows).toJson(QJsonDocument::Compact);
@@ -322,14 +330,14 @@ void keepLargeTable(const QString& name, const QByteArray& table) {
         keep("tables", name.toUtf8() + "\n" + longer);
 }
 
-/// A sheet of `side` x `side` pixels of one colour, cut into square frames of `frame` pixels.
-QByteArray plainSheet(int side, int frame) {
+/// A sheet of `side` x `side` pixels of one colour, of which `shown` x `shown` are cut into square frames of `frame`.
+QByteArray plainSheet(int side, int shown, int frame) {
     QImage picture(side, side, QImage::Format_Indexed8);
     picture.setColorTable({qRgba(200, 40, 40, 255)});
     picture.fill(0);
     QByteArray list = "<TextureAtlas>";
-    for (int y = 0, name = 0; y + frame <= side; y += frame) {
-        for (int x = 0; x + frame <= side; x += frame, ++name)
+    for (int y = 0, name = 0; y + frame <= shown; y += frame) {
+        for (int x = 0; x + frame <= shown; x += frame, ++name)
             list += concat("<SubTexture name=\"", name, "\" x=\"", x, "\" y=\"", y, "\" width=\"", frame,
                            "\" height=\"", frame, "\"/>")
                         .toUtf8();
@@ -349,8 +357,8 @@ QByteArray largeDrawing(int side) {
 void keepLargePictures() {
     keep("layout", largeDrawing(2048));
     keep("layout", largeDrawing(16000));
-    keep("sheet", plainSheet(2048, 256));
-    keep("sheet", plainSheet(8192, 16));
+    keep("sheet", plainSheet(2048, 2048, 256));
+    keep("sheet", plainSheet(8192, 64, 64));
 }
 
 QByteArray decoded(const QString& path) {
