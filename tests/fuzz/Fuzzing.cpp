@@ -30,15 +30,16 @@ namespace {
 constexpr std::size_t MiB = 1024 * 1024;
 constexpr std::size_t HeapPerByte = 64;
 
-// How much slower this build runs the client than the release build does: under the address and undefined-behaviour
-// sanitizers and libFuzzer's instrumentation, a login of 100,000 items and a fight of 1 MiB took 7 to 8 times as long.
+// How much slower this build runs the client than the release build does, at most: under the address and
+// undefined-behaviour sanitizers and libFuzzer's instrumentation, a login of 100,000 items took 7 to 8 times as long,
+// and a fight of 1 MiB of rounds twice as long (103 to 113 ms of the thread's time, against a turn of 54 ms).
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define KESTU_FUZZ_SANITIZED
 #endif
 #endif
 #ifdef KESTU_FUZZ_SANITIZED
-constexpr std::int64_t Slowdown = 10;
+constexpr std::int64_t Slowdown = 8;
 #else
 constexpr std::int64_t Slowdown = 1;
 #endif

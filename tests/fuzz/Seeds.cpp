@@ -330,11 +330,11 @@ void keepLargeTable(const QString& name, const QByteArray& table) {
         keep("tables", name.toUtf8() + "\n" + longer);
 }
 
-/// A sheet of `side` x `side` pixels of one colour, of which `shown` x `shown` are cut into square frames of `frame`.
+/// A sheet of `side` x `side` pixels of one colour in full colour, of which `shown` x `shown` are cut into square
+/// frames of `frame`.
 QByteArray plainSheet(int side, int shown, int frame) {
-    QImage picture(side, side, QImage::Format_Indexed8);
-    picture.setColorTable({qRgba(200, 40, 40, 255)});
-    picture.fill(0);
+    QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(qRgba(200, 40, 40, 255));
     QByteArray list = "<TextureAtlas>";
     for (int y = 0, name = 0; y + frame <= shown; y += frame) {
         for (int x = 0; x + frame <= shown; x += frame, ++name)
