@@ -11,6 +11,9 @@ using GoalRules::Standing;
 constexpr int Unranked = 99'999;
 constexpr int FormationLines = 5;
 
+/// The use level from which a piece of equipment counts for "珠光宝气", as its description says.
+constexpr int FineEquipmentLevel = 20;
+
 /// The values of the column `counts` that add up deeds.
 const std::map<QString, std::vector<Deed>> CountedDeeds = {
     {"stageWins", {Deed::WonStage, Deed::WonEliteStage, Deed::WonHangUpFight}},
@@ -48,7 +51,7 @@ std::map<QString, std::int64_t> holdingsOf(const Player& player) {
             raise("petLevel", sizeOf(item.rein_att) + 1);
         } else if (ItemType::isEquipment(row["djlx"].number())) {
             held["worn"] += item.stat != 0;
-            held["fineEquipment"] += row["sydj"].number() >= 20;
+            held["fineEquipment"] += row["sydj"].number() >= FineEquipmentLevel;
             raise("bestStrengthening", sizeOf(item.rein_att));
         }
     }

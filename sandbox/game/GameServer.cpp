@@ -62,6 +62,11 @@ public:
              [this] { _server._connections.remove_if([this](const Connection& each) { return &each == this; }); }});
     }
 
+    void answerHeld() {
+        for (const QByteArray& payload : std::exchange(_waiting, {}))
+            EventLoop::getInstance().turn([&] { answer(payload); });
+    }
+
 private:
     void read() {
         const QByteArray bytes = _socket.readAll();
@@ -85,6 +90,13 @@ private:
         _server.requested.dispatch(payload);
         if (_server.ignored.contains(packetType(payload)))
             return;
+        // A server answers in order, so what comes after a held request waits behind it.
+        if (_server.held.contains(packetType(payload)) || !_waiting.empty())
+            return _waiting.push_back(payload);
+        answer(payload);
+    }
+
+    void answer(const QByteArray& payload) {
         _server._unsaved = true;
         try {
             if (_entered)
@@ -167,6 +179,7 @@ private:
     Player* _player = nullptr;
     bool _entered = false;
     bool _closed = false;
+    std::vector<QByteArray> _waiting;
 };
 
 GameServer::GameServer(Options options, const Accounts& accounts)
@@ -214,6 +227,12 @@ void GameServer::pushBody(const QByteArray& body) {
 void GameServer::pushBytes(const QByteArray& bytes) {
     for (Connection& connection : _connections)
         connection.write(bytes);
+}
+
+void GameServer::answerHeld() {
+    held.clear();
+    for (Connection& connection : _connections)
+        connection.answerHeld();
 }
 
 void GameServer::accept() {

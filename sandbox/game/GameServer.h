@@ -53,6 +53,13 @@ public:
     /// The types of the requests that get no answer.
     std::set<int> ignored;
 
+    /// The types of the requests that wait for their answer, as on a slow server, until `answerHeld`; every request
+    /// after one of them waits behind it.
+    std::set<int> held;
+
+    /// Answers the requests that have waited, in the order in which they came, and holds none from then on.
+    void answerHeld();
+
     /// Each payload that passed the digest check.
     Signal<QByteArray> requested;
 

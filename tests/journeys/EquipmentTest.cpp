@@ -280,6 +280,21 @@ TEST(Strengthening, AddsRowsAndRollsBackAllButTheLockedOnes) {
     EXPECT_EQ(game.text("txt_luck"), "51000");
 }
 
+TEST(Strengthening, AtItsCapOneKeyAnswersThatThereIsNoMoreAndSendsNothing) {
+    Game game = Game::loggedIn();
+    const int sword = give(game, FineSword, {50, 50, 50, 50, 50, 50});
+    openStrengthening(game, sword);
+    EXPECT_EQ(game.text("t_explian0"), "装备已经强化至上限！");
+    EXPECT_EQ(game.frame("reinforcement/btn_rein"), 3);
+    EXPECT_EQ(game.frame("btn_all_rein"), 1);
+
+    game.clearSent();
+    game.tap("btn_all_rein");
+    EXPECT_EQ(game.toast(), "当前装备以强化至上限");
+    EXPECT_EQ(game.frame("btn_all_rein"), 3);
+    EXPECT_TRUE(game.sent().isEmpty());
+}
+
 TEST(Equipment, TeachesEquippingAndStrengthening) {
     Game game = Game::loggedIn("demo", dropGear);
     const int sword = give(game, Item::TutorialLoot);

@@ -21,13 +21,20 @@ void openByMenu(Game& game) {
     game.tap("menu/b_target");
 }
 
-/// Scrolls down until a goal is in sight, and presses its go button.
-void goBy(Game& game, const QString& goal) {
+/// Scrolls down until a goal is in sight, and gives the path of its row.
+QString rowOf(Game& game, const QString& goal) {
     while (!game.findText(goal, "target/page1") && game.has("target/mc_down"))
         game.drag("target/page1/clauses3", {0, -250});
     const Ref<TextField> name = game.findText(goal, "target/page1");
-    ASSERT_TRUE(name) << goal.toStdString();
-    game.tap(concat("target/page1/", name->parent()->name(), "/btn_go"));
+    EXPECT_TRUE(name) << goal.toStdString();
+    return name ? concat("target/page1/", name->parent()->name()) : QString();
+}
+
+/// Scrolls down until a goal is in sight, and presses its go button.
+void goBy(Game& game, const QString& goal) {
+    const QString row = rowOf(game, goal);
+    ASSERT_FALSE(row.isEmpty());
+    game.tap(row + "/btn_go");
     game.wait(1000);
 }
 
@@ -70,6 +77,57 @@ TEST(Goals, AClaimPaysAndMovesTheGoalOnUntilANewDay) {
     EXPECT_THAT(game.text("page1/clauses2"), testing::AllOf(HasText("劫富济贫"), HasText("进度(0/2)")));
 }
 
+TEST(Goals, TheGearAchievementCountsThePiecesOfItsLevelThatThePlayerOwns) {
+    constexpr int FineHat = 201'020'023;  // of use level 20
+    constexpr int PlainHat = 201'010'023; // of use level 10
+    Game game = Game::loggedIn("demo", [](Player& demo) {
+        const ConfigTables& tables = demo.world().tables();
+        std::erase_if(demo.items, [&](const auto& entry) {
+            return ItemType::isEquipment(tables.getItem(entry.second.tpl)["djlx"].number());
+        });
+        for (const int hat : {FineHat, FineHat, FineHat, PlainHat, PlainHat, PlainHat})
+            demo.grant(hat);
+    });
+    const auto expectRow = [&](const QString& explained, const QString& progress, bool claimable) {
+        game.open(inject<TargetSignalBus>().doOpen);
+        game.tap("btn_achievement");
+        const QString row = rowOf(game, "珠光宝气");
+        EXPECT_EQ(game.text(row + "/txt_explain"), explained);
+        EXPECT_EQ(game.text(row + "/txt_num"), progress);
+        EXPECT_EQ(game.has(row + "/btn_get"), claimable) << progress.toStdString();
+        if (claimable)
+            game.tap(row + "/btn_get");
+        game.tap("target/btn_close");
+    };
+    expectRow("拥有5件20级以上的装备", "进度(3/5)", false);
+    game.act([&] {
+        for (int pieces = 0; pieces < 2; ++pieces)
+            game.player().grant(FineHat);
+    });
+    expectRow("拥有5件20级以上的装备", "进度(5/5)", true);
+    expectRow("拥有15件20级以上的装备", "进度(5/15)", false);
+}
+
+TEST(Goals, AClaimThatReordersTheListTakesNoTapUntilTheListHasSettled) {
+    Game game = Game::loggedIn("demo", [](Player& demo) { demo.farm = {}; });
+    game.player().did(Deed::Plundered, 2);
+    game.player().did(Deed::FoughtInArena, 3);
+    game.open(inject<TargetSignalBus>().doOpen);
+    const QString first = topGoal(game);
+    const auto claims = [&] {
+        return std::ranges::count(game.sent<SocketSend32>(), SocketSend32::Claim, &SocketSend32::lx);
+    };
+
+    // Answered before the finger comes down again, the claim has put the next claimable goal under it.
+    game.tap("page1/clauses0/btn_get");
+    ASSERT_NE(topGoal(game), first);
+    game.tap("page1/clauses0/btn_get");
+    EXPECT_EQ(claims(), 1);
+    game.wait(Stage::DoubleClickInterval);
+    game.tap("page1/clauses0/btn_get");
+    EXPECT_EQ(claims(), 2);
+}
+
 TEST(Goals, TasksScrollByWholeRowsAndAGateNamesItsLevel) {
     Game game = Game::loggedIn("new", {.arrange = [](sandbox::Sandbox& box) { box.addPlayer("new", "新人", 7); }});
     game.open(inject<TargetSignalBus>().doOpen);
@@ -102,8 +160,10 @@ TEST(Goals, TheTasksAreTheWayToThePetsAndTheRealms) {
     game.tap("btn_task");
 
     // A reward that waits takes the go button's place.
-    while (game.has("page1/clauses0/btn_get"))
+    while (game.has("page1/clauses0/btn_get")) {
         game.tap("page1/clauses0/btn_get");
+        game.wait(Stage::DoubleClickInterval);
+    }
 
     goBy(game, "灵宠相伴");
     game.tap("pet/b_close");

@@ -204,6 +204,7 @@ TEST(Partners, FeedingGivesTheLevelPreviewedAndNeverPassesTheTeams) {
                             {partnerOf(game, Shrimp).id}};
     openScreen(game);
     game.tapText("升  级", "card_0");
+    EXPECT_EQ(game.text("txt_last"), game.text("txt_now")) << "nothing chosen changes nothing";
 
     game.tap("L_list/row_1");
     EXPECT_EQ(game.toast(), "伙伴等级将要超过队伍等级，无法选中");
@@ -221,6 +222,7 @@ TEST(Partners, FeedingGivesTheLevelPreviewedAndNeverPassesTheTeams) {
     game.wait(500);
     EXPECT_EQ(game.text("txt_exp"), "305/4065");
     EXPECT_EQ(game.text("txt_upLevel"), "10");
+    const QString previewed = game.text("txt_last");
     game.screenshot("partnerInfo-picked");
 
     game.takeSounds();
@@ -228,6 +230,7 @@ TEST(Partners, FeedingGivesTheLevelPreviewedAndNeverPassesTheTeams) {
     game.wait(400);
     EXPECT_THAT(game.sent(), ElementsAre(encode(meal)));
     EXPECT_EQ(game.text("txt_nowLevel"), "10");
+    EXPECT_EQ(game.text("txt_now"), previewed) << "the preview shows what the meal gives";
     EXPECT_THAT(game.takeSounds(), Contains("shengji"));
     EXPECT_FALSE(game.has("L_list/row_1"));
     EXPECT_EQ(game.player().stackOf(Item::TutorialLoot)->stat, 0);

@@ -23,6 +23,27 @@ Ref<Popup> place(Container& owner, const char* layout, Args&&... args) {
 
 } // namespace
 
+void PopupCreater::askFor(const Callback<Callback<>>& answerer, const std::function<void()>& asking) {
+    const Callback<Callback<>> outer = std::exchange(_answerer, answerer);
+    struct Restore {
+        Callback<Callback<>>& answerer;
+        Callback<Callback<>> outer;
+        ~Restore() { answerer = outer; }
+    } restore{_answerer, outer};
+    asking();
+}
+
+template <class... Args>
+Callback<Args...> PopupCreater::answeredByAsker(Callback<Args...> answer) {
+    if (!_answerer)
+        return answer;
+    return {&_forever, [answer = std::move(answer), answerer = _answerer](const Args&... args) {
+                Scope answering;
+                const Callback<> given{&answering, [&] { answer(args...); }};
+                answerer ? answerer(given) : given();
+            }};
+}
+
 void PopupCreater::setOwner(Container& owner) {
     _owner = refTo(owner);
     _infoMan = owner.own<PopupInfoManager>(owner);
@@ -51,7 +72,7 @@ void PopupCreater::pic_window(const QString& content) {
 
 void PopupCreater::alert(const QString& title, const QString& content, Callback<> callback, const QString& btn_name) {
     if (_owner)
-        place<PopupAlertView>(*_owner, "popup_with_button", title, content, callback,
+        place<PopupAlertView>(*_owner, "popup_with_button", title, content, answeredByAsker(std::move(callback)),
                               btn_name.isEmpty() ? config().getLang("POPUP_OK") : btn_name);
 }
 
@@ -67,7 +88,7 @@ bool PopupCreater::confirm(const QString& title, const QString& content, Callbac
     }
     const QStringList captions =
         btn_names.isEmpty() ? QStringList{config().getLang("POPUP_OK"), config().getLang("POPUP_CANCEL")} : btn_names;
-    const auto answered = [this, callback](int button) {
+    const auto answered = [this, callback = answeredByAsker(std::move(callback))](int button) {
         if (button == Ok)
             confirming.dispatch();
         callback(button);
@@ -87,7 +108,7 @@ bool PopupCreater::ask(const QString& title, const QString& content, Callback<> 
 
 void PopupCreater::buy(const Purchase& purchase, Callback<int, int> callback) {
     if (_owner)
-        place<PopupBuyView>(*_owner, "popup_buy", purchase, std::move(callback));
+        place<PopupBuyView>(*_owner, "popup_buy", purchase, answeredByAsker(std::move(callback)));
 }
 
 std::optional<PopupCreater::FirstButton> PopupCreater::firstButton() const {

@@ -79,11 +79,22 @@ public:
     /// A confirmation's first button was pressed, and its callback is about to run.
     Signal<> confirming;
 
+    /// Runs `asking`, and later hands each answer to a question that it opened, alerts and quantity pickers too, to
+    /// `answerer`, which runs it as the asker's own: so a spot that holds for the server's answer sees what its popup
+    /// sends. An answerer that is gone leaves the answers to run by themselves.
+    void askFor(const Callback<Callback<>>& answerer, const std::function<void()>& asking);
+
 private:
     friend Singleton;
     PopupCreater() = default;
 
     void showInfo(const QString& content);
+
+    /// Gives the answer to whoever was asking when the question opened.
+    template <class... Args>
+    Callback<Args...> answeredByAsker(Callback<Args...> answer);
+
+    Callback<Callback<>> _answerer;
 
     Ref<Container> _owner;
     Ref<PopupInfoManager> _infoMan;

@@ -22,7 +22,7 @@ void ArenaView::prepare() {
     addButton(this, _ui->clip("btn_ranking"), signals.openLearderboard.relay(this));
     addButton(this, _ui->clip("btn_exchange"), signals.openExchange.relay(this));
     addButton(this, _ui->clip("btn_award"), signals.openRward.relay(this));
-    addButton(this, _ui->clip("num/btn_add"), signals.addChallenge.relay(this));
+    addButton(this, _ui->clip("num/btn_add"), _presses.guard(this, signals.addChallenge.relay(this)));
     addButton(this, _ui->clip("btn_report"), [this] {
         signals.openReport.dispatch();
         signals.closeView.dispatch();

@@ -2,6 +2,7 @@
 
 #include "core/ZDBaseView.h"
 #include "gameModule/views/arena/ArenaViewSignalBus.h"
+#include "gameModule/views/common/AnswerHold.h"
 
 namespace kestu {
 
@@ -24,6 +25,9 @@ public:
     ArenaViewSignalBus signals;
 
 private:
+    /// A challenge is bought or used from a question.
+    AnswerHold _presses;
+
     void prepare() override;
 
     Ref<ArenaViewBottom> _bottom;

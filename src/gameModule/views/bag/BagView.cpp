@@ -38,7 +38,7 @@ void BagView::prepare() {
         guide().removeGuide2();
         setMode(Mode::All);
     });
-    addButton(this, _ui->clip("btn_add"), &BagView::offerExtension);
+    addButton(this, _ui->clip("btn_add"), _presses.guard(this, &BagView::offerExtension));
     addButton(this, _ui->clip("btn_help"), signals.openHelp.relay(this));
     addButton(this, _ui->clip("btn_close"), &BagView::close);
 

@@ -3,6 +3,7 @@
 #include "core/ZDBaseView.h"
 #include "gameModule/views/bag/BagStock.h"
 #include "gameModule/views/bag/BagViewSignalBus.h"
+#include "gameModule/views/common/AnswerHold.h"
 
 namespace kestu {
 
@@ -32,6 +33,9 @@ public:
     BagViewSignalBus signals;
 
 private:
+    /// The weight extension is bought or used from a question.
+    AnswerHold _presses;
+
     void prepare() override;
 
     void showTab(BagTab type);

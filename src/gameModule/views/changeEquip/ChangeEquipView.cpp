@@ -36,7 +36,7 @@ void ChangeEquipView::prepare() {
     _strengthen = addButton(this, _ui->clip("btn_strengthen"), &ChangeEquipView::strengthen);
     _discharge = addButton(this, _ui->clip("btn_discharge"), _wearing.guard(this, &ChangeEquipView::toggleSelected));
     _equip = addButton(this, _ui->clip("btn_equip"), _wearing.guard(this, &ChangeEquipView::equip));
-    _resolve = addButton(this, _ui->clip("btn_resolve"), &ChangeEquipView::resolve);
+    _resolve = addButton(this, _ui->clip("btn_resolve"), _resolving.guard(this, &ChangeEquipView::resolve));
     addButton(this, _ui->clip("btn_all_equip"), &ChangeEquipView::allEquip);
     addButton(this, _ui->clip("btn_help"), signals.doOpenHelpView.relay(this));
     addButton(this, _ui->clip("btn_back"), &ChangeEquipView::back);

@@ -76,6 +76,7 @@ private:
 
     /// Putting on and taking off stand on one spot, and each undoes the other.
     AnswerHold _wearing{Stage::DoubleClickInterval};
+    AnswerHold _resolving;
 
     /// In the order in which a one-key run visits them.
     std::vector<Slot> _slots;

@@ -1,6 +1,7 @@
 #include "gameModule/views/common/AnswerHold.h"
 
 #include "commonModule/signals/SocketSignalBus.h"
+#include "commonModule/views/PopupCreater.h"
 #include "libs/services/ZDSocketService.h"
 #include "platform/mvc/Injector.h"
 
@@ -9,9 +10,13 @@ namespace kestu {
 void AnswerHold::press(const Callback<>& action) {
     if (_held || (_sentAt && getTimer() - *_sentAt < _settling))
         return;
+    follow(action);
+}
+
+void AnswerHold::follow(const Callback<>& action) {
     Scope pressing;
     ZDSocketService::getInstance().sent.add({&pressing, [this] { hold(); }});
-    action();
+    popups().askFor({this, &AnswerHold::follow}, [&] { action(); });
 }
 
 void AnswerHold::hold() {
@@ -23,6 +28,7 @@ void AnswerHold::hold() {
     auto& socket = inject<SocketSignalBus>();
     socket.whenDisconnected.add({&_answer, answered});
     socket.whenSocketError.add({&_answer, answered});
+    callLater(AnswerTimeout, {&_answer, answered});
 }
 
 void AnswerHold::release() {

@@ -2,6 +2,7 @@
 
 #include "commonModule/helpers/AssetPathHelper.h"
 #include "commonModule/views/PopupCreater.h"
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/common/ItemTexts.h"
 #include "gameModule/views/common/KeyItem.h"
 #include "gameModule/views/common/PictureSlot.h"
@@ -36,7 +37,8 @@ class ExchangeViewItem : public Object {
 public:
     ExchangeViewItem(Ref<Clip> cell, ExchangeViewSignalBus& signals)
         : _cell(std::move(cell)), _icon(_cell->clip("frame/icon")->add<PictureSlot>()) {
-        addButton(this, _cell->clip("btn_dh"), [this, &signals] { popups().buy(_purchase, signals.buy.relay(this)); });
+        addButton(this, _cell->clip("btn_dh"),
+                  _purchases.guard(this, [this, &signals] { popups().buy(_purchase, signals.buy.relay(this)); }));
     }
 
     void setData(int tpl) {
@@ -49,6 +51,7 @@ public:
     }
 
 private:
+    AnswerHold _purchases;
     Ref<Clip> _cell;
     Ref<PictureSlot> _icon;
     Purchase _purchase;

@@ -2,6 +2,7 @@
 
 #include "commonModule/models/packets/ItemPackets.h"
 #include "gameModule/models/ItemVO.h"
+#include "gameModule/views/common/AnswerHold.h"
 #include "platform/display/Clip.h"
 
 namespace kestu {
@@ -47,6 +48,8 @@ protected:
     /// Uses one of an item, or offers to buy and use one if the bag has none.
     void useOrBuy(const ItemMap* bag, int tpl);
 
+    /// For the buttons that use, buy or exchange.
+    AnswerHold _presses;
     Ref<Clip> _ui;
     GameInfoViewSignalbus& _signals;
 };

@@ -41,7 +41,7 @@ Hook_JC::Hook_JC(Ref<Clip> clip, GameInfoViewSignalbus& signals) : GameInfoPanel
         slotCell(slot)->clip("mc_icon/mc_img")->gotoAndStop(slot + 1);
     }
     for (int index = 0; index < OfferCells; ++index) {
-        addButton(this, offerCell(index)->clip("btn_open"), [this, index] { takeOffer(index); });
+        addButton(this, offerCell(index)->clip("btn_open"), _presses.guard(this, [this, index] { takeOffer(index); }));
         _icons.push_back(offerCell(index)->clip("img")->add<PictureSlot>());
     }
 }

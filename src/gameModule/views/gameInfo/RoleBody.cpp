@@ -57,8 +57,8 @@ RoleBody::RoleBody(Ref<Clip> clip, GameInfoViewSignalbus& signals) : GameInfoPan
     _pages->showArrows(_ui->node("btn_pre"), _ui->node("btn_next"));
     _pages->turned.add({this, &RoleBody::fillPages});
 
-    addButton(this, _ui->clip("btn_kq"), &RoleBody::useOrExchange);
-    addButton(this, _ui->clip("btn_add"), &RoleBody::buyBeads);
+    addButton(this, _ui->clip("btn_kq"), _presses.guard(this, &RoleBody::useOrExchange));
+    addButton(this, _ui->clip("btn_add"), _presses.guard(this, &RoleBody::buyBeads));
     showOwnership(true);
 }
 

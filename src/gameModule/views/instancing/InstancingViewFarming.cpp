@@ -116,7 +116,7 @@ InstancingViewFarming::InstancingViewFarming(Ref<Clip> clip, InstancingViewSigna
     own<MCButton>(_ui->clip("b_close"), signals.close.relay(this));
     own<MCButton>(_ui->clip("b_help"), signals.help.relay(this));
     addButton(this, _ui->clip("b_back"), [this] { _ui->hide(); });
-    addButton(this, _ui->clip("b_clear"), [this] { _signals.clear.dispatch(_stage); });
+    addButton(this, _ui->clip("b_clear"), _presses.guard(this, [this] { _signals.clear.dispatch(_stage); }));
     _ui->hide();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commonModule/models/packets/DungeonPackets.h"
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/instancing/InstancingDynamicResources.h"
 #include "gameModule/views/instancing/InstancingViewSignalBus.h"
 #include "platform/display/Clip.h"
@@ -68,6 +69,8 @@ public:
 private:
     void showCooldown(int seconds);
 
+    /// Clearing the cooldown uses or buys a token.
+    AnswerHold _presses;
     Ref<Clip> _ui;
     InstancingViewSignalBus& _signals;
     Ref<InstancingFarmingLayer> _layer;

@@ -35,13 +35,13 @@ void PlunderView::prepare() {
     GameUtils::centerIt(*_ui->clip("size"));
     _target = own<PlunderTarget>(_ui, signals);
 
-    addButton(this, _ui->clip("btn_search"), &PlunderView::tapSearch);
+    addButton(this, _ui->clip("btn_search"), _presses.guard(this, &PlunderView::tapSearch));
     addButton(this, _ui->clip("info_panel/btn_beginPlunder"), &PlunderView::tapBegin);
-    addButton(this, _ui->clip("mc_top/btn_addtime"), &PlunderView::offerShield);
-    addButton(this, _ui->clip("mc_top/btn_timeoff"), [this] {
+    addButton(this, _ui->clip("mc_top/btn_addtime"), _presses.guard(this, &PlunderView::offerShield));
+    addButton(this, _ui->clip("mc_top/btn_timeoff"), _presses.guard(this, [this] {
         if (coolingDown())
             offerToEndCooldown();
-    });
+    }));
     addButton(this, _ui->clip("btn_out"), signals.doClose.relay(this));
     addButton(this, _ui->clip("btn_help"), signals.openHelp.relay(this));
     addButton(this, _ui->clip("btn_rank"), signals.openRank.relay(this));

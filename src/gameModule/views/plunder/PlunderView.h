@@ -2,6 +2,7 @@
 
 #include "core/ZDBaseView.h"
 #include "gameModule/models/PlunderModel.h"
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/plunder/PlunderViewSignalBus.h"
 
 namespace kestu {
@@ -22,6 +23,9 @@ public:
     PlunderViewSignalBus signals;
 
 private:
+    /// A search and the offers of a pass and a shield spend.
+    AnswerHold _presses;
+
     void prepare() override;
     bool coolingDown() const { return _status && _status->state == 1; }
     void askForStatus() { signals.viewPrepare.dispatch(); }

@@ -77,7 +77,7 @@ void ReinforcementView::prepare() {
     _allRein =
         addButton(this, _reinView->clip("btn_all_rein"), _presses.guard(this, &ReinforcementView::strengthenAll));
     _return = addButton(this, _reinView->clip("btn_return"), _presses.guard(this, &ReinforcementView::rollBack));
-    addButton(this, _reinView->clip("b_up"), &ReinforcementView::bless);
+    addButton(this, _reinView->clip("b_up"), _presses.guard(this, &ReinforcementView::bless));
     addButton(this, _ui->clip("btn_help"), signals.doOpenHelpView.relay(this));
     addButton(this, _ui->clip("btn_close"), signals.closeBagView.relay(this));
 }

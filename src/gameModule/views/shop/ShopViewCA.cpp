@@ -4,6 +4,7 @@
 #include "gameModule/models/ItemIds.h"
 #include "gameModule/models/PlayerModel.h"
 #include "gameModule/models/ShopModel.h"
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/common/Countdown.h"
 #include "gameModule/views/common/Dragging.h"
 #include "gameModule/views/common/FormerPrice.h"
@@ -65,7 +66,7 @@ public:
           _formerPrice(*_cell, "txt_0", StrikeColor),
           _countdown(own<Countdown>(Callback<int>{this, &ShopViewItem::showTimeLeft})) {
         _cell->click.add({this, [this] { _signals.selectShop.dispatch(_purchase.id); }});
-        addButton(this, _cell->clip("btn_buy"), &ShopViewItem::buy);
+        addButton(this, _cell->clip("btn_buy"), _purchases.guard(this, &ShopViewItem::buy));
     }
 
     void setData(const ShopViewCA::Offer& offer, int level) {
@@ -103,6 +104,8 @@ public:
     void setCurrYb(std::int64_t amount) { _currYb = amount; }
 
 private:
+    AnswerHold _purchases;
+
     void showIf(bool shown, std::initializer_list<const char*> children) {
         for (const char* child : children)
             _cell->node(child)->setVisible(shown);

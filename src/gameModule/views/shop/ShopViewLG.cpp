@@ -75,7 +75,7 @@ ShopViewLG::ShopViewLG(Ref<Clip> view, ShopViewSignalBus& signals)
         _signals.huan.dispatch(_selectNum);
     }));
     _draw = addButton(this, _view->clip("btn_chou"), _presses.guard(this, &ShopViewLG::draw));
-    addButton(this, _view->clip("btn_add"), &ShopViewLG::btnAdd);
+    addButton(this, _view->clip("btn_add"), _presses.guard(this, &ShopViewLG::btnAdd));
     _view->hide();
 }
 

@@ -86,7 +86,7 @@ void SkillView::onDispose() {
 }
 
 void SkillView::addButtons() {
-    _upButton = addButton(this, _ui->clip("btn_up"), &SkillView::skillUp);
+    _upButton = addButton(this, _ui->clip("btn_up"), _presses.guard(this, &SkillView::skillUp));
     _drawButton = addButton(this, _ui->clip("b_xl"), _presses.guard(this, &SkillView::readyLottery));
     _awakenButton =
         addButton(this, _ui->clip("b_awaken"), _presses.guard(this, [this] { draw(_partner->id, AwakenSlot); }));

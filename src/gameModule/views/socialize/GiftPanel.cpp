@@ -25,7 +25,7 @@ GiftPanel::GiftPanel(Ref<Clip> ui, SocializeViewSignalBus& signals) : _ui(std::m
         offer->clip("item/con")->add<PictureSlot>()->loadIcon("item", FlowerIcon);
         _offers.push_back(addButton(this, offer->clip("btn_zs"), _presses.guard(this, [this, count] { give(count); })));
     }
-    addButton(this, _ui->clip("btn_add"), &GiftPanel::buyFlowers);
+    addButton(this, _ui->clip("btn_add"), _presses.guard(this, &GiftPanel::buyFlowers));
     addButton(this, _ui->clip("btn_close"), [this] { _ui->hide(); });
     signals.songhua.add({this, &GiftPanel::open});
     _ui->hide();

@@ -1,7 +1,6 @@
 #include "gameModule/views/target/GoalList.h"
 
 #include "commonModule/services/OperateSoundPlay.h"
-#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/common/CellDragging.h"
 #include "gameModule/views/common/PictureSlot.h"
 #include "libs/utils/MCButton.h"
@@ -83,11 +82,12 @@ QString Goal::rewards() const {
     return lines;
 }
 
-/// One row of a list. Its button acts on whichever goal it shows.
+/// One row of a list. Its button acts on whichever goal it shows, through the list's hold.
 class GoalRow : public Object {
 public:
-    GoalRow(Ref<Clip> view, bool leadsOn, TargetViewSignalBus& signals)
-        : _view(std::move(view)), _icon(_view->clip("icon")->add<PictureSlot>()), _leadsOn(leadsOn), _signals(signals) {
+    GoalRow(Ref<Clip> view, bool leadsOn, TargetViewSignalBus& signals, AnswerHold& presses)
+        : _view(std::move(view)), _icon(_view->clip("icon")->add<PictureSlot>()), _leadsOn(leadsOn), _signals(signals),
+          _presses(presses) {
         showButton(NoButton);
     }
 
@@ -109,8 +109,6 @@ public:
     }
 
 private:
-    AnswerHold _presses;
-
     enum Frame { GoButton = 1, NoButton, ClaimButton, FinishedMark };
 
     /// A jump makes the frame's button anew.
@@ -122,7 +120,7 @@ private:
         if (_button)
             std::exchange(_button, {})->dispose();
         if (frame == GoButton)
-            _button = addButton(this, strip->clip("btn_go"), &GoalRow::go);
+            _button = addButton(this, strip->clip("btn_go"), _presses.guard(this, &GoalRow::go));
         else if (frame == ClaimButton)
             _button = addButton(this, strip->clip("btn_get"), _presses.guard(this, &GoalRow::claim));
     }
@@ -141,6 +139,7 @@ private:
     Ref<PictureSlot> _icon;
     bool _leadsOn;
     TargetViewSignalBus& _signals;
+    AnswerHold& _presses;
     Ref<MCButton> _button;
     Row _goal;
 };
@@ -150,7 +149,7 @@ GoalList::GoalList(Ref<Clip> panel, bool leadsOn, TargetViewSignalBus& signals)
     _strip->dragged.add({this, &GoalList::drag});
     for (int row = 0; row < Pages * PageAttainNum; ++row) {
         const QString path = concat("clausesList/page", row / PageAttainNum, "/clauses", row % PageAttainNum);
-        _rows.push_back(own<GoalRow>(_panel->clip(path), leadsOn, signals));
+        _rows.push_back(own<GoalRow>(_panel->clip(path), leadsOn, signals, _presses));
     }
     fill();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/target/TargetViewSignalBus.h"
 #include "platform/display/Clip.h"
 #include "utils/GoalRules.h"
@@ -37,6 +38,10 @@ private:
 
     Ref<Clip> _panel;
     Ref<RowStrip> _strip;
+
+    /// A claim reorders the list, so the next row moves under the finger: the rows take no tap until the answer has
+    /// come and the settling time of a double tap has passed.
+    AnswerHold _presses{Stage::DoubleClickInterval};
     std::vector<Ref<GoalRow>> _rows;
     std::vector<Goal> _goals;
 
