@@ -195,10 +195,13 @@ Input::Input(std::size_t size) {
 Input::~Input() {
     heap.inInput = false;
     const std::ptrdiff_t kept = heap.held - allowance.before;
-    if (kept > static_cast<std::ptrdiff_t>(allowance.kept) && !heap.found.exchange(true))
+    if (kept > static_cast<std::ptrdiff_t>(allowance.kept) && !heap.found.exchange(true)) {
+        // Where the most of what is held was allocated, which is where it grows.
+        __sanitizer_print_memory_profile(90, 12);
         fail(concat("after ", allowance.inputs, " inputs the client holds ", kept / MiB,
                     " MiB more heap than before the first, beyond the ", allowance.kept / MiB,
                     " MiB that the caches they fill may keep"));
+    }
 }
 
 std::int64_t eventBound() {
@@ -230,10 +233,11 @@ void fail(const QString& what) {
 
 // As the tests' harness, and with a smaller quarantine for freed blocks, whose 256 MiB would blur the resident size.
 // Freed memory goes back to the system, or a million small inputs would leave the allocator's free lists in the
-// resident size. The stacks that allocated and freed each block are kept 12 frames deep: the sanitizer keeps each
-// distinct stack for good, and 30 frames through a recursive reader make so many that a run of 13 minutes passed
-// its resident bound with 25 MB on the heap.
+// resident size. The stacks that allocated and freed each block are kept 3 frames deep: the sanitizer keeps each
+// distinct stack for good, and the frames it reads past a library built without frame pointers differ from call to
+// call, so that with 12 frames the portal target held 566 MB after 116,000 inputs and went on growing, and with 3
+// held 222 MB and stayed there. To see deeper stacks, run a finding with ASAN_OPTIONS=malloc_context_size=30.
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0:quarantine_size_mb=64:allocator_release_to_os_interval_ms=500:"
-           "malloc_context_size=12";
+           "malloc_context_size=3";
 }
