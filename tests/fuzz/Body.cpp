@@ -16,13 +16,14 @@ Game* game = nullptr;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::startOffscreen(argc, argv);
     game = new Game(Game::loggedIn("demo"));
-    fuzz::limit(argc, argv, {.longest = 1024 * 1024, .seconds = 10});
+    fuzz::limit(argc, argv, {.longest = 1024 * 1024, .fixedMiB = 64, .keptMiB = 256, .seconds = 3});
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return -1; // no frame carries an empty body
+    const fuzz::Input input(size);
     const QByteArray body = fuzz::bytesOf(data, size);
     fuzz::handle([&] { inject<IAppSocketParser>().parser(body); });
     game->wait(50);

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     ZDSocketService::getInstance()
         .setCallbackReciveData({peer, [](const QByteArray& body) { peer->bodies << body; }})
         .setCallbackDisconnected({peer, [] { peer->ended = true; }});
-    fuzz::limit(argc, argv, {.longest = 64 * 1024});
+    fuzz::limit(argc, argv, {.longest = 256 * 1024});
     return 0;
 }
 
@@ -69,6 +69,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return -1;
+    const fuzz::Input input(size);
     const std::size_t cuts = std::min<std::size_t>(data[0] % 8, size - 1);
     std::vector<std::size_t> pieces(data + 1, data + 1 + cuts);
     const QByteArray stream = fuzz::bytesOf(data + 1 + cuts, size - 1 - cuts);

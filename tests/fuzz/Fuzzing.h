@@ -9,20 +9,22 @@
 
 namespace kestu::fuzz {
 
-/// What a target may spend on one input of `longest` bytes: at most 64 bytes of peak heap for each byte, on top of what
-/// it holds before its first input and a fixed amount (the address sanitizer keeps 64 MiB of freed blocks aside, the
-/// renderer 64 MiB of rasters, and libFuzzer its corpus), and a second at most.
+/// What a target may spend. One input of n bytes may hold at most 64 n bytes of heap at once beyond what was held
+/// when it began, and a fixed amount; every event that handles it may keep the event loop busy for as long as a
+/// second is in the release build. Over a whole run, the heap that inputs leave behind may grow by what the caches
+/// they fill are allowed, and no more.
 struct Bounds {
     std::size_t longest;
 
-    /// Where an input is followed by the frames in which screens react to it, and which load and build layouts,
-    /// these may take longer; each event that handles the input itself still goes through `handle`.
-    int seconds = 1;
+    /// The fixed amount of heap on top of 64 bytes a byte, in MiB: what one small input may need, such as a picture
+    /// that it makes a screen decode.
+    std::size_t fixedMiB = 16;
 
-    /// The fixed amount, in MiB. The address sanitizer's own records grow with the number of inputs run, not with
-    /// their size, by some 30 MiB for every 100,000 small inputs, so a long run needs room for them. Content that holds
-    /// pictures fills the renderer's and the loaders' caches, and its corpus is large, so its targets need more.
-    std::size_t fixedMiB = 1024;
+    /// What the inputs of a whole run may leave held, in MiB: the budgets of the caches that they fill.
+    std::size_t keptMiB = 128;
+
+    /// How long one input may take, all its events and the frames after them, in seconds of the release build.
+    int seconds = 1;
 };
 
 /// Makes the process a client without a display, a sound card or real time, as the tests' harness does, and puts the
@@ -31,8 +33,21 @@ struct Bounds {
 void startOffscreen(int* argc, char*** argv);
 void limit(int* argc, char*** argv, Bounds bounds);
 
-/// Runs one event that handles untrusted bytes, which may keep the event loop busy for a second at most.
+/// Counts the heap from its start to its end as one input's, and stops the run with a finding the moment that heap
+/// passes the input's bound. Each target's `LLVMFuzzerTestOneInput` holds one for all it does.
+class Input {
+public:
+    explicit Input(std::size_t size);
+    ~Input();
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+};
+
+/// Runs one event that handles untrusted bytes, which may keep the event loop busy for a second of the release build.
 void handle(const std::function<void()>& event);
+
+/// The most that one event may keep the event loop busy in this build, in milliseconds.
+std::int64_t eventBound();
 
 /// Stops the run with a finding.
 [[noreturn]] void fail(const QString& what);

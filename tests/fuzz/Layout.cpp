@@ -20,18 +20,24 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::startOffscreen(argc, argv);
     stage().setSize({960, 640});
     display = new OffscreenDisplay({960, 640});
-    fuzz::limit(argc, argv, {.longest = 256 * 1024, .fixedMiB = 1536});
+    fuzz::limit(argc, argv, {.longest = 256 * 1024, .fixedMiB = 64, .keptMiB = 256});
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::Input input(size);
     Movie movie;
-    try {
-        movie = Movie::parse(fuzz::bytesOf(data, size), "fuzz");
-    } catch (const Error&) {
+    bool parsed = false;
+    fuzz::handle([&] {
+        try {
+            movie = Movie::parse(fuzz::bytesOf(data, size), "fuzz");
+            parsed = true;
+        } catch (const Error&) {
+        }
+    });
+    if (!parsed)
         return 0;
-    }
-    EventLoop::getInstance().turn([&] {
+    fuzz::handle([&] {
         const Ref<Clip> layout = movie.instantiate();
         stage().addChild(layout);
         display->refresh();

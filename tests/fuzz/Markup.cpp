@@ -22,16 +22,19 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     stage().setSize({960, 640});
     display = new OffscreenDisplay({960, 640});
     field = stage().add<TextField>(TextStyle{.wrap = true}, Size{400, 300});
-    fuzz::limit(argc, argv, {.longest = 64 * 1024});
+    fuzz::limit(argc, argv, {.longest = 256 * 1024});
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::Input input(size);
     const QString text = QString::fromUtf8(fuzz::bytesOf(data, size));
-    field->setHtml(text);
-    field->appendHtml(text.left(64));
-    static_cast<void>(field->textHeight() + field->numLines());
-    display->refresh();
+    fuzz::handle([&] {
+        field->setHtml(text);
+        field->appendHtml(text.left(64));
+        static_cast<void>(field->textHeight() + field->numLines());
+        display->refresh();
+    });
 
     const std::vector<TextRun> typed{{.text = text}};
     if (text.isEmpty() ? !parseMarkup(escapeMarkup(text)).empty() : parseMarkup(escapeMarkup(text)) != typed)

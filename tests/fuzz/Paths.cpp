@@ -51,6 +51,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::Input input(size);
     const QString name = QString::fromUtf8(fuzz::bytesOf(data, size));
     const QString root = storageFiles().root();
     for (const QString& path : pathsOf(name)) {

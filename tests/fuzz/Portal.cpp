@@ -43,8 +43,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::Input input(size);
     const QString text = QString::fromUtf8(fuzz::bytesOf(data, size));
-    if (const std::optional<PortalReply> reply = PortalReply::parse(text))
-        readAll(*reply, QJsonDocument::fromJson(text.toUtf8()).object(), 0);
+    fuzz::handle([&] {
+        if (const std::optional<PortalReply> reply = PortalReply::parse(text))
+            readAll(*reply, QJsonDocument::fromJson(text.toUtf8()).object(), 0);
+    });
     return 0;
 }

@@ -1,12 +1,24 @@
 // Writes the fuzz targets' first inputs from what the client really meets: the packets and portal replies of a
-// login against the sandbox, and the pack's layouts, sheets, tables and texts. Usage: kestu-fuzz-seeds FOLDER
+// login against the sandbox, and the pack's layouts, sheets, tables and texts; and for each target some inputs near
+// the longest it takes, since libFuzzer grows inputs slowly and a cost that grows faster than an input shows only in
+// a large one. Usage: kestu-fuzz-seeds FOLDER
+//
+// With --regressions FOLDER TARGETS, writes the kept regression inputs as the bytes that they stand for instead: a
+// file ending in .hex holds its bytes as hexadecimal digits, blanks and lines that begin with # aside, and any other
+// its bytes as they stand. With --hex FILE, prints a file in that form.
 
+#include "commonModule/models/ConfigModel.h"
+#include "commonModule/models/packets/CombatPackets.h"
+#include "commonModule/models/packets/SessionPackets.h"
+#include "commonModule/models/packets/SocialPackets.h"
 #include "commonModule/services/PlatformService.h"
 #include "fuzz/Fuzzing.h"
+#include "gameModule/models/ItemIds.h"
 #include "libs/helpers/ZDURLHelper.h"
 #include "libs/services/SocketFrames.h"
 #include "libs/services/ZDSocketService.h"
 #include "platform/display/PackedPixels.h"
+#include "sandbox/game/FightSides.h"
 #include "support/Game.h"
 #include "support/PacketSamples.h"
 
@@ -14,6 +26,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,13 +37,31 @@ using namespace kestu;
 
 namespace {
 
+// The longest input that each target takes.
+constexpr qsizetype LongestBody = 1024 * 1024;
 constexpr qsizetype LongestLayout = 256 * 1024;
-constexpr qsizetype LongestFrames = 64 * 1024;
+constexpr qsizetype LongestFrames = 256 * 1024;
+constexpr qsizetype LongestMarkup = 256 * 1024;
+constexpr qsizetype LongestTable = 256 * 1024;
+constexpr qsizetype LongestSheet = 768 * 1024;
+constexpr qsizetype LongestReply = 64 * 1024;
+constexpr qsizetype LongestPath = 4096;
+
 constexpr qsizetype LongestName = 64;
 constexpr int SheetsTaken = 4;
+constexpr int LargeSheetsTaken = 2;
 constexpr int NamesTaken = 400;
 
+// Large inputs: a line of chat as long as a careless server may pass on, a bag of 100,000 items, and the stage with
+// the longest fight.
+constexpr int LongLine = 60'000;
+constexpr int ManyItems = 100'000;
+constexpr int LongestStage = 701040500;
+
 QDir seeds;
+
+void keepLargeReply(const QByteArray& reply);
+void keepLargeTable(const QString& name, const QByteArray& table);
 
 /// Under the name libFuzzer would give it.
 void keep(const QString& target, const QByteArray& input) {
@@ -80,6 +111,7 @@ void keepReplies(Game& game) {
         return RequestCallbacks{.complete = {&scope,
                                              [&](const QString& reply) {
                                                  keep("portal", reply.toUtf8());
+                                                 keepLargeReply(reply.toUtf8());
                                                  --pending;
                                              }},
                                 .error = {&scope, [&] { --pending; }}};
@@ -107,14 +139,23 @@ void keepLayouts(const QString& pack) {
     }
 }
 
-/// The smallest sheets, their list of frames before their picture.
+/// The smallest sheets and the largest, their list of frames before their picture.
 void keepSheets(const QString& pack) {
     std::vector<std::pair<qsizetype, QString>> sheets;
     for (const QString& list : filesIn(pack + "/content/assets/textures", "*.xml"))
         sheets.emplace_back(QFileInfo(concat(list.chopped(4), ".", PackedPixels::Suffix)).size(), list.chopped(4));
     std::ranges::sort(sheets);
-    for (const auto& [size, sheet] : sheets | std::views::take(SheetsTaken))
+    const auto keepSheet = [](const QString& sheet) {
         keep("sheet", contentOf(sheet + ".xml") + "\n--\n" + contentOf(concat(sheet, ".", PackedPixels::Suffix)));
+    };
+    for (const auto& [size, sheet] : sheets | std::views::take(SheetsTaken))
+        keepSheet(sheet);
+    // And the largest that fit, whose pictures are the largest of the pack.
+    std::erase_if(sheets, [](const auto& sheet) {
+        return sheet.first + QFileInfo(sheet.second + ".xml").size() > LongestSheet - 8;
+    });
+    for (const auto& [size, sheet] : sheets | std::views::reverse | std::views::take(LargeSheetsTaken))
+        keepSheet(sheet);
 }
 
 void collectTexts(const QJsonValue& value, QStringList& texts) {
@@ -132,6 +173,7 @@ void keepTables(const QString& pack) {
     for (const QString& file : filesIn(pack + "/content/assets/configs", "*.json")) {
         const QByteArray table = contentOf(file);
         keep("tables", QFileInfo(file).baseName().toUtf8() + "\n" + table);
+        keepLargeTable(QFileInfo(file).baseName(), table);
         collectTexts(QJsonDocument::fromJson('[' + table + ']').array(), texts);
     }
     for (const QString& file : filesIn(pack + "/package/assets/i18n", "*.json"))
@@ -149,11 +191,224 @@ void keepTables(const QString& pack) {
         keep("paths", file.mid(pack.size() + sizeof("/content") - 1).toUtf8());
 }
 
+QByteArray repeated(QByteArrayView piece, qsizetype length) {
+    QByteArray text;
+    while (text.size() + piece.size() <= length)
+        text += piece;
+    return text;
+}
+
+/// A fight of the longest stage with its blows repeated, and one of nothing but rounds, each of about `LongestBody`.
+void keepLargeFights(Game& game) {
+    sandbox::Chance chance(1);
+    SocketRecive14 packet = sandbox::Fight(sandbox::stageMatch(game.player(), LongestStage), chance).packet();
+    std::vector<SocketCombatStep>& steps = packet.record.record;
+    if (steps.size() > 2) {
+        // The set-up first and the result last; what lies between comes again and again.
+        const std::vector<SocketCombatStep> blows(steps.begin() + 1, steps.end() - 1);
+        const qsizetype whole = encode(packet).size();
+        steps.erase(steps.begin() + 1, steps.end() - 1);
+        const qsizetype bare = encode(packet).size();
+        const qsizetype times = (LongestBody - bare) / std::max<qsizetype>(whole - bare, 1);
+        for (qsizetype time = 0; time < times; ++time)
+            steps.insert(steps.end() - 1, blows.begin(), blows.end());
+        keep("body", encode(packet));
+    }
+    const QByteArray result = QByteArray::fromHex("0c 01 00000000 00000000 00000000 00000000 00");
+    const QByteArray start = QByteArray::fromHex("0e 02 00000000");
+    keep("body", start + QByteArray(LongestBody - start.size() - result.size(), SocketRecive13::TYPE) + result);
+}
+
+/// A login whose bag holds as many items as fit, up to `ManyItems`.
+void keepLargeLogin() {
+    std::vector<int> templates;
+    for (const Row& row : config().table("items")) {
+        if (row["djlx"].number() != ItemType::Currency)
+            templates.push_back(row.id());
+    }
+    if (templates.empty())
+        return;
+    SocketRecive1 packet{.login_flag = SocketRecive1::LoggedIn};
+    for (int id = 1; id <= ManyItems; ++id)
+        packet.socketItems.push_back({.id = id, .tpl = templates[id * 7 % templates.size()], .count = 1});
+    QByteArray body = encode(packet);
+    if (body.size() > LongestBody) {
+        packet.socketItems.resize(packet.socketItems.size() * LongestBody / body.size());
+        body = encode(packet);
+    }
+    keep("body", body);
+}
+
+/// Lines of chat and mail whose text or sender's name is `LongLine` characters long, alone and in a stream.
+void keepLongLines() {
+    const QString letters(LongLine, u'a');
+    const QString words = QString::fromLatin1(repeated("ab ", LongLine));
+    // A text on the wire has at most 65,535 bytes, and these take three each.
+    const QString chinese(LongLine / 3, u'好');
+    keep("markup", QString(LongLine, u'好').toUtf8());
+    QByteArray stream;
+    for (const QString& line : {letters, words, chinese}) {
+        const QByteArray chat =
+            encode(SocketRecive15{{.act = SocketChatVO::World, .num = 7, .name = "齐天", .content = line}});
+        keep("body", chat);
+        keep("markup", line.toUtf8());
+        if (stream.size() + chat.size() < LongestFrames - 64)
+            stream += frameBody(chat);
+    }
+    keep("body", encode(SocketRecive15{{.act = SocketChatVO::Private, .num = 7, .name = letters, .content = "好"}}));
+    keep("body", encode(SocketRecive24{{.id = 1, .type = SocketMailVO::System, .content = words, .name = letters}}));
+    keep("frames", '\0' + stream);
+
+    keep("markup", repeated("<font color='#ff0000' size='30'>ab <b>好</b></font>", LongestMarkup));
+    keep("markup", repeated("<b><u>", LongestMarkup));
+    keep("markup", repeated("&amp;&#x597d;<br>", LongestMarkup));
+    keep("paths", repeated("a", LongestPath));
+    keep("paths", repeated("../", LongestPath));
+    keep("paths", repeated("好/", LongestPath));
+}
+
+/// Each list in a reply repeated up to the longest reply, and each of its texts made as long as fits.
+void keepLargeReply(const QByteArray& reply) {
+    QJsonDocument document = QJsonDocument::fromJson(reply);
+    if (!document.isObject())
+        return;
+    const auto grown = [](QJsonObject fields, const auto& each) -> QJsonObject {
+        for (auto field = fields.begin(); field != fields.end(); ++field) {
+            if (field->isArray() && !field->toArray().isEmpty()) {
+                QJsonArray list = field->toArray();
+                const qsizetype once = QJsonDocument(list).toJson(QJsonDocument::Compact).size();
+                QJsonArray longer;
+                for (qsizetype size = 0; size + once < LongestReply - 1024; size += once) {
+                    for (const QJsonValue item : list)
+                        longer.append(item);
+                }
+                *field = longer;
+            } else if (field->isObject()) {
+                *field = each(field->toObject(), each);
+            }
+        }
+        return fields;
+    };
+    keep("portal", QJsonDocument(grown(document.object(), grown)).toJson(QJsonDocument::Compact));
+    // And its longest text as long as a line of chat may be.
+    QJsonObject fields = document.object();
+    auto longest = fields.end();
+    for (auto field = fields.begin(); field != fields.end(); ++field) {
+        if (field->isString() && (longest == fields.end() || field->toString().size() > longest->toString().size()))
+            longest = field;
+    }
+    if (longest != fields.end()) {
+        *longest = QString(LongLine, u'a');
+        keep("portal", QJsonDocument(fields).toJson(QJsonDocument::Compact));
+    }
+}
+
+/// A table with its rows repeated under keys of their own, as long as fits.
+void keepLargeTable(const QString& name, const QByteArray& table) {
+    const QJsonDocument document = QJsonDocument::fromJson(table);
+    const qsizetype times = LongestTable / std::max<qsizetype>(table.size(), 1);
+    if (times < 2)
+        return;
+    QByteArray longer;
+    if (document.isArray()) {
+        QJsonArray rows;
+        for (qsizetype time = 0; time < times; ++time) {
+            for (const QJsonValue row : document.array())
+                rows.append(row);
+        }
+        longer = QJsonDocument(rows).toJson(QJsonDocument::Compact);
+    } else if (document.isObject()) {
+        const QJsonObject once = document.object();
+        QJsonObject rows;
+        for (qsizetype time = 0; time < times; ++time) {
+            for (auto row = once.begin(); row != once.end(); ++row)
+                rows.insert(time == 0 ? row.key() : concat(row.key(), time), row.value());
+        }
+        longer = QJsonDocument(rows).toJson(QJsonDocument::Compact);
+    }
+    if (!longer.isEmpty() && longer.size() <= LongestTable)
+        keep("tables", name.toUtf8() + "\n" + longer);
+}
+
+/// A sheet of `side` x `side` pixels of one colour in full colour, of which `shown` x `shown` are cut into square
+/// frames of `frame`.
+QByteArray plainSheet(int side, int shown, int frame) {
+    QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(qRgba(200, 40, 40, 255));
+    QByteArray list = "<TextureAtlas>";
+    for (int y = 0, name = 0; y + frame <= shown; y += frame) {
+        for (int x = 0; x + frame <= shown; x += frame, ++name)
+            list += concat("<SubTexture name=\"", name, "\" x=\"", x, "\" y=\"", y, "\" width=\"", frame,
+                           "\" height=\"", frame, "\"/>")
+                        .toUtf8();
+    }
+    return list + "</TextureAtlas>\n--\n" + PackedPixels::pack(picture);
+}
+
+/// A layout that shows one drawing of `side` x `side`.
+QByteArray largeDrawing(int side) {
+    const QString drawing = concat("<svg viewBox=\"0 0 ", side, " ", side, "\" xmlns=\"http://www.w3.org/2000/svg\">",
+                                   "<rect fill=\"#a8c9a4\" width=\"", side, "\" height=\"", side, "\"/></svg>");
+    return concat("<movie><picture id=\"0\" w=\"", side, "\" h=\"", side, "\">", drawing.toHtmlEscaped(),
+                  "</picture><bitmap picture=\"0\"/></movie>")
+        .toUtf8();
+}
+
+void keepLargePictures() {
+    keep("layout", largeDrawing(2048));
+    keep("layout", largeDrawing(16000));
+    keep("sheet", plainSheet(2048, 2048, 256));
+    keep("sheet", plainSheet(8192, 64, 64));
+}
+
+QByteArray decoded(const QString& path) {
+    const QByteArray content = contentOf(path);
+    if (!path.endsWith(".hex"))
+        return content;
+    QByteArray digits;
+    for (const QByteArray& line : content.split('\n')) {
+        if (!line.trimmed().startsWith('#'))
+            digits += line;
+    }
+    return QByteArray::fromHex(digits);
+}
+
+/// Each target's kept inputs, as bytes.
+int writeRegressions(const QString& from, const QString& to) {
+    for (const QString& file : filesIn(from, "*")) {
+        const QString target = QFileInfo(file).dir().dirName();
+        const QString written = concat(to, "/", target, "/", QFileInfo(file).completeBaseName());
+        QFile out(written);
+        if (!QDir().mkpath(QFileInfo(written).path()) || !out.open(QIODevice::WriteOnly) ||
+            out.write(decoded(file)) < 0) {
+            std::fprintf(stderr, "cannot write %s\n", qUtf8Printable(written));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int printHex(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qUtf8Printable(path));
+        return 1;
+    }
+    const QByteArray bytes = file.readAll();
+    for (qsizetype at = 0; at < bytes.size(); at += 32)
+        std::printf("%s\n", bytes.mid(at, 32).toHex(' ').constData());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && argv[1] == std::string_view("--regressions"))
+        return writeRegressions(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc == 3 && argv[1] == std::string_view("--hex"))
+        return printHex(QString::fromLocal8Bit(argv[2]));
     if (argc != 2) {
-        std::fprintf(stderr, "usage: kestu-fuzz-seeds FOLDER\n");
+        std::fprintf(stderr, "usage: kestu-fuzz-seeds FOLDER | --regressions FOLDER TARGETS | --hex FILE\n");
         return 2;
     }
     fuzz::startOffscreen(&argc, &argv);
@@ -167,10 +422,14 @@ int main(int argc, char** argv) {
         bodies << sample.bytes;
     Game game = Game::loggedIn("demo");
     keepBodies(bodies);
+    keepLargeFights(game);
+    keepLargeLogin();
+    keepLongLines();
 
     keepLayouts(pack);
     keepSheets(pack);
     keepTables(pack);
+    keepLargePictures();
     keepReplies(game);
     std::fflush(stdout);
     std::_Exit(0);

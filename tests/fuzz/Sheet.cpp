@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     packageFiles().setRoot(folder.filePath("package"));
     storageFiles().setRoot(folder.filePath("storage"));
     ZDAssetsLoadService::getInstance().init("http://127.0.0.1:9/");
-    fuzz::limit(argc, argv, {.longest = 512 * 1024, .fixedMiB = 1536});
+    fuzz::limit(argc, argv, {.longest = 768 * 1024, .fixedMiB = 64, .keptMiB = 256});
     return 0;
 }
 
@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qsizetype separator = input.indexOf(Separator);
     if (separator < 0)
         return -1;
+    const fuzz::Input counted(size);
 
     static int sheets = 0;
     const QString path = AssetPathHelper::spritePath(concat("fuzz", ++sheets), "stand");

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     game = new Game(Game::loggedIn("demo"));
     recording.reset();
     readShippedTables();
-    fuzz::limit(argc, argv, {.longest = 256 * 1024, .seconds = 10});
+    fuzz::limit(argc, argv, {.longest = 256 * 1024, .fixedMiB = 64, .keptMiB = 256, .seconds = 3});
     return 0;
 }
 
@@ -55,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString name = QString::fromUtf8(input.left(lineEnd));
     if (lineEnd < 0 || !shipped.contains(name))
         return -1;
+    const fuzz::Input counted(size);
 
     QJsonValue table;
     try {
@@ -62,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const Error&) {
         return 0; // the preload refuses it
     }
-    config().setData(name, table);
+    fuzz::handle([&] { config().setData(name, table); });
     replayLogin();
     game->wait(50);
 
