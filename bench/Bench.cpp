@@ -294,6 +294,20 @@ public:
         state.counters["paint_ms"] = paint * 1e3;
     }
 
+    /// Markup of `state.range()` characters as a careless or hostile server might send it, `head`, then `piece` over
+    /// and over, then `tail`, as a message that the info toast shows or as a line of the hang-up log that the status
+    /// strip shows. "paint_ms" is the frame after.
+    void hostileMarkup(benchmark::State& state, const QString& head, const QString& piece, const QString& tail,
+                       bool asLog) {
+        const int length = cut(state.range()) - sizeOf(head) - sizeOf(tail);
+        const QString markup = head + piece.repeated(length / sizeOf(piece) + 1).left(length) + tail;
+        const QByteArray body = asLog ? encode(SocketRecive15{{.act = SocketChatVO::HangUpLog, .content = markup}})
+                                      : encode(SocketRecive250{.code = SocketRecive250::Info, .msg = markup});
+        double paint = 0;
+        measureBody(state, body, [&] { paint = std::max(paint, secondsOf([this] { _display.refresh(); })); });
+        state.counters["paint_ms"] = paint * 1e3;
+    }
+
 private:
     /// Hands a body to the client as its connection would, and lets it settle. "turn_ms" is the turn that reads the
     /// body and acts on it; "settled_ms" adds every later turn until the client is idle, so it bounds the longest of
@@ -501,6 +515,33 @@ int runBenchmarks() {
             const std::string name =
                 concat("hostile/chat_", asName ? "name" : "text", spaced ? "_spaced" : "").toStdString();
             add(name, &Bench::hostileChatLine, spaced, asName)->Arg(60'000)->Iterations(3);
+        }
+    }
+    struct Markup {
+        const char* name;
+        QString piece;
+        QString tail = ">";
+        QString head = "";
+    };
+    const Markup markups[] = {
+        {"quote_open", "<a=\""},
+        {"font_open", "<font color='"},
+        {"lt", "<"},
+        {"entity_open", "&#", ""},
+        {"blanks_after_lt", " ", ">", "<"},
+        {"long_attribute", "a", ">", "<font "},
+        {"unclosed_tags", "<font size='20'><u>x", ""},
+        {"colour_runs", "<font color='#ff0000'>a</font><font color='#00ff00'>b</font>", ""},
+        {"colour_runs_unclosed", "<font color=#f00>a<font color=#0f0>b", ""},
+        {"nested_b", "<b>", "x"},
+        {"nested_closed_by_others", "<b>x</i>", ""},
+    };
+    for (const bool asLog : {false, true}) {
+        for (const Markup& markup : markups) {
+            add(concat("hostile/markup_", asLog ? "log_" : "toast_", markup.name).toStdString(), &Bench::hostileMarkup,
+                markup.head, markup.piece, markup.tail, asLog)
+                ->Arg(60'000)
+                ->Iterations(3);
         }
     }
     add("login", &Bench::login)->Arg(500)->Arg(5000)->Iterations(20);

@@ -35,6 +35,51 @@ TEST(Markup, IsLenientAndClosed) {
     EXPECT_EQ(parseMarkup(escapeMarkup(typed)), std::vector<TextRun>{{.text = typed}});
 }
 
+TEST(Markup, ReadsHostileMarkupInALengthOfWork) {
+    const QString bold = "<b>x</i>";
+    const QString colours = "<font color='#ff0000'>a</font><font color=#00ff00>b";
+    struct Case {
+        QString markup;
+        std::vector<TextRun> runs;
+    };
+    const Case cases[] = {
+        // The last two, before ">", are one tag, whose value is the quote between them.
+        {QString("<a=\"").repeated(15'000) + ">", {{.text = QString("<a=\"").repeated(14'998)}}},
+        {QString("<font color='").repeated(5'000) + ">", {{.text = QString("<font color='").repeated(4'998)}}},
+        {QString("<").repeated(60'000) + ">", {{.text = QString("<").repeated(60'000) + ">"}}},
+        {"<" + QString(" ").repeated(60'000) + ">", {{.text = "<" + QString(" ").repeated(60'000) + ">"}}},
+        {"< /" + QString(" ").repeated(60'000) + "b>", {}},
+        {QString("&#").repeated(30'000), {{.text = QString("&#").repeated(30'000)}}},
+        {QString("&#x4e2d").repeated(10'000), {{.text = QString("&#x4e2d").repeated(10'000)}}},
+        {"<font " + QString("a").repeated(60'000) + ">", {}},
+        {"<font " + QString("a").repeated(60'000) + "=1>x", {{.text = "x"}}},
+        {"<font color=\"" + QString("<b>").repeated(20'000) + "\"<",
+         {{.text = "<font color=\""}, {.text = "\"<", .bold = true}}},
+        {QString("<b>").repeated(20'000) + "x", {{.text = "x", .bold = true}}},
+    };
+    for (const auto& [markup, runs] : cases) {
+        MarkupWork work;
+        EXPECT_EQ(parseMarkup(markup, &work), runs) << markup.left(40).toStdString();
+        EXPECT_LE(work.looks, 8 * markup.size()) << markup.left(40).toStdString();
+    }
+
+    // Tags that close what is not open, under ever more open ones; and thousands of runs of alternating colours.
+    for (const auto& [piece, count] : {std::pair(bold, 7'500), std::pair(colours, 1'000)}) {
+        const QString markup = piece.repeated(count);
+        MarkupWork work;
+        const std::vector<TextRun> runs = parseMarkup(markup, &work);
+        EXPECT_LE(work.looks, 8 * markup.size());
+        if (piece == bold) {
+            ASSERT_EQ(std::ssize(runs), count);
+            EXPECT_EQ(runs.back(), (TextRun{.text = "x", .bold = true}));
+        } else {
+            ASSERT_EQ(std::ssize(runs), 2 * count);
+            EXPECT_EQ(runs[2 * count - 2], (TextRun{.text = "a", .color = 0xff0000}));
+            EXPECT_EQ(runs[2 * count - 1], (TextRun{.text = "b", .color = 0x00ff00}));
+        }
+    }
+}
+
 TEST(TextField, IsMeasuredAtOnce) {
     const auto ui = showLayout(R"(<text name="log" w="104" h="60" wrap="true"/><text name="short" w="84"/>
         <text name="centred" x="100" w="100" auto="center"/>)");
@@ -274,9 +319,14 @@ TEST(TextField, DrawsItsLettersWhereQtWouldDrawThem) {
          {.size = 20, .color = 0x3366ff, .wrap = true},
          110},
     };
+    // A line of more colours than is worth placing letters for.
+    Look manyColours{{}, {.size = 10}, 0};
+    for (int i = 0; i < 80; ++i)
+        manyColours.runs.push_back({.text = i % 2 ? "l" : "i", .color = i % 2 ? 0xff0000u : 0x00ff00u});
     for (const double scale : {1.0, 1.6875}) {
-        for (std::size_t i = 0; i < std::size(looks); ++i) {
-            const TextBlock block(looks[i].runs, looks[i].style, looks[i].width, false);
+        for (std::size_t i = 0; i <= std::size(looks); ++i) {
+            const Look& look = i < std::size(looks) ? looks[i] : manyColours;
+            const TextBlock block(look.runs, look.style, look.width, false);
             // Clipped, Qt draws the letters itself.
             const auto draw = [&](bool byQt) {
                 QImage pixels(400, 260, QImage::Format_ARGB32_Premultiplied);

@@ -16,6 +16,11 @@ constexpr double SmallestShrink = 0.55;
 
 constexpr const char* Family = "LXGW WenKai";
 
+/// Where one line has more stretches of different colours than this, Qt draws its letters: placing the letters of a
+/// stretch walks over all that its line holds, so a line of thousands of tiny stretches would take the square of their
+/// count.
+constexpr std::ptrdiff_t MostStretchesOnALine = 64;
+
 QFont fontOf(int size, bool bold) {
     [[maybe_unused]] static const bool shared = (shareFontFiles(Family), true);
     QFont font(QStringList{Family});
@@ -121,6 +126,12 @@ void TextBlock::placeLetters() {
         const int lineEnd = lineStart + line.textLength();
         while (first != stretches.end() && first->end <= lineStart)
             ++first;
+        const auto past = std::find_if(first, stretches.end(), [&](const Stretch& s) { return s.start >= lineEnd; });
+        if (past - first > MostStretchesOnALine) {
+            _letters.clear();
+            _lines.clear();
+            return;
+        }
         for (auto stretch = first; stretch != stretches.end() && stretch->start < lineEnd; ++stretch) {
             const int from = std::max(stretch->start, lineStart);
             const int to = std::min(stretch->end, lineEnd);
