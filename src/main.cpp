@@ -44,6 +44,7 @@ LaunchOptions readOptions(int argc, char** argv) {
         {"storage", "Keeps downloads and the account cache here; by default " + storage + ".", "DIR", storage},
         {"mode", "Behaves as on this kind of device; by default pc.", "pc|ios|android", "pc"},
         {"size", "The size of the window; by default 1200x800.", "WxH", "1200x800"},
+        {"debug-log", "Also logs what only a developer reads, such as a line for every packet received."},
     });
     if (!parser.parse(application.arguments()))
         throw Error(parser.errorText());
@@ -60,7 +61,8 @@ LaunchOptions readOptions(int argc, char** argv) {
     return {.package = QDir::cleanPath(application.applicationDirPath() + "/../pack/package"),
             .storage = QDir(parser.value("storage")).absolutePath(),
             .mode = toMode(parser.value("mode")),
-            .display = toSize(parser.value("size"))};
+            .display = toSize(parser.value("size")),
+            .debugLog = parser.isSet("debug-log")};
 }
 
 /// Qt would abort for want of a display, and the client would stand still for want of its files.

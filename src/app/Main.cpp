@@ -5,6 +5,7 @@
 #include "libs/services/ZDAssetsLoadService.h"
 #include "libs/services/ZDLayoutsAhead.h"
 #include "libs/utils/ZDLogger.h"
+#include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "platform/device/Application.h"
 #include "platform/display/Shape.h"
@@ -56,6 +57,8 @@ LogicalScreen LogicalScreen::of(Size display) {
 }
 
 void Main::launch(const LaunchOptions& options) {
+    Log::setLevel(options.debugLog ? Log::Level::Debug : Log::Level::Info);
+    ZDLogger::setLevel(options.debugLog ? ZDLogger::V_DEBUG : ZDLogger::V_INFO);
     packageFiles().setRoot(options.package);
     storageFiles().setRoot(options.storage);
     if (options.drawingsAhead) {

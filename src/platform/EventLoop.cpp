@@ -21,6 +21,11 @@ Millis steadyClock() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+std::int64_t steadyMicroseconds() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 } // namespace
 
 /// A piece of work given to the workers. Only `run` and `finished` are theirs; the rest stays on this thread.
@@ -165,6 +170,19 @@ void EventLoop::armAlarm() {
         QObject::connect(_alarm, &QTimer::timeout, _alarm, [this] { runDue(); });
     }
     _alarm->start(std::chrono::milliseconds(std::max<Millis>(_calls.begin()->first - now(), 0)));
+}
+
+TimeSlice::TimeSlice() : _start(steadyMicroseconds()) {}
+
+bool TimeSlice::spent() {
+    ++_pieces;
+    if (EventLoop::getInstance().onVirtualTime())
+        return _pieces >= VirtualPieces;
+    return steadyMicroseconds() - _start >= Microseconds;
+}
+
+void TimeSlice::next(Callback<> callback) {
+    EventLoop::getInstance().callLater(EventLoop::getInstance().onVirtualTime() ? 1 : 0, std::move(callback));
 }
 
 void Timer::start(double period, Callback<> tick) {
