@@ -1,9 +1,12 @@
 #include "PeakHeap.h"
+#include "commonModule/models/packets/ItemPackets.h"
 #include "commonModule/models/packets/SessionPackets.h"
 #include "commonModule/services/IAppSocketParser.h"
 #include "gameModule/models/ChatModel.h"
 #include "gameModule/models/ItemModel.h"
 #include "gameModule/views/combat/CombatRecordView.h"
+#include "libs/services/SocketFrames.h"
+#include "libs/services/ZDSocketService.h"
 #include "platform/display/Window.h"
 #include "platform/display/painting/RasterFiles.h"
 #include "platform/layout/DrawingsAhead.h"
@@ -237,6 +240,43 @@ public:
         measureBody(state, encode(deletion));
     }
 
+    /// From a tap on the shop's button, while this many updates of an item wait in the connection, to the paint of the
+    /// frame in which the shop shows. "bodies_left" is how many the client had still to handle then.
+    void floodTap(benchmark::State& state) {
+        const int bodies = cut(state.range());
+        SocketItemVO silver = *_game.player().stackOf(Currency::Silver);
+        QByteArray flood;
+        for (int count = 1; count <= bodies; ++count) {
+            silver.count = count;
+            flood += frameBody(encode(SocketRecive8{silver}));
+        }
+        int handled = 0;
+        Scope counting;
+        ZDSocketService::getInstance().received.add({&counting, [&] { ++handled; }});
+        int left = 0;
+        measure(state, [&] {
+            handled = 0;
+            _game.sandbox().game().pushBytes(flood);
+            _game.wait(0);
+            const Point spot = _game.spotOn(*_game.node("menu/b_shop"));
+            Wait wait;
+            wait.add(secondsOf([&] { stage().pressPointer(spot); }), 0);
+            wait.add(frame());
+            wait.add(secondsOf([&] { stage().releasePointer(spot); }), 0);
+            for (Millis end = getTimer() + 30'000; !showsLayout("shop"); wait.add(frame())) {
+                if (getTimer() >= end)
+                    throw Error("the shop did not show");
+            }
+            wait.add(secondsOf([this] { _display.refresh(); }), 0);
+            left = bodies - handled;
+            _game.waitUntil([] { return !ZDSocketService::getInstance().behind(); });
+            _game.act(closeScreens);
+            _display.refresh();
+            return wait.felt;
+        });
+        state.counters["bodies_left"] = left;
+    }
+
 private:
     /// Hands a body to the client as its connection would, and lets it settle. "turn_ms" is the turn that reads the
     /// body and acts on it; "settled_ms" adds every later turn until the client is idle, so it bounds the longest of
@@ -434,6 +474,7 @@ int runBenchmarks() {
         add(std::string("open/") + screen.layout, &Bench::open, screen)->Iterations(200);
     add("hostile/fight_rounds", &Bench::hostileFight)->Arg(1 << 20)->Arg(16 << 20)->Iterations(1);
     add("login", &Bench::login)->Arg(500)->Arg(5000)->Iterations(20);
+    add("hostile/flood_tap", &Bench::floodTap)->Arg(200'000)->Iterations(3);
     // Last, since they replace the account's items.
     add("hostile/login_items", &Bench::hostileLogin)->Arg(100'000)->Iterations(1);
     add("hostile/item_deletion", &Bench::hostileDeletion)->Arg(100'000)->Iterations(1);

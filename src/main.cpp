@@ -3,6 +3,7 @@
 #include "platform/Strings.h"
 #include "platform/device/Application.h"
 #include "platform/display/Window.h"
+#include "platform/display/painting/PixelMemory.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -78,7 +79,7 @@ void checkSurroundings(const LaunchOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    Application::keepMemoryCompact();
+    PixelMemory::keepMemoryCompact();
     Application::leaveCryptoToTheSystem();
     QCoreApplication::setApplicationName("kestu");
     QCoreApplication::setApplicationVersion(AppSettings::VERSION);

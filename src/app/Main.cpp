@@ -16,9 +16,6 @@
 namespace kestu {
 namespace {
 
-/// What the rasters of drawings kept on disk may take at a scale of 1.
-constexpr qint64 DrawingsBudget = qint64{48} << 20;
-
 /// The screens' layouts, the largest first, since they are the slowest to read.
 void readLayoutsAhead() {
     const QString folder = concat("assets/ui/", AppSettings::VERSION);
@@ -33,8 +30,7 @@ void makeDrawingsAhead(const QString& storage) {
                                         .folder = concat("assets/ui/", AppSettings::VERSION),
                                         .suffix = ".movie",
                                         .rasters = concat(storage, "/rasters"),
-                                        .version = AppSettings::VERSION,
-                                        .budget = DrawingsBudget});
+                                        .version = AppSettings::VERSION});
 }
 
 /// On Android the application ends only through the channel's exit dialog.

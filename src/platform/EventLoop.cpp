@@ -1,6 +1,7 @@
 #include "platform/EventLoop.h"
 
 #include "platform/Log.h"
+#include "platform/Threads.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -98,14 +99,8 @@ std::shared_ptr<void> EventLoop::beginTransfer() {
 }
 
 void EventLoop::startWork(std::function<void()> work, std::function<void()> deliver) {
-    if (!_workers) {
-        _workers = new QThreadPool;
-        // Each piece of work may hold a whole decoded sheet, so a few workers keep the memory low and are enough.
-        constexpr int MaxWorkers = 4;
-        _workers->setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 2, MaxWorkers));
-        // A thread that ends while the leak checker reads the stacks can fail the check, so they wait for good.
-        _workers->setExpiryTimeout(-1);
-    }
+    if (!_workers)
+        _workers = &Threads::pool(Threads::Pool::Workers);
     const auto piece = std::make_shared<Work>();
     piece->run = std::move(work);
     piece->deliver = std::move(deliver);

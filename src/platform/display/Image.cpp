@@ -2,6 +2,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/Singleton.h"
+#include "platform/Threads.h"
 #include "platform/display/PackedPixels.h"
 #include "platform/display/painting/DrawList.h"
 #include "platform/display/painting/ImageSource.h"
@@ -158,8 +159,13 @@ public:
             return false;
         auto unpacking = std::make_shared<Unpacking>();
         _unpacking.emplace_back(size, unpacking);
-        unpackers().start(
-            [unpacking, digest = _digest, size] { unpack(*unpacking, digest, size, RasterFiles::Need::Ahead); });
+        Threads::pool(Threads::Pool::Unpackers)
+            .start(
+                [unpacking, digest = _digest, size, asked = stops().load()] {
+                    if (asked == stops())
+                        unpack(*unpacking, digest, size, RasterFiles::Need::Ahead);
+                },
+                Threads::rank(Threads::Order::Ahead));
         return true;
     }
 
@@ -174,18 +180,14 @@ public:
     }
 
     /// What has not started is left for whoever needs it first.
-    static void stopUnpacking() { unpackers().clear(); }
+    static void stopUnpacking() { ++stops(); }
 
 private:
-    /// Few, and apart from Qt's pool, so that the screen that is being built, and the rasters of the frame, keep their
-    /// threads; each unpacking has its bands unpacked side by side besides.
-    static QThreadPool& unpackers() {
-        static QThreadPool* const pool = [] {
-            auto* made = new QThreadPool;
-            made->setMaxThreadCount(2);
-            return made;
-        }();
-        return *pool;
+    /// The times that unpacking ahead was stopped. An unpacking shares its pool with the bands that a paint waits for,
+    /// so what has not started is passed over when it starts, rather than taken from the queue.
+    static std::atomic<int>& stops() {
+        static std::atomic<int> count = 0;
+        return count;
     }
 
     static void unpack(Unpacking& unpacking, const QByteArray& digest, QSize size, RasterFiles::Need need) {
