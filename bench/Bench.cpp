@@ -256,9 +256,8 @@ public:
         int left = 0;
         measure(state, [&] {
             handled = 0;
-            _game.sandbox().game().pushBytes(flood);
-            _game.wait(0);
             const Point spot = _game.spotOn(*_game.node("menu/b_shop"));
+            _game.sandbox().game().pushBytes(flood);
             Wait wait;
             wait.add(secondsOf([&] { stage().pressPointer(spot); }), 0);
             wait.add(frame());
