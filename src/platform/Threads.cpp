@@ -9,12 +9,8 @@
 namespace kestu::Threads {
 namespace {
 
-int cores() {
-    return QThread::idealThreadCount();
-}
-
-/// A pool's row.
-struct PoolRow {
+/// A row of the table: a pool, or a thread of its own.
+struct Row {
     const char* name;
     int threads;
     QThread::Priority priority;
@@ -23,25 +19,40 @@ struct PoolRow {
     bool keepsThreads;
 };
 
-/// The one table of the pools and threads. Painting comes first: a frame's rasters and letters take half the cores
-/// at most, since drawings are unpacked and files decoded meanwhile, and with a helper for every core threads were put
-/// aside in the middle of a raster while others waited for it. What nothing waits for runs at the lowest priority.
-PoolRow rowOf(Pool pool) {
-    switch (pool) {
-    // Each piece of work may hold a whole decoded sheet, so a few workers keep the memory low and are enough.
-    case Pool::Workers: return {"workers", std::clamp(cores() / 2, 2, 4), QThread::InheritPriority, true};
-    case Pool::Rasterisers: return {"rasterisers", cores(), QThread::InheritPriority, false};
-    case Pool::Painters: return {"painters", std::clamp(cores() / 2, 1, 7), QThread::InheritPriority, true};
-    // Few, and apart from Qt's pool, so that the screen that is being built and the rasters of the frame keep theirs.
-    case Pool::Unpackers: return {"unpackers", std::clamp(cores() / 2, 1, 4), QThread::InheritPriority, false};
-    case Pool::PageFiller: return {"page filler", 1, QThread::IdlePriority, false};
-    }
-    return {};
+/// The one table of the pools and threads, the pools first in the order of `Pool`, then the threads in that of
+/// `Thread`. What nothing waits for runs at the lowest priority; a frame's work at the normal one, and before work
+/// ahead in a pool that they share (`rank`).
+const std::array<Row, 8>& table() {
+    const int cores = QThread::idealThreadCount();
+    static const std::array<Row, 8> rows{{
+        // Each piece of work may hold a whole decoded sheet, so a few workers keep the memory low and are enough.
+        {"workers", std::clamp(cores / 2, 2, 4), QThread::InheritPriority, true},
+        {"rasterisers", cores, QThread::InheritPriority, false},
+        {"painters", std::clamp(cores / 2, 1, 7), QThread::InheritPriority, true},
+        // Few, and apart from Qt's pool, so that the screen being built and the rasters of the frame keep theirs.
+        {"unpackers", std::clamp(cores / 2, 1, 4), QThread::InheritPriority, false},
+        {"page filler", 1, QThread::IdlePriority, false},
+        {"network", 1, QThread::InheritPriority, false},
+        {"drawings ahead", 1, QThread::IdlePriority, false},
+        {"key store", 1, QThread::InheritPriority, false},
+    }};
+    return rows;
 }
 
+const Row& rowOf(Pool pool) {
+    return table().at(static_cast<std::size_t>(pool));
+}
+
+const Row& rowOf(Thread thread) {
+    return table().at(5 + static_cast<std::size_t>(thread));
+}
+
+/// What one piece of work may take of its pool. A frame's rasters and letters take half the cores at most, since
+/// drawings are unpacked and files decoded meanwhile: with a helper for every core, threads were put aside in the
+/// middle of a raster while others waited for it.
 int helpersOf(Share share) {
     switch (share) {
-    case Share::FrameRasters: return std::max(1, cores() / 2);
+    case Share::FrameRasters: return std::max(1, QThread::idealThreadCount() / 2);
     case Share::Letters: return 6;
     case Share::Tiles: return rowOf(Pool::Painters).threads;
     case Share::Bands: return rowOf(Pool::Unpackers).threads;
@@ -49,17 +60,8 @@ int helpersOf(Share share) {
     return 0;
 }
 
-std::pair<const char*, QThread::Priority> rowOf(Thread thread) {
-    switch (thread) {
-    case Thread::Network: return {"network", QThread::InheritPriority};
-    case Thread::DrawingsAhead: return {"drawings ahead", QThread::IdlePriority};
-    case Thread::KeyStore: return {"key store", QThread::InheritPriority};
-    }
-    return {};
-}
-
 QThreadPool* made(Pool pool) {
-    const PoolRow row = rowOf(pool);
+    const Row& row = rowOf(pool);
     QThreadPool* const made = pool == Pool::Rasterisers ? QThreadPool::globalInstance() : new QThreadPool;
     made->setObjectName(row.name);
     made->setMaxThreadCount(row.threads);
@@ -90,11 +92,11 @@ int rank(Order order) {
 }
 
 QThread::Priority priority(Thread thread) {
-    return rowOf(thread).second;
+    return rowOf(thread).priority;
 }
 
 QString name(Thread thread) {
-    return QString::fromLatin1(rowOf(thread).first);
+    return QString::fromLatin1(rowOf(thread).name);
 }
 
 QThread* start(Thread thread, std::function<void()> run) {
