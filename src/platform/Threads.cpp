@@ -56,6 +56,8 @@ int helpersOf(Share share) {
     case Share::Letters: return 6;
     case Share::Tiles: return rowOf(Pool::Painters).threads;
     case Share::Bands: return rowOf(Pool::Unpackers).threads;
+    // Each has its bands unpacked side by side besides.
+    case Share::DrawingsAhead: return 2;
     }
     return 0;
 }

@@ -30,10 +30,11 @@ enum class Thread {
 
 /// The helpers that one piece of work may take from its pool, beside the thread that asks.
 enum class Share {
-    FrameRasters, ///< The rasters that a frame needs anew (`ImageSource`).
-    Letters,      ///< The letters that a text needs anew (`Letters`).
-    Tiles,        ///< A large change's tiles (`Renderer`).
-    Bands,        ///< A kept raster's bands (`RasterFiles`).
+    FrameRasters,  ///< The rasters that a frame needs anew (`ImageSource`).
+    Letters,       ///< The letters that a text needs anew (`Letters`).
+    Tiles,         ///< A large change's tiles (`Renderer`).
+    Bands,         ///< A kept raster's bands (`RasterFiles`).
+    DrawingsAhead, ///< The drawings unpacked ahead for a screen, at once (`Image::unpackAhead`).
 };
 
 /// What the work is for, which places it in its pool's queue: a paint waits for its work, and nothing for work ahead.

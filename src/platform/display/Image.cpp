@@ -15,6 +15,8 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <deque>
+#include <functional>
 #include <mutex>
 
 namespace kestu {
@@ -159,13 +161,8 @@ public:
             return false;
         auto unpacking = std::make_shared<Unpacking>();
         _unpacking.emplace_back(size, unpacking);
-        Threads::pool(Threads::Pool::Unpackers)
-            .start(
-                [unpacking, digest = _digest, size, asked = stops().load()] {
-                    if (asked == stops())
-                        unpack(*unpacking, digest, size, RasterFiles::Need::Ahead);
-                },
-                Threads::rank(Threads::Order::Ahead));
+        unpackInTurn(
+            [unpacking, digest = _digest, size] { unpack(*unpacking, digest, size, RasterFiles::Need::Ahead); });
         return true;
     }
 
@@ -180,14 +177,52 @@ public:
     }
 
     /// What has not started is left for whoever needs it first.
-    static void stopUnpacking() { ++stops(); }
+    static void stopUnpacking() {
+        Waiting& waiting = waitingToUnpack();
+        const std::scoped_lock held(waiting.lock);
+        waiting.unpackings.clear();
+    }
 
 private:
-    /// The times that unpacking ahead was stopped. An unpacking shares its pool with the bands that a paint waits for,
-    /// so what has not started is passed over when it starts, rather than taken from the queue.
-    static std::atomic<int>& stops() {
-        static std::atomic<int> count = 0;
-        return count;
+    /// The unpackings ahead not yet started, which a few takers in the unpackers' pool start in turn, behind the bands
+    /// that a paint waits for. They share the pool with those bands, so what has not started leaves this queue
+    /// rather than the pool's.
+    struct Waiting {
+        std::mutex lock;
+        std::deque<std::function<void()>> unpackings;
+        int takers = 0;
+    };
+
+    static Waiting& waitingToUnpack() {
+        static auto* const waiting = new Waiting;
+        return *waiting;
+    }
+
+    static void unpackInTurn(std::function<void()> unpacking) {
+        Waiting& waiting = waitingToUnpack();
+        const std::scoped_lock held(waiting.lock);
+        waiting.unpackings.push_back(std::move(unpacking));
+        if (waiting.takers < Threads::mostHelpers(Threads::Share::DrawingsAhead)) {
+            ++waiting.takers;
+            Threads::pool(Threads::Pool::Unpackers).start(takeInTurn, Threads::rank(Threads::Order::Ahead));
+        }
+    }
+
+    static void takeInTurn() {
+        Waiting& waiting = waitingToUnpack();
+        for (;;) {
+            std::function<void()> next;
+            {
+                const std::scoped_lock held(waiting.lock);
+                if (waiting.unpackings.empty()) {
+                    --waiting.takers;
+                    return;
+                }
+                next = std::move(waiting.unpackings.front());
+                waiting.unpackings.pop_front();
+            }
+            next();
+        }
     }
 
     static void unpack(Unpacking& unpacking, const QByteArray& digest, QSize size, RasterFiles::Need need) {
