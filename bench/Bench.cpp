@@ -472,8 +472,9 @@ int runBenchmarks() {
     for (const Screen& screen : gameScreens())
         add(std::string("open/") + screen.layout, &Bench::open, screen)->Iterations(200);
     add("hostile/fight_rounds", &Bench::hostileFight)->Arg(1 << 20)->Arg(16 << 20)->Iterations(1);
-    add("login", &Bench::login)->Arg(500)->Arg(5000)->Iterations(20);
+    // Before the logins, which leave another account logged in.
     add("hostile/flood_tap", &Bench::floodTap)->Arg(200'000)->Iterations(3);
+    add("login", &Bench::login)->Arg(500)->Arg(5000)->Iterations(20);
     // Last, since they replace the account's items.
     add("hostile/login_items", &Bench::hostileLogin)->Arg(100'000)->Iterations(1);
     add("hostile/item_deletion", &Bench::hostileDeletion)->Arg(100'000)->Iterations(1);
