@@ -1,10 +1,13 @@
 #include "PeakHeap.h"
+#include "commonModule/models/packets/ItemPackets.h"
 #include "commonModule/models/packets/SessionPackets.h"
 #include "commonModule/services/IAppSocketParser.h"
 #include "gameModule/models/ChatModel.h"
 #include "gameModule/models/ItemModel.h"
 #include "gameModule/views/combat/CombatRecordView.h"
 #include "platform/XmlElement.h"
+#include "libs/services/SocketFrames.h"
+#include "libs/services/ZDSocketService.h"
 #include "platform/display/Window.h"
 #include "platform/display/painting/RasterFiles.h"
 #include "platform/layout/DrawingsAhead.h"
@@ -308,6 +311,42 @@ public:
         state.counters["paint_ms"] = paint * 1e3;
     }
 
+    /// From a tap on the shop's button, while this many updates of an item wait in the connection, to the paint of the
+    /// frame in which the shop shows. "bodies_left" is how many the client had still to handle then.
+    void floodTap(benchmark::State& state) {
+        const int bodies = cut(state.range());
+        SocketItemVO silver = *_game.player().stackOf(Currency::Silver);
+        QByteArray flood;
+        for (int count = 1; count <= bodies; ++count) {
+            silver.count = count;
+            flood += frameBody(encode(SocketRecive8{silver}));
+        }
+        int handled = 0;
+        Scope counting;
+        ZDSocketService::getInstance().received.add({&counting, [&] { ++handled; }});
+        int left = 0;
+        measure(state, [&] {
+            handled = 0;
+            const Point spot = _game.spotOn(*_game.node("menu/b_shop"));
+            _game.sandbox().game().pushBytes(flood);
+            Wait wait;
+            wait.add(secondsOf([&] { stage().pressPointer(spot); }), 0);
+            wait.add(frame());
+            wait.add(secondsOf([&] { stage().releasePointer(spot); }), 0);
+            for (Millis end = getTimer() + 30'000; !showsLayout("shop"); wait.add(frame())) {
+                if (getTimer() >= end)
+                    throw Error("the shop did not show");
+            }
+            wait.add(secondsOf([this] { _display.refresh(); }), 0);
+            left = bodies - handled;
+            _game.waitUntil([] { return !ZDSocketService::getInstance().behind(); });
+            _game.act(closeScreens);
+            _display.refresh();
+            return wait.felt;
+        });
+        state.counters["bodies_left"] = left;
+    }
+
 private:
     /// Hands a body to the client as its connection would, and lets it settle. "turn_ms" is the turn that reads the
     /// body and acts on it; "settled_ms" adds every later turn until the client is idle, so it bounds the longest of
@@ -544,6 +583,8 @@ int runBenchmarks() {
                 ->Iterations(3);
         }
     }
+    // Before the logins, which leave another account logged in.
+    add("hostile/flood_tap", &Bench::floodTap)->Arg(200'000)->Iterations(3);
     add("login", &Bench::login)->Arg(500)->Arg(5000)->Iterations(20);
     // Last, since they replace the account's items.
     add("hostile/login_items", &Bench::hostileLogin)->Arg(100'000)->Iterations(1);

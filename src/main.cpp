@@ -3,6 +3,7 @@
 #include "platform/Strings.h"
 #include "platform/device/Application.h"
 #include "platform/display/Window.h"
+#include "platform/display/painting/PixelMemory.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -44,6 +45,7 @@ LaunchOptions readOptions(int argc, char** argv) {
         {"storage", "Keeps downloads and the account cache here; by default " + storage + ".", "DIR", storage},
         {"mode", "Behaves as on this kind of device; by default pc.", "pc|ios|android", "pc"},
         {"size", "The size of the window; by default 1200x800.", "WxH", "1200x800"},
+        {"debug-log", "Also logs what only a developer reads, such as a line for every packet received."},
     });
     if (!parser.parse(application.arguments()))
         throw Error(parser.errorText());
@@ -60,7 +62,8 @@ LaunchOptions readOptions(int argc, char** argv) {
     return {.package = QDir::cleanPath(application.applicationDirPath() + "/../pack/package"),
             .storage = QDir(parser.value("storage")).absolutePath(),
             .mode = toMode(parser.value("mode")),
-            .display = toSize(parser.value("size"))};
+            .display = toSize(parser.value("size")),
+            .debugLog = parser.isSet("debug-log")};
 }
 
 /// Qt would abort for want of a display, and the client would stand still for want of its files.
@@ -76,7 +79,7 @@ void checkSurroundings(const LaunchOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    Application::keepMemoryCompact();
+    PixelMemory::keepMemoryCompact();
     Application::leaveCryptoToTheSystem();
     QCoreApplication::setApplicationName("kestu");
     QCoreApplication::setApplicationVersion(AppSettings::VERSION);

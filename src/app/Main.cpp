@@ -5,6 +5,7 @@
 #include "libs/services/ZDAssetsLoadService.h"
 #include "libs/services/ZDLayoutsAhead.h"
 #include "libs/utils/ZDLogger.h"
+#include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "platform/device/Application.h"
 #include "platform/display/Shape.h"
@@ -14,9 +15,6 @@
 
 namespace kestu {
 namespace {
-
-/// What the rasters of drawings kept on disk may take at a scale of 1.
-constexpr qint64 DrawingsBudget = qint64{48} << 20;
 
 /// The screens' layouts, the largest first, since they are the slowest to read.
 void readLayoutsAhead() {
@@ -32,8 +30,7 @@ void makeDrawingsAhead(const QString& storage) {
                                         .folder = concat("assets/ui/", AppSettings::VERSION),
                                         .suffix = ".movie",
                                         .rasters = concat(storage, "/rasters"),
-                                        .version = AppSettings::VERSION,
-                                        .budget = DrawingsBudget});
+                                        .version = AppSettings::VERSION});
 }
 
 /// On Android the application ends only through the channel's exit dialog.
@@ -56,6 +53,8 @@ LogicalScreen LogicalScreen::of(Size display) {
 }
 
 void Main::launch(const LaunchOptions& options) {
+    Log::setLevel(options.debugLog ? Log::Level::Debug : Log::Level::Info);
+    ZDLogger::setLevel(options.debugLog ? ZDLogger::V_DEBUG : ZDLogger::V_INFO);
     packageFiles().setRoot(options.package);
     storageFiles().setRoot(options.storage);
     if (options.drawingsAhead) {

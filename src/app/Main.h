@@ -19,6 +19,9 @@ struct LaunchOptions {
     /// Whether the screens' layouts are read while the client is idle, and the rasters of their drawings made and kept
     /// in the storage.
     bool drawingsAhead = true;
+
+    /// Whether the log also has the details that only a developer reads, such as a line for every body received.
+    bool debugLog = false;
 };
 
 /// The logical screen of a display: 640 high, and 960 wide or wider.

@@ -1,6 +1,7 @@
 #include "platform/EventLoop.h"
 
 #include "platform/Log.h"
+#include "platform/Threads.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,6 +20,11 @@ namespace {
 Millis steadyClock() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t steadyMicroseconds() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 } // namespace
@@ -93,14 +99,8 @@ std::shared_ptr<void> EventLoop::beginTransfer() {
 }
 
 void EventLoop::startWork(std::function<void()> work, std::function<void()> deliver) {
-    if (!_workers) {
-        _workers = new QThreadPool;
-        // Each piece of work may hold a whole decoded sheet, so a few workers keep the memory low and are enough.
-        constexpr int MaxWorkers = 4;
-        _workers->setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 2, MaxWorkers));
-        // A thread that ends while the leak checker reads the stacks can fail the check, so they wait for good.
-        _workers->setExpiryTimeout(-1);
-    }
+    if (!_workers)
+        _workers = &Threads::pool(Threads::Pool::Workers);
     const auto piece = std::make_shared<Work>();
     piece->run = std::move(work);
     piece->deliver = std::move(deliver);
@@ -165,6 +165,19 @@ void EventLoop::armAlarm() {
         QObject::connect(_alarm, &QTimer::timeout, _alarm, [this] { runDue(); });
     }
     _alarm->start(std::chrono::milliseconds(std::max<Millis>(_calls.begin()->first - now(), 0)));
+}
+
+TimeSlice::TimeSlice() : _start(steadyMicroseconds()) {}
+
+bool TimeSlice::spent() {
+    ++_pieces;
+    if (EventLoop::getInstance().onVirtualTime())
+        return _pieces >= VirtualPieces;
+    return steadyMicroseconds() - _start >= Microseconds;
+}
+
+void TimeSlice::next(Callback<> callback) {
+    EventLoop::getInstance().callLater(EventLoop::getInstance().onVirtualTime() ? 1 : 0, std::move(callback));
 }
 
 void Timer::start(double period, Callback<> tick) {

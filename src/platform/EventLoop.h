@@ -45,6 +45,8 @@ public:
     /// Detaches the clock from real time, with the calendar clock at the given reading.
     void useVirtualTime(Millis wallClock);
 
+    bool onVirtualTime() const { return _virtual; }
+
     /// Moves virtual time on, running everything that falls due.
     void advance(Millis span);
 
@@ -98,6 +100,29 @@ private:
     int _depth = 0;
     int _transfers = 0;
     double _waitedForWork = 0;
+};
+
+/// A turn's share for work that comes in many small pieces, such as the bodies that the server sends, so that input
+/// and frames keep their turns between the shares. In real time a share lasts a few milliseconds; on virtual time,
+/// where a turn takes no time, it holds a fixed number of pieces, so that a test plays the same way however fast the
+/// machine is.
+class TimeSlice {
+public:
+    static constexpr std::int64_t Microseconds = 8'000;
+    static constexpr int VirtualPieces = 64;
+
+    TimeSlice();
+
+    /// Counts one piece done, and tells whether the share is used up.
+    bool spent();
+
+    /// Calls back in a turn of its own, behind the input and the frames that wait. On virtual time it comes a
+    /// millisecond later, as though the share had taken that long, so that what a test does meanwhile comes between.
+    static void next(Callback<> callback);
+
+private:
+    std::int64_t _start = 0;
+    int _pieces = 0;
 };
 
 /// A repeating timer. It stops with itself or with its callback's owner.

@@ -5,6 +5,7 @@
 #include "fuzz/Fuzzing.h"
 #include "libs/services/SocketFrames.h"
 #include "libs/services/ZDSocketService.h"
+#include "platform/EventLoop.h"
 #include "support/Testing.h"
 
 #include <QTcpServer>
@@ -89,8 +90,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         socket->write(stream.mid(sent, length));
         sent += length;
-        // Each piece arrives on its own before the next is sent, unless the client has hung up.
-        if (!pumpUntil([&] { return peer->ended || client.traffic().received - start >= sent; }))
+        // Each piece arrives on its own, and is handled to its end, before the next is sent, unless the client has hung
+        // up. Bodies beyond a turn's share wait for later turns, which virtual time must reach.
+        const ZDSocketService& service = ZDSocketService::getInstance();
+        if (!pumpUntil([&] {
+                if (service.behind())
+                    EventLoop::getInstance().advance(1);
+                return peer->ended || (!service.behind() && client.traffic().received - start >= sent);
+            }))
             fuzz::fail("a piece did not arrive");
     }
 

@@ -1,13 +1,17 @@
 #include "commonModule/helpers/AssetPathHelper.h"
 #include "commonModule/models/packets/CombatPackets.h"
 #include "commonModule/models/packets/DungeonPackets.h"
+#include "commonModule/models/packets/ItemPackets.h"
 #include "commonModule/models/packets/SessionPackets.h"
 #include "commonModule/services/AppSocketService.h"
+#include "commonModule/signals/SocketSignalBus.h"
 #include "commonModule/views/PopupCreater.h"
 #include "core/IZDGameContainer.h"
+#include "gameModule/models/ItemIds.h"
 #include "gameModule/models/ItemModel.h"
 #include "gameModule/signals/CommonViewSignalBus.h"
 #include "gameModule/views/common/ObjectPool.h"
+#include "libs/services/SocketFrames.h"
 #include "libs/services/ZDSocketService.h"
 #include "platform/files/FileTree.h"
 #include "platform/media/Audio.h"
@@ -324,6 +328,83 @@ TEST(Downloads, WhatAKilledClientLeftHalfWrittenDoesNotStopTheNextStart) {
 
     EXPECT_TRUE(game.has("map"));
     EXPECT_EQ(mirror.read("/assets/common/shadow.png"), content.read("/assets/common/shadow.png"));
+}
+
+/// The frames of `bodies` updates of the player's silver, counting up to it, as a flooding server would send them.
+QByteArray silverFlood(Game& game, int bodies) {
+    SocketItemVO silver = *game.player().stackOf(Currency::Silver);
+    QByteArray frames;
+    for (int count = 1; count <= bodies; ++count) {
+        silver.count = count;
+        frames += frameBody(encode(SocketRecive8{silver}));
+    }
+    return frames;
+}
+
+/// The counts of the silver that the client has handled, in the order it handled them.
+struct SilverSeen : Owner {
+    SilverSeen() {
+        ZDSocketService::getInstance().received.add({this, [this](const QByteArray& body) {
+                                                         if (body[0] == SocketRecive8::TYPE)
+                                                             counts.push_back(decode<SocketRecive8>(body).siVO.count);
+                                                     }});
+    }
+
+    bool allInOrder(int bodies) const { return std::ranges::equal(counts, std::views::iota(1, bodies + 1)); }
+
+    std::vector<int> counts;
+};
+
+TEST(Flood, ATapOpensItsScreenWhileTheBodiesOfAFloodWaitAndNoneIsLostOrReordered) {
+    Game game = Game::loggedIn();
+    constexpr int Bodies = 60'000;
+    const QByteArray flood = silverFlood(game, Bodies);
+    const SilverSeen seen;
+
+    game.sandbox().game().pushBytes(flood);
+    const Millis tapped = getTimer();
+    game.tap("menu/b_shop");
+    game.waitFor("shop", 500);
+    EXPECT_LE(getTimer() - tapped, 500);
+    EXPECT_LT(std::ssize(seen.counts), Bodies) << "the tap waited for the whole flood";
+
+    game.waitUntil([&] { return !ZDSocketService::getInstance().behind(); });
+    game.wait();
+    EXPECT_TRUE(seen.allInOrder(Bodies));
+    EXPECT_EQ(inject<ItemModel>().money(), Bodies);
+}
+
+TEST(Flood, WhatTheServerSentBeforeItClosedIsHandledBeforeTheLoss) {
+    Game game = Game::loggedIn();
+    constexpr int Bodies = 5'000;
+    const SilverSeen seen;
+    std::optional<std::size_t> seenAtTheLoss;
+    Scope scope;
+    inject<SocketSignalBus>().whenDisconnected.add({&scope, [&] { seenAtTheLoss = seen.counts.size(); }});
+
+    game.sandbox().game().pushBytes(silverFlood(game, Bodies));
+    game.sandbox().game().dropConnections();
+    game.wait(1000);
+    EXPECT_EQ(seenAtTheLoss, Bodies);
+    EXPECT_TRUE(seen.allInOrder(Bodies));
+    EXPECT_TRUE(game.shows("与服务器连接中断..."));
+}
+
+int linesForBodies(Game& game) {
+    const qsizetype before = consoleLines().filter("recive socket package:").size();
+    game.sandbox().game().pushBytes(silverFlood(game, 3));
+    game.wait();
+    return static_cast<int>(consoleLines().filter("recive socket package:").size() - before);
+}
+
+TEST(Log, HasNoLineForEachBodyReceived) {
+    Game game = Game::loggedIn();
+    EXPECT_EQ(linesForBodies(game), 0);
+}
+
+TEST(Log, HasALineForEachBodyReceivedWhenAskedForTheDetails) {
+    Game game = Game::loggedIn("demo", {.debugLog = true});
+    EXPECT_EQ(linesForBodies(game), 3);
 }
 
 } // namespace

@@ -187,7 +187,8 @@ Game::Game(const Options& options, const std::function<void(Game&)>& then) {
                   .storage = options.storage.isEmpty() ? state.folder.filePath("storage") : options.storage,
                   .mode = options.mode,
                   .display = display,
-                  .drawingsAhead = options.drawingsAhead});
+                  .drawingsAhead = options.drawingsAhead,
+                  .debugLog = options.debugLog});
     inject<EnterSignalBus>().open_login_view.add({&state, [&state] { state.preloaded = true; }});
     if (then)
         then(*this);
@@ -454,8 +455,10 @@ const QList<QByteArray>& Game::allSent() const {
 
 void Game::settle() {
     const auto quiet = [this] {
+        // Bodies that the client has yet to handle are its own work, which the clock's advance does.
+        const ZDSocketService& socket = ZDSocketService::getInstance();
         return EventLoop::getInstance().transfers() == 0 &&
-               sandbox().game().hasSettled(ZDSocketService::getInstance().socket());
+               (socket.behind() || sandbox().game().hasSettled(socket.socket()));
     };
     if (!pumpUntil(quiet))
         throw Error("the network does not go quiet");

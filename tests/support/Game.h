@@ -51,6 +51,9 @@ public:
         /// so that a download does not wait for the client's turns. The sandbox's own content server then serves only
         /// the online update: what its faults change and its requests report is not what the client downloads.
         bool contentApart = false;
+
+        /// Logs the details that only a developer reads, as `--debug-log` does.
+        bool debugLog = false;
     };
 
     /// 960 x 640, or what the environment's KESTU_SIZE says, as in 1920x1080.

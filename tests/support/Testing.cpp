@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 #include "platform/device/Application.h"
 #include "platform/device/Vault.h"
+#include "platform/display/painting/PixelMemory.h"
 #include "platform/media/Video.h"
 #include "support/Offscreen.h"
 
@@ -173,7 +174,7 @@ extern "C" const char* __ubsan_default_options() {
 }
 
 int kestu::runOffscreen(int argc, char** argv, int (*body)()) {
-    Application::keepMemoryCompact();
+    PixelMemory::keepMemoryCompact();
     Application::leaveCryptoToTheSystem();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("SDL_AUDIODRIVER", "none");

@@ -2,6 +2,7 @@
 
 #include "libs/services/Asset.h"
 #include "libs/utils/BudgetCache.h"
+#include "platform/Budgets.h"
 #include "platform/Singleton.h"
 
 namespace kestu {
@@ -11,12 +12,12 @@ namespace kestu {
 class ZDAssetsCacheService : public Singleton<ZDAssetsCacheService> {
 public:
     /// Pictures keep their own density, whatever the window's size.
-    static constexpr qsizetype Budget = 16 << 20;
+    static qsizetype budget() { return Budgets::now().pictures; }
 
     /// Enough for the layouts of the screens, read ahead or opened lately. A layout counts the bytes of its nodes as
     /// read and of its pictures' pixels, and one that would take more than a quarter of the budget, such as a
     /// backdrop, is not kept.
-    static constexpr qsizetype LayoutBudget = 6 << 20;
+    static qsizetype layoutBudget() { return Budgets::now().layouts; }
 
     Asset getAsset(const QString& aid) {
         const Asset asset = _assets.get(aid);
@@ -25,22 +26,22 @@ public:
     void setAsset(const QString& aid, Asset asset) {
         if (asset.isMovie()) {
             const qsizetype bytes = asset.movie().bytes();
-            if (bytes <= LayoutBudget / 4) {
+            if (bytes <= layoutBudget() / 4) {
                 _layouts.add(aid, std::move(asset), bytes);
-                _layouts.trim(LayoutBudget);
+                _layouts.trim(layoutBudget());
             }
             return;
         }
         const qsizetype bytes = asset.isPicture() ? asset.picture().pixelBytes() : asset.bytes().size();
         _assets.add(aid, std::move(asset), bytes);
-        letGo(Budget);
+        letGo(budget());
     }
 
     /// Keeps a layout read ahead of need, but only in the room left: it pushes out nothing, and a layout that a load
     /// has brought meanwhile stays. Whether it is kept.
     bool keepAhead(const QString& aid, const Asset& asset) {
-        const qsizetype bytes = asset.isMovie() ? asset.movie().bytes() : LayoutBudget;
-        if (_layouts.contains(aid) || bytes > LayoutBudget / 4 || _layouts.bytes() + bytes > LayoutBudget)
+        const qsizetype bytes = asset.isMovie() ? asset.movie().bytes() : layoutBudget();
+        if (_layouts.contains(aid) || bytes > layoutBudget() / 4 || _layouts.bytes() + bytes > layoutBudget())
             return false;
         _layouts.add(aid, asset, bytes);
         return true;

@@ -5,6 +5,7 @@
 #include "libs/services/ZDAssetsCacheService.h"
 #include "libs/services/ZDSaveToDiskService.h"
 #include "libs/utils/ZDLogger.h"
+#include "platform/Budgets.h"
 #include "platform/Numbers.h"
 #include "platform/display/PackedPixels.h"
 #include "platform/display/Stage.h"
@@ -70,12 +71,9 @@ private:
     std::size_t _place = 0;
 };
 
-/// Within four screens of the device's pixels. A layout's panels that its screen hides at once come first in it, and
-/// with two screens they took the room of much that the screen shows; what it does not show goes when the next asks.
+/// Within the budget for them; what the screen does not show goes when the next asks.
 void unpackDrawings(const Movie& layout) {
-    const double scale = stage().deviceScale();
-    const double screen = AppSettings::SCREEN_WIDTH * AppSettings::SCREEN_HEIGHT * scale * scale;
-    layout.unpackDrawings(scale, cut(4 * 4 * screen));
+    layout.unpackDrawings(stage().deviceScale(), Budgets::now().drawingsUnpacked);
 }
 
 } // namespace

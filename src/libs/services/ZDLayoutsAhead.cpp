@@ -33,7 +33,7 @@ void ZDLayoutsAhead::readNext() {
         const QString& path = _paths[_next++];
         const auto left = _leftOut.find(path);
         const bool fits =
-            left == _leftOut.end() || cache.layoutBytes() + left->second <= ZDAssetsCacheService::LayoutBudget;
+            left == _leftOut.end() || cache.layoutBytes() + left->second <= ZDAssetsCacheService::layoutBudget();
         if (!cache.hasLayout(path) && fits)
             read(path, false);
     }

@@ -9,7 +9,7 @@ namespace kestu {
 ZDSocketService::ZDSocketService() {
     _socket.connected.add({this, [] { Log::console("socket connected, waitting private key"); }});
     _socket.dataArrived.add({this, &ZDSocketService::recive});
-    _socket.closedByPeer.add({this, &ZDSocketService::disconnected});
+    _socket.closedByPeer.add({this, &ZDSocketService::closedByPeer});
     _socket.failed.add({this, &ZDSocketService::fail});
 }
 
@@ -71,20 +71,44 @@ void ZDSocketService::doSendData(const QByteArray& data) {
 
 void ZDSocketService::recive(const QByteArray& bytes) {
     _bodies.append(bytes);
+    if (!_behind)
+        handleBodies(false);
+}
+
+void ZDSocketService::handleBodies(bool all) {
+    _behind = false;
+    TimeSlice slice;
     try {
         // A callback that closes the connection empties the reader, which ends the pass.
         while (const std::optional<QByteArray> body = _bodies.next()) {
             if (!isConnected()) {
                 takeKey(keyIn(*body));
-                continue;
+            } else {
+                received.dispatch(*body);
+                EventLoop::getInstance().turn([&] { _callback_recive_data(*body); });
             }
-            received.dispatch(*body);
-            EventLoop::getInstance().turn([&] { _callback_recive_data(*body); });
+            // A flood must not starve the player: the rest waits behind the input and the frames, in order.
+            if (slice.spent() && !all) {
+                _behind = true;
+                _socket.pause();
+                TimeSlice::next({&_backlog, [this] { handleBodies(false); }});
+                return;
+            }
         }
     } catch (const BrokenStream& broken) {
         Log::warn("closing the connection after ", broken.what());
         doClose();
     }
+    _socket.resume();
+}
+
+void ZDSocketService::closedByPeer() {
+    // What the server sent before it closed is handled first, as it would have been without the shares.
+    _backlog.reset();
+    handleBodies(true);
+    // Unless a body's handler has connected anew.
+    if (_socket.state() == TcpSocket::State::Idle)
+        disconnected();
 }
 
 void ZDSocketService::takeKey(std::int32_t key) {
@@ -104,6 +128,8 @@ void ZDSocketService::fail(TcpSocket::Failure failure, TcpSocket::State before) 
 }
 
 void ZDSocketService::forgetConnection() {
+    _backlog.reset();
+    _behind = false;
     _private_key.reset();
     _bodies.clear();
     _handshake.reset();

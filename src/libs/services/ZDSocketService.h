@@ -35,6 +35,9 @@ public:
 
     const TcpSocket& socket() const { return _socket; }
 
+    /// Whether bodies that have arrived wait for a later turn. Meanwhile nothing more is read, so the server waits.
+    bool behind() const { return _behind; }
+
     /// Each payload that has gone out.
     Signal<QByteArray> sent;
 
@@ -46,6 +49,9 @@ private:
     ZDSocketService();
 
     void recive(const QByteArray& bytes);
+    /// Handles the bodies that have arrived, within a share of the turn unless `all`.
+    void handleBodies(bool all);
+    void closedByPeer();
     void takeKey(std::int32_t key);
     void fail(TcpSocket::Failure failure, TcpSocket::State before);
     void forgetConnection();
@@ -57,6 +63,8 @@ private:
     int _port = 0;
     std::optional<std::int32_t> _private_key; ///< May grow through 0.
     std::shared_ptr<void> _handshake;         ///< The transfer that lasts from `doConnect` to the key frame.
+    bool _behind = false;
+    Scope _backlog; ///< The turn that handles the bodies left from the last.
 
     Callback<> _callback_connected;
     Callback<> _callback_disconnected;

@@ -136,7 +136,7 @@ void ZDSpriteManager::settle(const QString& path, const Sheet& built) {
     if (built) {
         ZDLogger::debug("动画加载完成 url:", path);
         _assets.add(path, built, built->bytes, _kept.contains(path));
-        letGo(Budget);
+        letGo(budget());
     } else {
         ZDLogger::warn("加载到的动画资源空值 url:", path);
         ZDSaveToDiskService::getInstance().discard(path + ".xml");

@@ -53,16 +53,6 @@ void Application::trimMemory() {
     malloc_trim(0);
 }
 
-void Application::keepMemoryCompact() {
-    constexpr int LargeBlock = 128 << 10;
-    // Eight heaps for the thirty-odd threads. With two, the main thread shared its heap with half the painters, glyph
-    // drawers and unpackers of a screen's first opening, and waited on its lock for a third of that opening; eight
-    // hold some 10 MB more of freed memory at the peak of an hour's play.
-    mallopt(M_ARENA_MAX, 8);
-    mallopt(M_MMAP_THRESHOLD, LargeBlock);
-    mallopt(M_TRIM_THRESHOLD, 4 * LargeBlock);
-}
-
 void Application::leaveCryptoToTheSystem() {
     OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
 }

@@ -30,11 +30,6 @@ public:
     /// Gives memory that has been freed back to the system.
     static void trimMemory();
 
-    /// Has the allocator give large blocks back to the system as soon as they are freed, and keep eight heaps rather
-    /// than one for each thread. Pictures are large, short-lived and decoded on several threads; without this the
-    /// memory that they leave behind stays with the process. Call it first of all.
-    static void keepMemoryCompact();
-
     /// Has OpenSSL leave what it holds to the system when the process ends. Otherwise it frees the state of every
     /// thread as the process exits, while Qt's network thread, which has just been waited for, may still be ending
     /// and free its own part again. Call it before anything uses OpenSSL.

@@ -1,5 +1,7 @@
 #include "platform/device/KeyStore.h"
 
+#include "platform/Threads.h"
+
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -60,8 +62,8 @@ QByteArray systemKey() {
     std::optional<QByteArray> key;
     if (!QFileInfo::exists(file)) {
         // The jobs need an event loop; on this thread it would start other turns in the middle of the present one.
-        const std::unique_ptr<QThread> thread(QThread::create([&key] { key = askKeyStore(); }));
-        thread->start();
+        const std::unique_ptr<QThread> thread(
+            Threads::start(Threads::Thread::KeyStore, [&key] { key = askKeyStore(); }));
         thread->wait();
     }
     return key ? *key : keyInFile(file);

@@ -2,6 +2,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/Singleton.h"
+#include "platform/Threads.h"
 #include "platform/display/PackedPixels.h"
 #include "platform/display/painting/DrawList.h"
 #include "platform/display/painting/ImageSource.h"
@@ -17,6 +18,8 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <deque>
+#include <functional>
 #include <mutex>
 
 namespace kestu {
@@ -161,7 +164,7 @@ public:
             return false;
         auto unpacking = std::make_shared<Unpacking>();
         _unpacking.emplace_back(size, unpacking);
-        unpackers().start(
+        unpackInTurn(
             [unpacking, digest = _digest, size] { unpack(*unpacking, digest, size, RasterFiles::Need::Ahead); });
         return true;
     }
@@ -177,18 +180,52 @@ public:
     }
 
     /// What has not started is left for whoever needs it first.
-    static void stopUnpacking() { unpackers().clear(); }
+    static void stopUnpacking() {
+        Waiting& waiting = waitingToUnpack();
+        const std::scoped_lock held(waiting.lock);
+        waiting.unpackings.clear();
+    }
 
 private:
-    /// Few, and apart from Qt's pool, so that the screen that is being built, and the rasters of the frame, keep their
-    /// threads; each unpacking has its bands unpacked side by side besides.
-    static QThreadPool& unpackers() {
-        static QThreadPool* const pool = [] {
-            auto* made = new QThreadPool;
-            made->setMaxThreadCount(2);
-            return made;
-        }();
-        return *pool;
+    /// The unpackings ahead not yet started, which a few takers in the unpackers' pool start in turn, behind the bands
+    /// that a paint waits for. They share the pool with those bands, so what has not started leaves this queue
+    /// rather than the pool's.
+    struct Waiting {
+        std::mutex lock;
+        std::deque<std::function<void()>> unpackings;
+        int takers = 0;
+    };
+
+    static Waiting& waitingToUnpack() {
+        static auto* const waiting = new Waiting;
+        return *waiting;
+    }
+
+    static void unpackInTurn(std::function<void()> unpacking) {
+        Waiting& waiting = waitingToUnpack();
+        const std::scoped_lock held(waiting.lock);
+        waiting.unpackings.push_back(std::move(unpacking));
+        if (waiting.takers < Threads::mostHelpers(Threads::Share::DrawingsAhead)) {
+            ++waiting.takers;
+            Threads::pool(Threads::Pool::Unpackers).start(takeInTurn, Threads::rank(Threads::Order::Ahead));
+        }
+    }
+
+    static void takeInTurn() {
+        Waiting& waiting = waitingToUnpack();
+        for (;;) {
+            std::function<void()> next;
+            {
+                const std::scoped_lock held(waiting.lock);
+                if (waiting.unpackings.empty()) {
+                    --waiting.takers;
+                    return;
+                }
+                next = std::move(waiting.unpackings.front());
+                waiting.unpackings.pop_front();
+            }
+            next();
+        }
     }
 
     static void unpack(Unpacking& unpacking, const QByteArray& digest, QSize size, RasterFiles::Need need) {

@@ -1,5 +1,6 @@
 #include "platform/display/TextField.h"
 
+#include "platform/Budgets.h"
 #include "platform/Numbers.h"
 #include "platform/Singleton.h"
 #include "platform/display/Stage.h"
@@ -91,14 +92,11 @@ struct HashOfText {
 
 /// The texts that fields show, so that a screen that opens again finds their lines and rasters again instead of
 /// making them anew, as it finds its drawings'. Fields that show the same text share it. When a field goes, the text
-/// that it showed stays among those that went last, within `KeptBytes` of rasters at device scale 1 and until its
-/// rasters are let go as all rasters are; a text that a field has replaced goes with it, so that a number that ticks
+/// that it showed stays among those that went last, within its budget (`Budgets::keptTexts`) and until its rasters are
+/// let go as all rasters are; a text that a field has replaced goes with it, so that a number that ticks
 /// leaves nothing behind. Fields live on the main thread, so this does too.
 class ShownTexts : public Singleton<ShownTexts> {
 public:
-    /// About the texts of a few screens.
-    static constexpr qsizetype KeptBytes = 2 << 20;
-
     std::shared_ptr<const TextBlock> block(const TextLook& look) {
         std::weak_ptr<const TextBlock>& found = _blocks[look];
         if (auto shared = found.lock())
@@ -127,11 +125,11 @@ public:
     }
 
     /// Keeps a text that a field showed when it went, at the device's scale.
-    void keep(Image text, double scale) {
+    void keep(Image text) {
         if (const auto found = _keptPlaces.find(text.source()); found != _keptPlaces.end())
             drop(found->second);
         const qsizetype bytes = text.source()->latestRaster()->pixels.sizeInBytes();
-        const qsizetype budget = cut(KeptBytes * scale * scale);
+        const qsizetype budget = Budgets::now().keptTexts;
         if (_bytes + bytes > budget)
             makeRoom(budget - bytes);
         _bytes += bytes;
@@ -203,7 +201,7 @@ TextField::TextField(TextStyle style, std::optional<Size> box) : _style(style), 
 
 TextField::~TextField() {
     if (_picture && _picture.source()->latestRaster() && !(_focused && _editable))
-        ShownTexts::getInstance().keep(_picture, stage().deviceScale());
+        ShownTexts::getInstance().keep(_picture);
 }
 
 QString TextField::text() const {

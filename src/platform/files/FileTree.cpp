@@ -1,5 +1,7 @@
 #include "platform/files/FileTree.h"
 
+#include "platform/Threads.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -58,7 +60,7 @@ void FileTree::remove(const QString& path) const {
 void FileTree::removeFolderInBackground(const QString& path) const {
     // To QDir, no name means the working directory.
     if (const QString name = locate(path); !name.isEmpty())
-        QThreadPool::globalInstance()->start([name] { QDir(name).removeRecursively(); });
+        Threads::pool(Threads::Pool::Rasterisers).start([name] { QDir(name).removeRecursively(); });
 }
 
 FileTree& packageFiles() {

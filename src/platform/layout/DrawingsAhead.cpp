@@ -1,7 +1,9 @@
 #include "platform/layout/DrawingsAhead.h"
 
+#include "platform/Budgets.h"
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
+#include "platform/Threads.h"
 #include "platform/XmlElement.h"
 #include "platform/device/Application.h"
 #include "platform/display/Image.h"
@@ -49,8 +51,7 @@ void DrawingsAhead::setIdle(bool idle, double scale) {
         delete _thread;
     }
     _running = true;
-    _thread = QThread::create([this] { run(); });
-    _thread->start(QThread::IdlePriority);
+    _thread = Threads::start(Threads::Thread::DrawingsAhead, [this] { run(); });
 }
 
 void DrawingsAhead::stop() {
@@ -101,7 +102,8 @@ void DrawingsAhead::run() {
 void DrawingsAhead::takeStep(double scale) {
     if (_gatheredFor != scale) {
         const QString purpose = QString("%1 %2 Qt %3").arg(_work.version).arg(scale).arg(qVersion());
-        RasterFiles::open(_work.rasters, purpose, qRound64(static_cast<double>(_work.budget) * scale * scale));
+        // Their budget follows the scale alone.
+        RasterFiles::open(_work.rasters, purpose, Budgets::of({}, scale).rasterFiles);
         const QString folder = _work.layouts.locate(_work.folder);
         _layouts =
             folder.isEmpty() ? QStringList() : QDir(folder).entryList({"*" + _work.suffix}, QDir::Files, QDir::Name);

@@ -28,11 +28,10 @@ public:
         QString folder;
         QString suffix;
 
-        /// The folder in which the rasters are kept, for which version of the client, and within how many bytes at a
-        /// scale of 1; the budget grows with the scale's square.
+        /// The folder in which the rasters are kept (within `Budgets::rasterFiles`), and for which version of the
+        /// client.
         QString rasters;
         QString version;
-        qint64 budget = 0;
     };
 
     /// Once in a process.

@@ -2,6 +2,7 @@
 
 #include "platform/EventLoop.h"
 #include "platform/Log.h"
+#include "platform/Threads.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -73,8 +74,8 @@ private:
 
     /// The thread must end while the application still exists.
     Client() {
-        _network.thread.setObjectName("network");
-        _network.thread.start();
+        _network.thread.setObjectName(Threads::name(Threads::Thread::Network));
+        _network.thread.start(Threads::priority(Threads::Thread::Network));
         _network.context = new QObject;
         _network.context->moveToThread(&_network.thread);
         QMetaObject::invokeMethod(

@@ -17,8 +17,10 @@ void TcpSocket::connect(const QString& host, int port) {
     close();
     _state = State::Connecting;
     _traffic = {};
+    _paused = false;
     _socket = std::make_unique<QTcpSocket>();
     _socket->setProxy(QNetworkProxy::NoProxy);
+    _socket->setReadBufferSize(ReadAhead);
 
     // Qt also signals from inside `flush`, and its socket may not be destroyed by a listener; so every event waits.
     const auto post = [this](auto event) { EventLoop::getInstance().post({&_connection, event}); };
@@ -39,6 +41,13 @@ void TcpSocket::close() {
     _state = State::Idle;
 }
 
+void TcpSocket::resume() {
+    if (!std::exchange(_paused, false) || _state != State::Open)
+        return;
+    // What Qt holds raises no further signal.
+    EventLoop::getInstance().post({&_connection, [this] { read(); }});
+}
+
 bool TcpSocket::write(const QByteArray& bytes) {
     if (_state != State::Open || _socket->state() != QTcpSocket::ConnectedState)
         return false;
@@ -56,7 +65,7 @@ void TcpSocket::opened() {
 }
 
 void TcpSocket::read() {
-    if (_socket->bytesAvailable() == 0)
+    if (_paused || _socket->bytesAvailable() == 0)
         return;
     const QByteArray bytes = _socket->readAll();
     _traffic.received += bytes.size();
@@ -65,6 +74,14 @@ void TcpSocket::read() {
 
 void TcpSocket::ended(int qtError) {
     const State before = _state;
+    // What the peer sent before it closed is still due, paused or not.
+    if (before == State::Open && qtError == QTcpSocket::RemoteHostClosedError && _socket->bytesAvailable() > 0) {
+        const QByteArray bytes = _socket->readAll();
+        _traffic.received += bytes.size();
+        dataArrived.dispatch(bytes);
+        if (_state != State::Open)
+            return;
+    }
     close();
     if (before == State::Open && qtError == QTcpSocket::RemoteHostClosedError)
         closedByPeer.dispatch();

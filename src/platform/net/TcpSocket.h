@@ -34,6 +34,12 @@ public:
     /// Ends the connection or attempt without a signal.
     void close();
 
+    /// Stops taking what arrives until `resume`, so that the peer waits rather than the bytes piling up here: Qt reads
+    /// ahead no more than `ReadAhead` bytes.
+    void pause() { _paused = true; }
+    void resume();
+    static constexpr qint64 ReadAhead = 1 << 20;
+
     /// Sends at once. Returns whether the bytes were taken.
     bool write(const QByteArray& bytes);
 
@@ -54,6 +60,7 @@ private:
 
     std::unique_ptr<QTcpSocket> _socket;
     State _state = State::Idle;
+    bool _paused = false;
     Traffic _traffic;
     Scope _connection;
 };

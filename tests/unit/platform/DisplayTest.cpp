@@ -1,3 +1,4 @@
+#include "platform/Budgets.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Tween.h"
@@ -284,7 +285,7 @@ TEST(Display, RastersStayWithinTheirBudgetAndALetGoOneIsMadeAgainWhenItShows) {
     };
     for (const Ref<Bitmap>& each : screens)
         showOnly(each);
-    EXPECT_LE(ImageSource::rasterBytes(), Renderer::rasterBudget(Device));
+    EXPECT_LE(ImageSource::rasterBytes(), Budgets::of(Device, stage().deviceScale()).rasters);
     EXPECT_FALSE(screens.front()->image().source()->hasRaster(Device)) << "the one shown longest ago goes first";
     EXPECT_TRUE(screens.back()->image().source()->hasRaster(Device));
 

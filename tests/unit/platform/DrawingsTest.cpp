@@ -379,8 +379,7 @@ TEST(Drawings, TheDrawingsOfLayoutsAreMadeAheadOnlyWhileTheClientIsIdle) {
                  .folder = "ui",
                  .suffix = ".movie",
                  .rasters = storage.filePath("rasters"),
-                 .version = "1.0",
-                 .budget = 64 << 20});
+                 .version = "1.0"});
     ahead.setIdle(false, 1.5);
     QThread::msleep(300);
     EXPECT_EQ(ahead.made(), 0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -76,7 +78,7 @@ TEST(PixelMemory, LargeRastersTakeReadyPagesEvenWhereNoRunIsLargeEnoughAndGiveTh
 
 TEST(PixelMemory, TheReserveIsToppedUpOnlyWithinWhatThePagesLentLeaveSaveAFew) {
     const auto keepWithinTwelve = [] {
-        PixelMemory::keepReady(8 * MB, 12 * MB);
+        PixelMemory::keepReady(8 * MB, 12 * MB, 4 * MB);
         PixelMemory::settle();
         return PixelMemory::readyBytes();
     };
@@ -97,6 +99,134 @@ TEST(PixelMemory, TheReserveIsToppedUpOnlyWithinWhatThePagesLentLeaveSaveAFew) {
     held.clear();
     EXPECT_EQ(PixelMemory::readyBytes(), 8 * MB);
     PixelMemory::keepReady(0);
+}
+
+// The bookkeeping, on made-up pages of one block that nothing maps, counted in pages.
+
+using PixelMemory::Page;
+using PixelMemory::Pages;
+using PixelMemory::Ready;
+
+using Runs = std::vector<std::pair<int, int>>; ///< (first page, pages) for each run, by address.
+
+char* page(int number) {
+    static std::vector<char> block(std::size_t{1024} * Page);
+    return block.data() + qsizetype{number} * Page;
+}
+
+Ready readyWith(const Runs& runs) {
+    Ready ready;
+    for (const auto& [first, pages] : runs)
+        ready.put(page(first), pages * Page);
+    return ready;
+}
+
+Runs runsOf(const Ready& ready) {
+    Runs runs;
+    qsizetype bytes = 0;
+    for (const auto& [at, length] : ready.runs) {
+        runs.emplace_back(static_cast<int>((at - page(0)) / Page), static_cast<int>(length / Page));
+        bytes += length;
+    }
+    EXPECT_EQ(ready.bytes, bytes) << "the count of ready bytes strays from the runs";
+    return runs;
+}
+
+std::vector<Pages> pages(const Runs& runs) {
+    std::vector<Pages> all;
+    for (const auto& [first, count] : runs)
+        all.push_back({page(first), count * Page});
+    return all;
+}
+
+TEST(PixelMemory, TheTargetIsWhatIsWantedWithinWhatTheLentLeaveButAFewAtLeast) {
+    constexpr qsizetype None = std::numeric_limits<qsizetype>::max();
+    struct Case {
+        qsizetype wanted, withLent, lent, fewest, target;
+    };
+    for (const Case& each : std::vector<Case>{
+             {8 * MB, None, 0, 4 * MB, 8 * MB},
+             {8 * MB, None, 100 * MB, 4 * MB, 8 * MB},
+             {8 * MB, 12 * MB, 0, 4 * MB, 8 * MB},
+             {8 * MB, 12 * MB, 6 * MB, 4 * MB, 6 * MB},
+             {8 * MB, 12 * MB, 10 * MB, 4 * MB, 4 * MB},
+             {8 * MB, 12 * MB, 30 * MB, 4 * MB, 4 * MB}, // lent beyond the bound leaves the few, not less
+             {2 * MB, 12 * MB, 30 * MB, 4 * MB, 2 * MB}, // the few are never more than is wanted
+             {0, 12 * MB, 0, 4 * MB, 0},
+             {8 * MB, 12 * MB, 10 * MB, 0, 2 * MB},
+         }) {
+        EXPECT_EQ(PixelMemory::target(each.wanted, each.withLent, each.lent, each.fewest), each.target)
+            << each.wanted / MB << " wanted within " << each.withLent << " with " << each.lent / MB << " lent";
+    }
+}
+
+TEST(PixelMemory, ReadyPagesJoinTheirNeighboursIntoRuns) {
+    struct Case {
+        Runs put;
+        Runs runs;
+    };
+    for (const Case& each : std::vector<Case>{
+             {{{0, 4}, {8, 4}}, {{0, 4}, {8, 4}}},
+             {{{0, 4}, {4, 4}}, {{0, 8}}},          // behind one
+             {{{4, 4}, {0, 4}}, {{0, 8}}},          // before one
+             {{{0, 4}, {8, 4}, {4, 4}}, {{0, 12}}}, // between two
+             {{{20, 1}, {0, 4}, {8, 4}, {4, 3}}, {{0, 7}, {8, 4}, {20, 1}}},
+         }) {
+        EXPECT_EQ(runsOf(readyWith(each.put)), each.runs);
+    }
+}
+
+TEST(PixelMemory, WhatOverflowsGoesBackLargestRunFirstAndWholePagesOnly) {
+    const Runs three{{0, 10}, {20, 40}, {100, 5}};
+    struct Case {
+        qsizetype most;
+        Runs gone;
+        Runs left;
+    };
+    for (const Case& each : std::vector<Case>{
+             {55 * Page, {}, three},
+             {100 * Page, {}, three},
+             {30 * Page, {{35, 25}}, {{0, 10}, {20, 15}, {100, 5}}},       // the end of the largest
+             {30 * Page - 100, {{34, 26}}, {{0, 10}, {20, 14}, {100, 5}}}, // a page more, not part of one
+             {10 * Page, {{20, 40}, {5, 5}}, {{0, 5}, {100, 5}}},          // the largest, then the next largest
+             {0, {{20, 40}, {0, 10}, {100, 5}}, {}},
+         }) {
+        Ready ready = readyWith(three);
+        EXPECT_EQ(ready.overflow(each.most), pages(each.gone)) << each.most;
+        EXPECT_EQ(runsOf(ready), each.left) << each.most;
+    }
+}
+
+TEST(PixelMemory, ARasterTakesTheSmallestRunThatHoldsItOrElseTheLargestRunsTogether) {
+    constexpr int Large = static_cast<int>(PixelMemory::LargeRaster / Page);
+    struct Case {
+        Runs ready;
+        int wanted;
+        std::optional<std::pair<int, int>> whole;
+        Runs gathered;
+        Runs left;
+    };
+    for (const Case& each : std::vector<Case>{
+             // The smallest that holds it, whole, where too little is over for a large raster.
+             {{{0, 50}, {100, 40}, {200, 60}}, 35, std::pair(100, 40), {}, {{0, 50}, {200, 60}}},
+             {{{0, 35}, {100, 40}}, 35, std::pair(0, 35), {}, {{100, 40}}},
+             // What is over stays ready where a large raster fits in it.
+             {{{0, 40 + Large}}, 40, std::pair(0, 40), {}, {{40, Large}}},
+             {{{0, 40 + Large - 1}}, 40, std::pair(0, 40 + Large - 1), {}, {}},
+             // None holds it: the largest first, the last cut to what is missing.
+             {{{0, 10}, {100, 20}, {200, 30}}, 45, std::nullopt, {{200, 30}, {100, 15}}, {{0, 10}, {115, 5}}},
+             {{{0, 10}, {100, 20}, {200, 30}}, 60, std::nullopt, {{200, 30}, {100, 20}, {0, 10}}, {}},
+             {{{0, 10}}, 100, std::nullopt, {{0, 10}}, {}},
+             {{}, 10, std::nullopt, {}, {}},
+         }) {
+        Ready ready = readyWith(each.ready);
+        const Ready::Taken taken = ready.take(each.wanted * Page);
+        const std::optional<Pages> whole =
+            each.whole ? std::optional(pages({*each.whole}).front()) : std::optional<Pages>();
+        EXPECT_EQ(taken.whole, whole) << each.wanted;
+        EXPECT_EQ(taken.gathered, pages(each.gathered)) << each.wanted;
+        EXPECT_EQ(runsOf(ready), each.left) << each.wanted;
+    }
 }
 
 } // namespace

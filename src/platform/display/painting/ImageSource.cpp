@@ -1,6 +1,7 @@
 #include "platform/display/painting/ImageSource.h"
 
 #include "platform/Singleton.h"
+#include "platform/Threads.h"
 #include "platform/display/painting/PixelMemory.h"
 
 #include <QSemaphore>
@@ -171,13 +172,11 @@ void ImageSource::makeRasters(std::vector<Raster> wanted) {
         });
         finished.release();
     };
-    // Drawings are unpacked and files decoded on threads of their own meanwhile, so the helpers take half the cores at
-    // most; with a helper for every core, threads were put aside in the middle of a raster while others waited for it.
-    const int mostHelpers = std::max(1, QThread::idealThreadCount() / 2);
+    const int mostHelpers = Threads::mostHelpers(Threads::Share::FrameRasters);
     int helpers = 0;
     const auto wantedHelpers = std::min<std::ptrdiff_t>(
         mostHelpers, std::ssize(others) + std::max<std::ptrdiff_t>(0, std::ssize(letters) - 1));
-    while (helpers < wantedHelpers && QThreadPool::globalInstance()->tryStart(work))
+    while (helpers < wantedHelpers && Threads::pool(Threads::Pool::Rasterisers).tryStart(work))
         ++helpers;
     helping(write);
     finished.acquire(helpers);
@@ -201,7 +200,7 @@ void ImageSource::trimRasters(qsizetype budget) {
         store.rasters.front().source->drop(store.rasters.begin());
     }
     if (!dropped.empty())
-        QThreadPool::globalInstance()->start([dropped = std::move(dropped)] {});
+        Threads::pool(Threads::Pool::Rasterisers).start([dropped = std::move(dropped)] {});
 }
 
 qsizetype ImageSource::rasterBytes() {

@@ -1,5 +1,6 @@
 #include "platform/display/painting/KeptImages.h"
 
+#include "platform/Budgets.h"
 #include "platform/Numbers.h"
 #include "platform/display/Stage.h"
 #include "platform/display/painting/ImageSource.h"
@@ -13,8 +14,7 @@ void KeptImages::keep(const Image& picture) {
     if (const auto found = _places.find(source); found != _places.end())
         drop(found->second);
     const qsizetype bytes = source->latestRaster()->pixels.sizeInBytes() + picture.pixelBytes();
-    const double scale = stage().deviceScale();
-    const qsizetype budget = cut(KeptBytes * scale * scale);
+    const qsizetype budget = Budgets::now().keptPictures;
     if (bytes > budget)
         return;
     if (_bytes + bytes > budget)

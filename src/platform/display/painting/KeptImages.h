@@ -10,14 +10,11 @@ namespace kestu {
 
 /// The pictures that nodes showed when they went, so that a screen that opens again finds their sources, and with
 /// them their rasters, instead of drawing them anew. Only sources that are found again by their look are kept
-/// (`ImageSource::foundAgain`), among those that went last, within `KeptBytes` of rasters and pixels at device scale
-/// 1 and until their rasters are let go as all rasters are. A picture that a node has replaced goes with it, so that
+/// (`ImageSource::foundAgain`), among those that went last, within their budget (`Budgets::keptPictures`) and until
+/// their rasters are let go as all rasters are. A picture that a node has replaced goes with it, so that
 /// a bar that fills or a number that ticks leaves nothing behind. Nodes live on the main thread, so this does too.
 class KeptImages : public Singleton<KeptImages> {
 public:
-    /// About the pictures of a few screens.
-    static constexpr qsizetype KeptBytes = 2 << 20;
-
     /// Keeps a picture that a node showed when it went, if it is worth finding again.
     void keep(const Image& picture);
 

@@ -1,5 +1,6 @@
 #include "platform/display/painting/Letters.h"
 
+#include "platform/Threads.h"
 #include "platform/display/painting/FontFiles.h"
 
 #include <QImage>
@@ -317,7 +318,6 @@ void drawMissing(std::span<const Key> keys, std::span<std::shared_ptr<const Glyp
         std::ranges::move(drawn, made.begin() + static_cast<std::ptrdiff_t>(from));
     };
     constexpr std::size_t ShareOfAHelper = 16;
-    constexpr int MostHelpers = 6;
     constexpr std::size_t Batch = 8;
     std::atomic<std::size_t> next = 0;
     QSemaphore finished;
@@ -326,8 +326,9 @@ void drawMissing(std::span<const Key> keys, std::span<std::shared_ptr<const Glyp
             drawSome(i, std::min(Batch, missing.size() - i));
     };
     int helpers = 0;
-    while (helpers < std::min<int>(MostHelpers, static_cast<int>(missing.size() / ShareOfAHelper) - 1) &&
-           QThreadPool::globalInstance()->tryStart([&] {
+    while (helpers < std::min<int>(Threads::mostHelpers(Threads::Share::Letters),
+                                   static_cast<int>(missing.size() / ShareOfAHelper) - 1) &&
+           Threads::pool(Threads::Pool::Rasterisers).tryStart([&] {
                work();
                finished.release();
            }))

@@ -1,8 +1,11 @@
 #include "platform/display/painting/PixelMemory.h"
 
+#include "platform/Threads.h"
+
 #include <QThread>
 #include <QThreadPool>
 
+#include <malloc.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -14,9 +17,6 @@
 #include <vector>
 
 namespace kestu::PixelMemory {
-namespace {
-
-constexpr qsizetype Page = 4096;
 
 qsizetype pagesUp(qsizetype bytes) {
     return (bytes + Page - 1) / Page * Page;
@@ -26,29 +26,95 @@ qsizetype pagesDown(qsizetype bytes) {
     return std::max<qsizetype>(bytes, 0) / Page * Page;
 }
 
-struct Pages {
-    char* at;
-    qsizetype bytes;
-};
+qsizetype target(qsizetype wanted, qsizetype withLent, qsizetype lent, qsizetype fewest) {
+    return std::max(std::min(wanted, fewest), std::min(wanted, withLent - lent));
+}
+
+void Ready::put(char* at, qsizetype bytes) {
+    this->bytes += bytes;
+    auto after = runs.lower_bound(at);
+    if (after != runs.end() && at + bytes == after->first) {
+        bytes += after->second;
+        after = runs.erase(after);
+    }
+    if (after != runs.begin()) {
+        const auto before = std::prev(after);
+        if (before->first + before->second == at) {
+            before->second += bytes;
+            return;
+        }
+    }
+    runs.emplace_hint(after, at, bytes);
+}
+
+std::vector<Pages> Ready::overflow(qsizetype most) {
+    std::vector<Pages> gone;
+    while (bytes > most && !runs.empty()) {
+        const auto largest = std::ranges::max_element(runs, {}, [](const auto& each) { return each.second; });
+        const qsizetype excess = pagesUp(bytes - most);
+        if (largest->second <= excess) {
+            gone.push_back({largest->first, largest->second});
+            bytes -= largest->second;
+            runs.erase(largest);
+        } else {
+            largest->second -= excess;
+            gone.push_back({largest->first + largest->second, excess});
+            bytes -= excess;
+        }
+    }
+    return gone;
+}
+
+Ready::Taken Ready::take(qsizetype wanted) {
+    auto best = runs.end();
+    for (auto each = runs.begin(); each != runs.end(); ++each) {
+        if (each->second >= wanted && (best == runs.end() || each->second < best->second))
+            best = each;
+    }
+    if (best != runs.end()) {
+        Pages whole{best->first, best->second};
+        runs.erase(best);
+        bytes -= whole.bytes;
+        // What is left over stays ready, unless it is too small for any raster that comes here.
+        if (whole.bytes - wanted >= LargeRaster) {
+            put(whole.at + wanted, whole.bytes - wanted);
+            whole.bytes = wanted;
+        }
+        return {.whole = whole};
+    }
+    // No run is large enough, so the largest are put together.
+    Taken taken;
+    for (qsizetype missing = wanted; missing > 0 && !runs.empty();) {
+        const auto largest = std::ranges::max_element(runs, {}, [](const auto& each) { return each.second; });
+        const auto [at, length] = *largest;
+        runs.erase(largest);
+        const qsizetype used = std::min(length, missing);
+        if (used < length)
+            runs.emplace(at + used, length - used);
+        taken.gathered.push_back({at, used});
+        bytes -= used;
+        missing -= used;
+    }
+    return taken;
+}
+
+namespace {
 
 struct Reserve {
     std::mutex lock;
     std::condition_variable settled;
-    /// By address, so that neighbours join into one run that a larger raster can take.
-    std::map<char*, qsizetype> ready;
+    Ready ready;
     std::unordered_map<const void*, qsizetype> lent;
-    qsizetype readyBytes = 0;
     qsizetype lentBytes = 0;
     qsizetype wanted = 0;
     qsizetype withLent = std::numeric_limits<qsizetype>::max();
+    qsizetype fewest = 0;
     bool filling = false;
 };
 
 /// Under the lock: what the reserve holds at most now.
 qsizetype target(const Reserve& kept) {
-    // At least as many pages as a frame's rasters take and give back from one frame to the next.
-    constexpr qsizetype FewReady = qsizetype{4} << 20;
-    return std::max(std::min(kept.wanted, FewReady), std::min(kept.wanted, kept.withLent - kept.lentBytes));
+    return PixelMemory::target(kept.wanted, kept.withLent, kept.lentBytes, kept.fewest);
 }
 
 Reserve& reserve() {
@@ -74,42 +140,9 @@ void unmap(const std::vector<Pages>& pages) {
         munmap(at, static_cast<std::size_t>(bytes));
 }
 
-/// Under the lock.
-void putReady(Reserve& kept, char* at, qsizetype bytes) {
-    kept.readyBytes += bytes;
-    auto after = kept.ready.lower_bound(at);
-    if (after != kept.ready.end() && at + bytes == after->first) {
-        bytes += after->second;
-        after = kept.ready.erase(after);
-    }
-    if (after != kept.ready.begin()) {
-        const auto before = std::prev(after);
-        if (before->first + before->second == at) {
-            before->second += bytes;
-            return;
-        }
-    }
-    kept.ready.emplace_hint(after, at, bytes);
-}
-
-/// Under the lock: what goes back to the system, the largest runs first, so that the reserve holds what it wants.
+/// Under the lock: what goes back to the system so that the reserve holds what it wants.
 std::vector<Pages> overflow(Reserve& kept) {
-    std::vector<Pages> gone;
-    const qsizetype most = target(kept);
-    while (kept.readyBytes > most && !kept.ready.empty()) {
-        const auto largest = std::ranges::max_element(kept.ready, {}, [](const auto& each) { return each.second; });
-        const qsizetype excess = pagesUp(kept.readyBytes - most);
-        if (largest->second <= excess) {
-            gone.push_back({largest->first, largest->second});
-            kept.readyBytes -= largest->second;
-            kept.ready.erase(largest);
-        } else {
-            largest->second -= excess;
-            gone.push_back({largest->first + largest->second, excess});
-            kept.readyBytes -= excess;
-        }
-    }
-    return gone;
+    return kept.ready.overflow(target(kept));
 }
 
 void giveBack(void* pixels) {
@@ -121,7 +154,7 @@ void giveBack(void* pixels) {
         const qsizetype bytes = found->second;
         kept.lent.erase(found);
         kept.lentBytes -= bytes;
-        putReady(kept, static_cast<char*>(pixels), bytes);
+        kept.ready.put(static_cast<char*>(pixels), bytes);
         gone = overflow(kept);
     }
     unmap(gone);
@@ -144,41 +177,17 @@ char* gather(qsizetype bytes, const std::vector<Pages>& runs) {
 /// Pages for so many bytes, ready ones where there are any; null if the system has none.
 Pages take(qsizetype bytes) {
     Reserve& kept = reserve();
-    std::vector<Pages> runs;
+    Ready::Taken taken;
     {
         const std::scoped_lock held(kept.lock);
-        auto best = kept.ready.end();
-        for (auto each = kept.ready.begin(); each != kept.ready.end(); ++each) {
-            if (each->second >= bytes && (best == kept.ready.end() || each->second < best->second))
-                best = each;
-        }
-        if (best != kept.ready.end()) {
-            Pages taken{best->first, best->second};
-            kept.ready.erase(best);
-            kept.readyBytes -= taken.bytes;
-            // What is left over stays ready, unless it is too small for any raster that comes here.
-            if (taken.bytes - bytes >= LargeRaster) {
-                putReady(kept, taken.at + bytes, taken.bytes - bytes);
-                taken.bytes = bytes;
-            }
-            kept.lent.emplace(taken.at, taken.bytes);
-            kept.lentBytes += taken.bytes;
-            return taken;
-        }
-        // No run is large enough, so the largest are put together.
-        for (qsizetype missing = bytes; missing > 0 && !kept.ready.empty();) {
-            const auto largest = std::ranges::max_element(kept.ready, {}, [](const auto& each) { return each.second; });
-            const auto [at, length] = *largest;
-            kept.ready.erase(largest);
-            const qsizetype used = std::min(length, missing);
-            if (used < length)
-                kept.ready.emplace(at + used, length - used);
-            runs.push_back({at, used});
-            kept.readyBytes -= used;
-            missing -= used;
+        taken = kept.ready.take(bytes);
+        if (taken.whole) {
+            kept.lent.emplace(taken.whole->at, taken.whole->bytes);
+            kept.lentBytes += taken.whole->bytes;
+            return *taken.whole;
         }
     }
-    char* const fresh = runs.empty() ? mapPages(bytes, false) : gather(bytes, runs);
+    char* const fresh = taken.gathered.empty() ? mapPages(bytes, false) : gather(bytes, taken.gathered);
     if (!fresh)
         return {nullptr, 0};
     const std::scoped_lock held(kept.lock);
@@ -189,16 +198,15 @@ Pages take(qsizetype bytes) {
 
 /// On the filler's thread, which touches pages while nothing else wants the processor.
 void fill() {
-    QThread::currentThread()->setPriority(QThread::IdlePriority);
     Reserve& kept = reserve();
     std::unique_lock held(kept.lock);
-    for (qsizetype missing; (missing = pagesDown(target(kept) - kept.readyBytes)) >= LargeRaster;) {
+    for (qsizetype missing; (missing = pagesDown(target(kept) - kept.ready.bytes)) >= LargeRaster;) {
         held.unlock();
         char* const touched = mapPages(missing, true);
         held.lock();
         if (!touched)
             break;
-        putReady(kept, touched, missing);
+        kept.ready.put(touched, missing);
         const std::vector<Pages> gone = overflow(kept);
         held.unlock();
         unmap(gone);
@@ -209,12 +217,7 @@ void fill() {
 }
 
 QThreadPool& filler() {
-    static auto* const pool = [] {
-        auto* made = new QThreadPool;
-        made->setMaxThreadCount(1);
-        return made;
-    }();
-    return *pool;
+    return Threads::pool(Threads::Pool::PageFiller);
 }
 
 } // namespace
@@ -233,15 +236,16 @@ QImage image(QSize size, QImage::Format format) {
     return QImage(reinterpret_cast<uchar*>(pages.at), size.width(), size.height(), line, format, giveBack, pages.at);
 }
 
-void keepReady(qsizetype bytes, qsizetype withLent) {
+void keepReady(qsizetype bytes, qsizetype withLent, qsizetype fewest) {
     Reserve& kept = reserve();
     std::vector<Pages> gone;
     {
         const std::scoped_lock held(kept.lock);
         kept.wanted = pagesDown(bytes);
         kept.withLent = withLent;
+        kept.fewest = fewest;
         gone = overflow(kept);
-        if (!kept.filling && target(kept) - kept.readyBytes >= LargeRaster) {
+        if (!kept.filling && target(kept) - kept.ready.bytes >= LargeRaster) {
             kept.filling = true;
             filler().start(fill);
         }
@@ -252,13 +256,22 @@ void keepReady(qsizetype bytes, qsizetype withLent) {
 qsizetype readyBytes() {
     Reserve& kept = reserve();
     const std::scoped_lock held(kept.lock);
-    return kept.readyBytes;
+    return kept.ready.bytes;
 }
 
 qsizetype lentBytes() {
     Reserve& kept = reserve();
     const std::scoped_lock held(kept.lock);
     return kept.lentBytes;
+}
+
+void keepMemoryCompact() {
+    // Eight heaps for the thirty-odd threads. With two, the main thread shared its heap with half the painters, glyph
+    // drawers and unpackers of a screen's first opening, and waited on its lock for a third of that opening; eight
+    // hold some 10 MB more of freed memory at the peak of an hour's play.
+    mallopt(M_ARENA_MAX, 8);
+    mallopt(M_MMAP_THRESHOLD, LargeRaster);
+    mallopt(M_TRIM_THRESHOLD, 4 * LargeRaster);
 }
 
 void settle() {

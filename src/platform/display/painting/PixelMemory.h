@@ -4,6 +4,9 @@
 #include <QSize>
 
 #include <limits>
+#include <map>
+#include <optional>
+#include <vector>
 
 namespace kestu::PixelMemory {
 
@@ -20,10 +23,11 @@ constexpr qsizetype LargeRaster = qsizetype{128} << 10;
 QImage image(QSize size, QImage::Format format);
 
 /// Keeps at most this many bytes of pages ready, and tops them up to it in the background. The pages ready and those
-/// lent stay within `withLent`, as far as the pages ready go, save a few for the rasters that come and go from frame to
-/// frame: a screen's first frame, which makes its rasters before those kept are trimmed, takes fresh pages once the
-/// ready ones are used, rather than have the reserve topped up meanwhile.
-void keepReady(qsizetype bytes, qsizetype withLent = std::numeric_limits<qsizetype>::max());
+/// lent stay within `withLent`, as far as the pages ready go, save `fewest` for the rasters that come and go from frame
+/// to frame: a screen's first frame, which makes its rasters before those kept are trimmed, takes fresh pages once the
+/// ready ones are used, rather than have the reserve topped up meanwhile. The budgets are `Budgets::readyPages` and
+/// its neighbours.
+void keepReady(qsizetype bytes, qsizetype withLent = std::numeric_limits<qsizetype>::max(), qsizetype fewest = 0);
 
 /// The bytes of pages ready, and those in use by images.
 qsizetype readyBytes();
@@ -31,5 +35,47 @@ qsizetype lentBytes();
 
 /// Waits until no top-up is under way, so that the figures above hold still.
 void settle();
+
+/// Tunes the allocator that the reserve stands beside: blocks of `LargeRaster` and more go back to the system as soon
+/// as they are freed, so that a decoded sheet leaves nothing behind, and freed pages among smaller blocks once they
+/// reach four times that; and it keeps eight heaps rather than one for each thread. Pictures are large, short-lived
+/// and decoded on several threads; without this the memory that they leave behind stays with the process. Call it
+/// first of all.
+void keepMemoryCompact();
+
+// The reserve's bookkeeping, apart from the pages themselves.
+
+constexpr qsizetype Page = 4096;
+qsizetype pagesUp(qsizetype bytes);
+qsizetype pagesDown(qsizetype bytes);
+
+struct Pages {
+    char* at;
+    qsizetype bytes;
+    bool operator==(const Pages&) const = default;
+};
+
+/// What the reserve holds at most: what it wants, within what the pages lent leave of `withLent`, but `fewest` at
+/// least.
+qsizetype target(qsizetype wanted, qsizetype withLent, qsizetype lent, qsizetype fewest);
+
+/// The runs of ready pages, by address, so that neighbours join into one run that a larger raster can take.
+struct Ready {
+    std::map<char*, qsizetype> runs;
+    qsizetype bytes = 0;
+
+    void put(char* at, qsizetype bytes);
+
+    /// What goes back to the system, the largest runs first, so that at most `most` bytes stay.
+    std::vector<Pages> overflow(qsizetype most);
+
+    /// Either the smallest run that holds `wanted`, of which what is over stays ready if a large raster fits in it,
+    /// or else the largest runs, the last cut to what is missing, to be moved together under fresh pages.
+    struct Taken {
+        std::optional<Pages> whole;
+        std::vector<Pages> gathered;
+    };
+    Taken take(qsizetype wanted);
+};
 
 } // namespace kestu::PixelMemory

@@ -1,6 +1,7 @@
 #include "platform/display/painting/RasterFiles.h"
 
 #include "platform/LittleEndian.h"
+#include "platform/Threads.h"
 #include "platform/display/painting/ImageSource.h"
 #include "platform/display/painting/PixelMemory.h"
 
@@ -68,11 +69,7 @@ using LittleEndian::take;
 /// that a paint waits for go before those of one unpacked ahead; a helper that starts when every index is taken
 /// finds nothing left, and the caller waits for the indexes alone.
 void sideBySide(int count, Need need, const std::function<void(int)>& each) {
-    static QThreadPool* const unpackers = [] {
-        auto* pool = new QThreadPool;
-        pool->setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, 4));
-        return pool;
-    }();
+    QThreadPool& unpackers = Threads::pool(Threads::Pool::Unpackers);
     struct Shared {
         std::atomic<int> next = 0;
         QSemaphore done;
@@ -84,8 +81,9 @@ void sideBySide(int count, Need need, const std::function<void(int)>& each) {
             state.done.release();
         }
     };
-    for (int helper = 1; helper < std::min(count, unpackers->maxThreadCount() + 1); ++helper)
-        unpackers->start([shared, work] { work(*shared); }, need == Need::Now ? 1 : 0);
+    const int rank = Threads::rank(need == Need::Now ? Threads::Order::Paint : Threads::Order::Ahead);
+    for (int helper = 1; helper < std::min(count, Threads::mostHelpers(Threads::Share::Bands) + 1); ++helper)
+        unpackers.start([shared, work] { work(*shared); }, rank);
     work(*shared);
     shared->done.acquire(count);
 }

@@ -1,6 +1,8 @@
 #include "platform/display/painting/Renderer.h"
 
 #include "platform/Numbers.h"
+#include "platform/Budgets.h"
+#include "platform/Threads.h"
 #include "platform/display/Stage.h"
 #include "platform/display/painting/ImageSource.h"
 #include "platform/display/painting/Letters.h"
@@ -74,6 +76,7 @@ double Renderer::fitStage(QSize device) {
     if (logical.width > 0 && logical.height > 0) {
         stage().setDeviceScale(scale);
         setRasterLimit(cut64(MostRasterScreens * logical.width * logical.height * scale * scale));
+        Budgets::follow(device, scale);
     }
     return scale;
 }
@@ -121,9 +124,10 @@ void Renderer::paint(QPainter& painter, const QRegion& region) {
         for (const QRect& tile : tiles)
             paintTile(painter, tile, reaches);
     }
-    ImageSource::trimRasters(rasterBudget(_device));
-    PixelMemory::keepReady(readyPixelBytes(_device), rasterBudget(_device) + readyPixelBytes(_device));
-    Letters::keepWithin(letterBudget(_device));
+    const Budgets budgets = Budgets::of(_device, stage().deviceScale());
+    ImageSource::trimRasters(budgets.rasters);
+    PixelMemory::keepReady(budgets.readyPages, budgets.readyWithLent, budgets.fewestReadyPages);
+    Letters::keepWithin(budgets.letters);
 }
 
 void Renderer::paintTogether(QPainter& painter, QImage& pixels, const std::vector<QRect>& tiles,
@@ -134,12 +138,7 @@ void Renderer::paintTogether(QPainter& painter, QImage& pixels, const std::vecto
         if (std::ranges::any_of(tiles, [&](const QRect& tile) { return tile.intersects(reaches[i].bounds); }))
             _items[i].makeRaster();
     }
-    static QThreadPool* const painters = [] {
-        auto* pool = new QThreadPool;
-        pool->setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, 7));
-        pool->setExpiryTimeout(-1);
-        return pool;
-    }();
+    QThreadPool& painters = Threads::pool(Threads::Pool::Painters);
     std::atomic<std::size_t> next = 0;
     const auto paintTiles = [&](QPainter& each) {
         const ImageSource::Sharing sharing;
@@ -160,7 +159,8 @@ void Renderer::paintTogether(QPainter& painter, QImage& pixels, const std::vecto
         finished.release();
     };
     int helpers = 0;
-    while (helpers < painters->maxThreadCount() && std::ssize(tiles) > helpers + 1 && painters->tryStart(help))
+    while (helpers < Threads::mostHelpers(Threads::Share::Tiles) && std::ssize(tiles) > helpers + 1 &&
+           painters.tryStart(help))
         ++helpers;
     paintTiles(painter);
     finished.acquire(helpers);

@@ -19,17 +19,6 @@ public:
     /// Paints a region of device pixels.
     void paint(QPainter& painter, const QRegion& region);
 
-    /// The rasters kept: seven screens of the device's pixels, which scales with what a screen's rasters take.
-    static qsizetype rasterBudget(QSize device) { return qsizetype{7} * 4 * device.width() * device.height(); }
-
-    /// The pages kept ready for the large rasters of the next screen (`PixelMemory`): three screens more, as much as
-    /// the largest screen makes when it first opens.
-    static qsizetype readyPixelBytes(QSize device) { return qsizetype{3} * 4 * device.width() * device.height(); }
-
-    /// The letters kept (`Letters`): two bytes of coverage for each of the device's pixels, some three thousand
-    /// letters at the sizes that screens show.
-    static qsizetype letterBudget(QSize device) { return qsizetype{2} * device.width() * device.height(); }
-
     /// From the stage's coordinates to device pixels.
     const Matrix& viewport() const { return _viewport; }
 
