@@ -5,6 +5,7 @@
 #include "gameModule/views/common/PictureSlot.h"
 #include "libs/services/ZDHeartBeatService.h"
 #include "libs/utils/MCButton.h"
+#include "libs/utils/ZDLogger.h"
 #include "platform/Log.h"
 #include "platform/device/Application.h"
 #include "platform/display/PackedPixels.h"
@@ -235,6 +236,8 @@ TEST(SpriteSheets, OneBeyondTheTenLoadsStartsWhenTheSecondOfThemHasEnded) {
     sheets.removeLast();
     // The loader of a sheet that has arrived is still busy while the next one is sought.
     std::vector<int> waitingAtEachArrival;
+    ZDLogger::setLevel(ZDLogger::V_DEBUG);
+    Log::setLevel(Log::Level::Debug);
     Log::setConsole([&](const QString& line) {
         if (line.contains("动画加载完成"))
             waitingAtEachArrival.push_back(sprites().waitingSheets());

@@ -1,7 +1,7 @@
 #include "platform/display/painting/Renderer.h"
 
-#include "platform/Numbers.h"
 #include "platform/Budgets.h"
+#include "platform/Numbers.h"
 #include "platform/Threads.h"
 #include "platform/display/Stage.h"
 #include "platform/display/painting/ImageSource.h"
