@@ -30,21 +30,21 @@ qsizetype target(qsizetype wanted, qsizetype withLent, qsizetype lent, qsizetype
     return std::max(std::min(wanted, fewest), std::min(wanted, withLent - lent));
 }
 
-void Ready::put(char* at, qsizetype bytes) {
-    this->bytes += bytes;
+void Ready::put(char* at, qsizetype size) {
+    bytes += size;
     auto after = runs.lower_bound(at);
-    if (after != runs.end() && at + bytes == after->first) {
-        bytes += after->second;
+    if (after != runs.end() && at + size == after->first) {
+        size += after->second;
         after = runs.erase(after);
     }
     if (after != runs.begin()) {
         const auto before = std::prev(after);
         if (before->first + before->second == at) {
-            before->second += bytes;
+            before->second += size;
             return;
         }
     }
-    runs.emplace_hint(after, at, bytes);
+    runs.emplace_hint(after, at, size);
 }
 
 std::vector<Pages> Ready::overflow(qsizetype most) {

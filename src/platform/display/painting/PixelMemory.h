@@ -64,7 +64,7 @@ struct Ready {
     std::map<char*, qsizetype> runs;
     qsizetype bytes = 0;
 
-    void put(char* at, qsizetype bytes);
+    void put(char* at, qsizetype size);
 
     /// What goes back to the system, the largest runs first, so that at most `most` bytes stay.
     std::vector<Pages> overflow(qsizetype most);
