@@ -1,12 +1,31 @@
 # Fails if a file of the folders OWN (below ROOT) includes what it may not know:
 #  - a file outside the folders VISIBLE;
 #  - above the platform, a Qt class that is more than a value;
-#  - in a feature's folder, another feature's view. Only the main screen composes others.
+#  - in a feature's folder, another feature's view. Only the main screen composes others;
+#  - in one of the ROOMS, a file of a room listed after its own. A file's room is the longest of them that holds it.
 cmake_minimum_required(VERSION 3.25)
 
 set(qt_values "^Q(String.*|Char|Byte.*|Json.*|Date.*|Time|TimeZone|List|Url|UrlQuery|RegularExpression.*|Variant|t.*)$")
 string(REPLACE "," ";" own "${OWN}")
 string(REPLACE "," "|" visible "${VISIBLE}")
+string(REPLACE "," ";" rooms "${ROOMS}")
+string(REPLACE "," ", " room_order "${ROOMS}")
+
+# Sets `result` to the place in ROOMS of the room that holds `path`, or -1.
+function(room_of path result)
+    set(found -1)
+    set(longest 0)
+    set(place 0)
+    foreach(room IN LISTS rooms)
+        string(LENGTH "${room}" length)
+        if(path MATCHES "^${room}/" AND length GREATER longest)
+            set(found ${place})
+            set(longest ${length})
+        endif()
+        math(EXPR place "${place} + 1")
+    endforeach()
+    set(${result} ${found} PARENT_SCOPE)
+endfunction()
 
 foreach(folder IN LISTS own)
     file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
@@ -15,17 +34,24 @@ foreach(folder IN LISTS own)
         if(file MATCHES "^gameModule/views/([^/]+)/" AND NOT CMAKE_MATCH_1 STREQUAL "main")
             set(feature "${CMAKE_MATCH_1}")
         endif()
+        room_of("${file}" room)
 
         file(STRINGS "${ROOT}/${file}" lines REGEX "^#include ")
         foreach(line IN LISTS lines)
             if(line MATCHES "\"(.+)\"")
                 set(header "${CMAKE_MATCH_1}")
+                set(header_room -1)
+                if(room GREATER_EQUAL 0)
+                    room_of("${header}" header_room)
+                endif()
                 if(NOT header MATCHES "^(${visible})/")
                     message(SEND_ERROR "${file} includes ${header}, which is not on its floor or below")
                 elseif(feature AND header MATCHES "^gameModule/views/([^/]+)/")
                     if(NOT CMAKE_MATCH_1 MATCHES "^(${feature}|common|guide)$")
                         message(SEND_ERROR "${file} includes ${header}: features talk through buses")
                     endif()
+                elseif(room GREATER_EQUAL 0 AND header_room GREATER room)
+                    message(SEND_ERROR "${file} includes ${header}, which is in a room above its own (${room_order})")
                 endif()
             elseif(NOT folder STREQUAL "platform" AND line MATCHES "<(Q.+)>")
                 set(header "${CMAKE_MATCH_1}")

@@ -17,16 +17,21 @@ function(kestu_precompile target)
 endfunction()
 
 # Declares the next floor of the client from its folders. A floor links the one below it, and its build fails
-# if one of its files includes from a floor above.
+# if one of its files includes from a floor above. After ROOMS, folders of the floor in their order from the ground
+# up: a file in one of them includes from no room after its own.
 function(kestu_floor target)
-    kestu_sources(files ${ARGN})
-    set(allowed ${KESTU_FLOOR_FOLDERS} ${ARGN})
-    string(JOIN "," own ${ARGN})
+    cmake_parse_arguments(PARSE_ARGV 1 floor "" "" "ROOMS")
+    set(folders ${floor_UNPARSED_ARGUMENTS})
+    kestu_sources(files ${folders})
+    set(allowed ${KESTU_FLOOR_FOLDERS} ${folders})
+    string(JOIN "," own ${folders})
     string(JOIN "," visible ${allowed})
+    string(JOIN "," rooms ${floor_ROOMS})
 
     set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}.includes-checked")
     add_custom_command(OUTPUT "${stamp}"
         COMMAND "${CMAKE_COMMAND}" "-DROOT=${CMAKE_CURRENT_SOURCE_DIR}" "-DOWN=${own}" "-DVISIBLE=${visible}"
+                "-DROOMS=${rooms}"
                 -P "${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake"
         COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
         DEPENDS ${files} "${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake"

@@ -2,8 +2,8 @@
 
 #include "platform/Strings.h"
 #include "platform/device/Application.h"
-#include "platform/display/Window.h"
-#include "platform/display/painting/PixelMemory.h"
+#include "platform/display/painting/Window.h"
+#include "platform/display/pictures/PixelMemory.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Strings.h"
 #include "platform/display/Stage.h"
-#include "platform/display/Window.h"
+#include "platform/display/painting/Window.h"
 #include "platform/layout/Movie.h"
 
 using namespace kestu;

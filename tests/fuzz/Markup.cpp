@@ -1,12 +1,12 @@
 // Markup from tables and replies laid out in a text field, and what a player typed escaped and read back as typed.
 
-#include "platform/display/Markup.h"
+#include "platform/display/text/Markup.h"
 
 #include "fuzz/Fuzzing.h"
 #include "platform/EventLoop.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
-#include "platform/display/Window.h"
+#include "platform/display/painting/Window.h"
 
 using namespace kestu;
 

@@ -17,7 +17,7 @@
 #include "libs/helpers/ZDURLHelper.h"
 #include "libs/services/SocketFrames.h"
 #include "libs/services/ZDSocketService.h"
-#include "platform/display/PackedPixels.h"
+#include "platform/display/pictures/PackedPixels.h"
 #include "sandbox/game/FightSides.h"
 #include "support/Game.h"
 #include "support/PacketSamples.h"

@@ -6,7 +6,7 @@
 #include "libs/services/ZDAssetsLoadService.h"
 #include "libs/services/ZDSpriteManager.h"
 #include "platform/EventLoop.h"
-#include "platform/display/PackedPixels.h"
+#include "platform/display/pictures/PackedPixels.h"
 #include "platform/files/FileTree.h"
 #include "support/Testing.h"
 

@@ -1,7 +1,7 @@
 #include "gameModule/models/ChatModel.h"
 #include "gameModule/signals/ChatViewSignalBus.h"
 #include "gameModule/signals/CommonViewSignalBus.h"
-#include "platform/display/painting/TextBlock.h"
+#include "platform/display/text/TextBlock.h"
 #include "support/Game.h"
 #include "support/RawClient.h"
 

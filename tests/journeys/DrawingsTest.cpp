@@ -1,6 +1,6 @@
 #include "gameModule/signals/TeamSignalBuses.h"
-#include "platform/display/painting/ImageSource.h"
-#include "platform/display/painting/RasterFiles.h"
+#include "platform/display/pictures/ImageSource.h"
+#include "platform/display/pictures/RasterFiles.h"
 #include "platform/layout/DrawingsAhead.h"
 #include "support/Screens.h"
 #include "support/Tutorial.h"

@@ -8,8 +8,8 @@
 #include "libs/utils/ZDLogger.h"
 #include "platform/Log.h"
 #include "platform/device/Application.h"
-#include "platform/display/PackedPixels.h"
 #include "platform/display/Tween.h"
+#include "platform/display/pictures/PackedPixels.h"
 #include "platform/files/FileTree.h"
 #include "support/Game.h"
 

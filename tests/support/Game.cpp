@@ -6,7 +6,7 @@
 #include "gameModule/views/common/PictureSlot.h"
 #include "libs/services/ZDSocketService.h"
 #include "platform/display/Clip.h"
-#include "platform/display/Window.h"
+#include "platform/display/painting/Window.h"
 #include "platform/media/Audio.h"
 
 #include <QCoreApplication>

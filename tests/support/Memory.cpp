@@ -2,9 +2,9 @@
 
 #include "libs/services/ZDAssetsCacheService.h"
 #include "libs/services/ZDSpriteManager.h"
-#include "platform/display/painting/ImageSource.h"
-#include "platform/display/painting/Letters.h"
-#include "platform/display/painting/PixelMemory.h"
+#include "platform/display/pictures/ImageSource.h"
+#include "platform/display/pictures/PixelMemory.h"
+#include "platform/display/text/Letters.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "platform/Random.h"
 #include "platform/device/Application.h"
 #include "platform/device/Vault.h"
-#include "platform/display/painting/PixelMemory.h"
+#include "platform/display/pictures/PixelMemory.h"
 #include "platform/media/Video.h"
 #include "support/Offscreen.h"
 

@@ -1,7 +1,7 @@
 #include "bake/Pictures.h"
 
 #include "bake/Quantise.h"
-#include "platform/display/PackedPixels.h"
+#include "platform/display/pictures/PackedPixels.h"
 
 #include <QBuffer>
 #include <QPainter>

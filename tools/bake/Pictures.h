@@ -36,7 +36,7 @@ struct SheetFrame {
 enum class Colours { All, Palette };
 
 /// The code that makes a sheet's files, among the sources of every job that makes sheets.
-inline const QStringList SheetMaking{"tools/bake/Pictures.cpp", "src/platform/display/PackedPixels.cpp"};
+inline const QStringList SheetMaking{"tools/bake/Pictures.cpp", "src/platform/display/pictures/PackedPixels.cpp"};
 
 /// Trims and packs the frames, and returns the two files of the sheet at `place` (given without an ending): the
 /// picture as packed pixels (`PackedPixels`), which unpack many times faster than a PNG, and its list of frames.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/Geometry.h"
 #include "platform/Signal.h"
-#include "platform/display/Geometry.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Strings.h"
-#include "platform/display/Image.h"
+#include "platform/display/pictures/Image.h"
 #include "platform/layout/Movie.h"
 
 #include <QByteArray>

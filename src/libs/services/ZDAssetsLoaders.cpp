@@ -7,8 +7,8 @@
 #include "libs/utils/ZDLogger.h"
 #include "platform/Budgets.h"
 #include "platform/Numbers.h"
-#include "platform/display/PackedPixels.h"
 #include "platform/display/Stage.h"
+#include "platform/display/pictures/PackedPixels.h"
 #include "platform/files/FileTree.h"
 
 #include <array>

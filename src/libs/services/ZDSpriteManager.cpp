@@ -6,8 +6,8 @@
 #include "libs/services/ZDSaveToDiskService.h"
 #include "libs/utils/ZDLogger.h"
 #include "platform/XmlElement.h"
-#include "platform/display/PackedPixels.h"
 #include "platform/display/Stage.h"
+#include "platform/display/pictures/PackedPixels.h"
 
 namespace kestu {
 namespace {

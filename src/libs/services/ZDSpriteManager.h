@@ -4,7 +4,7 @@
 #include "platform/Budgets.h"
 #include "platform/Lifetime.h"
 #include "platform/Singleton.h"
-#include "platform/display/Image.h"
+#include "platform/display/pictures/Image.h"
 
 #include <QStringList>
 

@@ -5,7 +5,7 @@
 #include "platform/Strings.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
-#include "platform/display/painting/DrawList.h"
+#include "platform/display/pictures/DrawList.h"
 
 namespace kestu {
 

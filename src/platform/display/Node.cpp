@@ -1,8 +1,8 @@
 #include "platform/display/Node.h"
 
 #include "platform/display/Stage.h"
-#include "platform/display/painting/DrawList.h"
-#include "platform/display/painting/KeptImages.h"
+#include "platform/display/pictures/DrawList.h"
+#include "platform/display/pictures/KeptImages.h"
 
 #include <cmath>
 #include <numbers>

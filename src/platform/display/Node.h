@@ -2,7 +2,7 @@
 
 #include "platform/Object.h"
 #include "platform/Signal.h"
-#include "platform/display/Image.h"
+#include "platform/display/pictures/Image.h"
 
 #include <QString>
 

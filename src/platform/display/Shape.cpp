@@ -1,8 +1,8 @@
 #include "platform/display/Shape.h"
 
-#include "platform/display/painting/ImageSource.h"
-#include "platform/display/painting/KeptImages.h"
-#include "platform/display/painting/SameLooks.h"
+#include "platform/display/pictures/ImageSource.h"
+#include "platform/display/pictures/KeptImages.h"
+#include "platform/display/pictures/SameLooks.h"
 
 #include <QHash>
 #include <QPainterPath>

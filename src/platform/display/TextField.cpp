@@ -4,8 +4,8 @@
 #include "platform/Numbers.h"
 #include "platform/Singleton.h"
 #include "platform/display/Stage.h"
-#include "platform/display/painting/ImageSource.h"
-#include "platform/display/painting/TextBlock.h"
+#include "platform/display/pictures/ImageSource.h"
+#include "platform/display/text/TextBlock.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "platform/display/TextSelection.h"
 
-#include "platform/display/painting/TextBlock.h"
+#include "platform/display/text/TextBlock.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

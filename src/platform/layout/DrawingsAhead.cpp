@@ -6,9 +6,9 @@
 #include "platform/Threads.h"
 #include "platform/XmlElement.h"
 #include "platform/device/Application.h"
-#include "platform/display/Image.h"
-#include "platform/display/painting/DrawList.h"
-#include "platform/display/painting/RasterFiles.h"
+#include "platform/display/pictures/DrawList.h"
+#include "platform/display/pictures/Image.h"
+#include "platform/display/pictures/RasterFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/Geometry.h"
 #include "platform/Singleton.h"
-#include "platform/display/Geometry.h"
 #include "platform/files/FileTree.h"
 
 #include <QByteArray>

@@ -4,8 +4,8 @@
 #include "platform/XmlElement.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
-#include "platform/display/painting/DrawList.h"
-#include "platform/display/painting/TextBlock.h"
+#include "platform/display/pictures/DrawList.h"
+#include "platform/display/text/TextBlock.h"
 
 #include <QHash>
 #include <QScopeGuard>

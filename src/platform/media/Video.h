@@ -2,7 +2,7 @@
 
 #include "platform/EventLoop.h"
 #include "platform/Object.h"
-#include "platform/display/Image.h"
+#include "platform/display/pictures/Image.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "bake/Pictures.h"
 #include "bake/Quantise.h"
 #include "platform/Numbers.h"
-#include "platform/display/Image.h"
-#include "platform/display/PackedPixels.h"
+#include "platform/display/pictures/Image.h"
+#include "platform/display/pictures/PackedPixels.h"
 #include "support/Testing.h"
 
 #include <QBuffer>

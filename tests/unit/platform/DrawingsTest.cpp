@@ -1,7 +1,7 @@
 #include "platform/Strings.h"
-#include "platform/display/Image.h"
-#include "platform/display/painting/ImageSource.h"
-#include "platform/display/painting/RasterFiles.h"
+#include "platform/display/pictures/Image.h"
+#include "platform/display/pictures/ImageSource.h"
+#include "platform/display/pictures/RasterFiles.h"
 #include "platform/layout/DrawingsAhead.h"
 #include "platform/layout/Movie.h"
 

@@ -1,7 +1,7 @@
-#include "platform/display/Window.h"
-#include "platform/display/painting/ImageSource.h"
-#include "platform/display/painting/Letters.h"
-#include "platform/display/painting/TextBlock.h"
+#include "platform/display/painting/Window.h"
+#include "platform/display/pictures/ImageSource.h"
+#include "platform/display/text/Letters.h"
+#include "platform/display/text/TextBlock.h"
 #include "support/Scene.h"
 
 #include <QClipboard>

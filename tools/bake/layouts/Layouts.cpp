@@ -2,7 +2,7 @@
 
 #include "bake/Pictures.h"
 #include "platform/display/Stage.h"
-#include "platform/display/Window.h"
+#include "platform/display/painting/Window.h"
 #include "platform/layout/Movie.h"
 
 #include <QMutex>

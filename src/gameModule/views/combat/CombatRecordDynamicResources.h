@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Image.h"
+#include "platform/display/pictures/Image.h"
 
 #include <cmath>
 

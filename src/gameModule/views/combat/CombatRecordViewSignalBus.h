@@ -2,7 +2,7 @@
 
 #include "gameModule/models/CombatRecordVO.h"
 #include "gameModule/signals/CommonViewSignalBus.h"
-#include "platform/display/Geometry.h"
+#include "platform/Geometry.h"
 
 namespace kestu {
 

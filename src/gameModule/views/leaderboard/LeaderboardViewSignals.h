@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Signal.h"
-#include "platform/display/Image.h"
+#include "platform/display/pictures/Image.h"
 
 #include <QStringList>
 

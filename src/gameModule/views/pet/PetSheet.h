@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gameModule/models/ItemVO.h"
-#include "platform/display/Geometry.h"
+#include "platform/Geometry.h"
 
 namespace kestu {
 

@@ -4,9 +4,9 @@
 #include "platform/Numbers.h"
 #include "platform/Threads.h"
 #include "platform/display/Stage.h"
-#include "platform/display/painting/ImageSource.h"
-#include "platform/display/painting/Letters.h"
-#include "platform/display/painting/PixelMemory.h"
+#include "platform/display/pictures/ImageSource.h"
+#include "platform/display/pictures/PixelMemory.h"
+#include "platform/display/text/Letters.h"
 
 #include <QPaintEngine>
 #include <QSemaphore>

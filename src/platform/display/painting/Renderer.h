@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/painting/DrawList.h"
+#include "platform/display/pictures/DrawList.h"
 
 #include <QRegion>
 

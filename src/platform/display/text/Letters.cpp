@@ -1,7 +1,7 @@
-#include "platform/display/painting/Letters.h"
+#include "platform/display/text/Letters.h"
 
 #include "platform/Threads.h"
-#include "platform/display/painting/FontFiles.h"
+#include "platform/display/text/FontFiles.h"
 
 #include <QImage>
 #include <QSemaphore>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Singleton.h"
-#include "platform/display/Image.h"
+#include "platform/display/pictures/Image.h"
 
 #include <list>
 #include <unordered_map>

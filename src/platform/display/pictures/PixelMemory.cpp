@@ -1,4 +1,4 @@
-#include "platform/display/painting/PixelMemory.h"
+#include "platform/display/pictures/PixelMemory.h"
 
 #include "platform/Threads.h"
 

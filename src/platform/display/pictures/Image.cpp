@@ -1,14 +1,14 @@
-#include "platform/display/Image.h"
+#include "platform/display/pictures/Image.h"
 
 #include "platform/Numbers.h"
 #include "platform/Singleton.h"
 #include "platform/Threads.h"
-#include "platform/display/PackedPixels.h"
-#include "platform/display/painting/DrawList.h"
-#include "platform/display/painting/ImageSource.h"
-#include "platform/display/painting/PixelMemory.h"
-#include "platform/display/painting/RasterFiles.h"
-#include "platform/display/painting/SameLooks.h"
+#include "platform/display/pictures/DrawList.h"
+#include "platform/display/pictures/ImageSource.h"
+#include "platform/display/pictures/PackedPixels.h"
+#include "platform/display/pictures/PixelMemory.h"
+#include "platform/display/pictures/RasterFiles.h"
+#include "platform/display/pictures/SameLooks.h"
 
 #include <QBuffer>
 #include <QHash>

@@ -1,9 +1,8 @@
-#include "platform/display/painting/KeptImages.h"
+#include "platform/display/pictures/KeptImages.h"
 
 #include "platform/Budgets.h"
 #include "platform/Numbers.h"
-#include "platform/display/Stage.h"
-#include "platform/display/painting/ImageSource.h"
+#include "platform/display/pictures/ImageSource.h"
 
 namespace kestu {
 

@@ -1,4 +1,4 @@
-#include "platform/display/Geometry.h"
+#include "platform/Geometry.h"
 
 #include <cmath>
 

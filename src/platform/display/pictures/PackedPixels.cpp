@@ -1,4 +1,4 @@
-#include "platform/display/PackedPixels.h"
+#include "platform/display/pictures/PackedPixels.h"
 
 #include "platform/LittleEndian.h"
 

@@ -1,8 +1,8 @@
-#include "platform/display/painting/ImageSource.h"
+#include "platform/display/pictures/ImageSource.h"
 
 #include "platform/Singleton.h"
 #include "platform/Threads.h"
-#include "platform/display/painting/PixelMemory.h"
+#include "platform/display/pictures/PixelMemory.h"
 
 #include <QSemaphore>
 #include <QThread>

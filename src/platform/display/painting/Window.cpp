@@ -1,11 +1,11 @@
-#include "platform/display/Window.h"
+#include "platform/display/painting/Window.h"
 
 #include "platform/Numbers.h"
 #include "platform/display/FrameClock.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
-#include "platform/display/painting/ImageSource.h"
 #include "platform/display/painting/Renderer.h"
+#include "platform/display/pictures/ImageSource.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
-#include "platform/display/painting/DrawList.h"
+#include "platform/display/pictures/DrawList.h"
 
 #include "platform/Numbers.h"
-#include "platform/display/painting/ImageSource.h"
-#include "platform/display/painting/SameLooks.h"
+#include "platform/display/pictures/ImageSource.h"
+#include "platform/display/pictures/SameLooks.h"
 
 #include <QHash>
 

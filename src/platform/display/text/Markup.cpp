@@ -1,4 +1,4 @@
-#include "platform/display/Markup.h"
+#include "platform/display/text/Markup.h"
 
 #include <QHash>
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/display/TextField.h"
-#include "platform/display/painting/Letters.h"
+#include "platform/display/text/Letters.h"
+#include "platform/display/text/Markup.h"
+#include "platform/display/text/TextStyle.h"
 
 #include <QGlyphRun>
 #include <QTextLayout>

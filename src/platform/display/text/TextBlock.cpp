@@ -1,8 +1,8 @@
-#include "platform/display/painting/TextBlock.h"
+#include "platform/display/text/TextBlock.h"
 
-#include "platform/display/painting/FontFiles.h"
-#include "platform/display/painting/ImageSource.h"
-#include "platform/display/painting/PixelMemory.h"
+#include "platform/display/pictures/ImageSource.h"
+#include "platform/display/pictures/PixelMemory.h"
+#include "platform/display/text/FontFiles.h"
 
 #include <QGlyphRun>
 

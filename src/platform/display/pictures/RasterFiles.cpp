@@ -1,9 +1,9 @@
-#include "platform/display/painting/RasterFiles.h"
+#include "platform/display/pictures/RasterFiles.h"
 
 #include "platform/LittleEndian.h"
 #include "platform/Threads.h"
-#include "platform/display/painting/ImageSource.h"
-#include "platform/display/painting/PixelMemory.h"
+#include "platform/display/pictures/ImageSource.h"
+#include "platform/display/pictures/PixelMemory.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform/display/painting/FontFiles.h"
+#include "platform/display/text/FontFiles.h"
 
 #include <QFile>
 #include <QFontDatabase>

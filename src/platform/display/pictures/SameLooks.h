@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/painting/ImageSource.h"
+#include "platform/display/pictures/ImageSource.h"
 
 #include <memory>
 #include <mutex>
