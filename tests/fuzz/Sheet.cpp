@@ -5,6 +5,7 @@
 #include "fuzz/Fuzzing.h"
 #include "libs/services/ZDAssetsLoadService.h"
 #include "libs/services/ZDSpriteManager.h"
+#include "libs/utils/BudgetCache.h"
 #include "platform/EventLoop.h"
 #include "platform/display/pictures/PackedPixels.h"
 #include "platform/files/FileTree.h"
@@ -55,5 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     packageFiles().remove(path + ".xml");
     packageFiles().remove(picture);
     sprites().cleanCache();
+    // Seconds pass between one fight's sheets and the next, as in play, so that the frames shown here are no longer
+    // taken to be on screen and the budget lets them go when later sheets arrive. With the clock standing still,
+    // every sheet stayed until thirty were held, whatever their size.
+    EventLoop::getInstance().advance(BudgetCache<QString, int>::ShownLately + 1);
     return 0;
 }

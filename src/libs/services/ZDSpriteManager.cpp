@@ -184,9 +184,17 @@ ZDSpriteManager::Sheet ZDSpriteManager::cutFrames(const QByteArray& packed, cons
     const Image picture = Image::decode(packed, 0, extent);
     if (!picture)
         return nullptr;
+    const Rect whole{0, 0, picture.width(), picture.height()};
     for (Entry& entry : list) {
-        const Image frame = picture.copy(entry.area, density);
-        built->bytes += frame.pixelBytes();
+        // A frame that reaches past the picture keeps pixels of its own for the part within it, and is transparent
+        // beyond, rather than holding the whole picture, which its bytes would not count.
+        const Rect inside = entry.area.intersected(whole);
+        const Image part = inside.isEmpty() ? Image() : picture.copy(inside, density);
+        const Image frame =
+            entry.area.isEmpty() || inside == entry.area
+                ? part
+                : Image::compose(entry.area.size(), {{part, {inside.x - entry.area.x, inside.y - entry.area.y}}});
+        built->bytes += part.pixelBytes();
         built->bitmapAssets.push_back({frame, entry.ox, entry.oy, entry.ow, entry.oh});
         built->names << std::move(entry.name);
     }
