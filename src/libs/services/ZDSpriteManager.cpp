@@ -177,9 +177,11 @@ ZDSpriteManager::Sheet ZDSpriteManager::cutFrames(const QByteArray& packed, cons
                         entry.attribute(u"name")});
         extent = {std::max(extent.width, area.x + area.width), std::max(extent.height, area.y + area.height)};
     }
-    const auto built = std::make_shared<ZDSpriteAsset>();
+    // A list that names no frame is no sheet: held with none, it would leave whoever waits for its frames waiting
+    // for good, so it fails as a damaged list does.
     if (list.empty())
-        return built;
+        return nullptr;
+    const auto built = std::make_shared<ZDSpriteAsset>();
     // The sheet needs no more pixels than its frames cover, and a picture larger than that is refused unpacked.
     const Image picture = Image::decode(packed, 0, extent);
     if (!picture)

@@ -57,7 +57,7 @@ public:
     ZDSpriteFrameAsset getSpriteAsset(const QString& skinURL, int frame);
     ZDSpriteFrameAsset getSpriteAssetByName(const QString& skinURL, const QString& frameName);
 
-    /// 0 until the sheet is there.
+    /// 0 until the sheet is there, and for a sheet that failed; a sheet held has at least one frame.
     int getSpriteActionFrameNum(const QString& skinURL);
 
     /// Whether waiting for the sheet is in vain.

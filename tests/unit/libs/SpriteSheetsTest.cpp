@@ -15,13 +15,58 @@ namespace {
 
 constexpr double MiB = 1 << 20;
 
+/// Serves sheets from a package of its own.
+struct SheetFiles {
+    SheetFiles() {
+        packageFiles().setRoot(folder.filePath("package"));
+        storageFiles().setRoot(folder.filePath("storage"));
+        ZDAssetsLoadService::getInstance().init("http://127.0.0.1:9/");
+    }
+
+    const QTemporaryDir folder;
+};
+
+// A screen that waits for a sheet asks again until it has frames or has failed, so a list must leave it one or the
+// other. A list that names no frame is no sheet and fails as a damaged one does; frames that lie past the picture are
+// still frames, transparent ones; frames of no size leave the picture larger than they need, which is refused.
+TEST(SpriteSheets, ADamagedListArrivesWithFramesOrFailsAndNeverLeavesItsWaitersWaiting) {
+    const SheetFiles files;
+    const struct {
+        const char* name;
+        const char* list;
+        int frames; // 0: the sheet fails
+    } cases[] = {
+        {"no frame at all", "<TextureAtlas/>", 0},
+        {"only other elements",
+         "<TextureAtlas><SubQUrlTexture ny='1792' width='256' height='256'/><a><SubTexture width='8' height='8'/></a>"
+         "</TextureAtlas>",
+         0},
+        {"frames all past the picture",
+         "<TextureAtlas><SubTexture x='100' y='0' width='8' height='8'/><SubTexture x='0' y='70' width='8' "
+         "height='8'/></TextureAtlas>",
+         2},
+        {"frames of no size, so a picture larger than they need",
+         "<TextureAtlas><SubTexture x='0' y='0' width='0' height='0'/></TextureAtlas>", 0},
+        {"a sound frame beside others", "<TextureAtlas><b/><SubTexture width='64' height='64'/></TextureAtlas>", 1},
+    };
+    int index = 0;
+    for (const auto& sheet : cases) {
+        SCOPED_TRACE(sheet.name);
+        const QString path = AssetPathHelper::spritePath(concat("damaged", ++index), "stand");
+        ASSERT_TRUE(packageFiles().write(path + ".xml", sheet.list));
+        ASSERT_TRUE(packageFiles().write(concat(path, ".", PackedPixels::Suffix), blankPackedPixels(64, 64)));
+        ASSERT_TRUE(
+            pumpUntil([&] { return sprites().getSpriteActionFrameNum(path) > 0 || sprites().hasFailed(path); }));
+        EXPECT_EQ(sprites().getSpriteActionFrameNum(path), sheet.frames);
+        EXPECT_EQ(sprites().hasFailed(path), sheet.frames == 0);
+        EXPECT_EQ(sprites().getSpriteAsset(path, 0).isPlaceholder(), sheet.frames == 0);
+    }
+}
+
 // Sheets come and go as fights do, seconds apart; what they leave held must be what the cache counts, within its
 // budget, however many distinct sheets have been through it.
 TEST(SpriteSheets, WhatManyDistinctSheetsLeaveHeldIsCountedAndWithinTheBudget) {
-    const QTemporaryDir folder;
-    packageFiles().setRoot(folder.filePath("package"));
-    storageFiles().setRoot(folder.filePath("storage"));
-    ZDAssetsLoadService::getInstance().init("http://127.0.0.1:9/");
+    const SheetFiles files;
     const auto pass = [] { EventLoop::getInstance().advance(BudgetCache<QString, int>::ShownLately + 1); };
     pass();
     sprites().letGo(0);
