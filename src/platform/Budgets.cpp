@@ -31,6 +31,7 @@ Budgets Budgets::of(QSize window, double scale) {
     budgets.keptPictures = static_cast<qsizetype>(2 * MiB * scale * scale);
     budgets.drawingsUnpacked = 4 * screen;
     budgets.rasterFiles = byScale(48 * MiB);
+    budgets.drawingDocuments = 8 * MiB;
     return budgets;
 }
 

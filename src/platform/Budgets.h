@@ -45,6 +45,12 @@ struct Budgets {
     /// The rasters of the drawings kept on disk (`RasterFiles`, in the storage's `rasters` folder).
     qint64 rasterFiles = 0;
 
+    /// The documents of the drawings that layouts have brought (`Image::fromSvg`), so that a screen that opens again
+    /// finds its drawings' rasters: 8 MiB, whatever the window. The pack's 1,490 drawings take 3.6 MB of documents and
+    /// 4.3 MB as counted, so all of them stay with room for a pack twice as large, and only a content server that
+    /// serves ever new drawings makes the ones used longest ago go.
+    qsizetype drawingDocuments = 0;
+
     /// For a window of `window` device pixels that shows the stage at `scale` device pixels to a logical one.
     static Budgets of(QSize window, double scale);
 

@@ -1,3 +1,4 @@
+#include "platform/Budgets.h"
 #include "platform/Strings.h"
 #include "platform/display/pictures/Image.h"
 #include "platform/display/pictures/ImageSource.h"
@@ -5,6 +6,7 @@
 #include "platform/layout/DrawingsAhead.h"
 #include "platform/layout/Movie.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,6 +17,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace kestu {
@@ -57,6 +60,24 @@ QString fileOf(const QTemporaryDir& folder, const QByteArray& document, QSize si
 QByteArray contentsOf(const QString& path) {
     QFile file(path);
     return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// Brings twice as many distinct drawings as their budget keeps, none brought before, each some 64 kB, and `between`
+/// after each. The most bytes that the drawings kept took meanwhile.
+qsizetype bringMoreThanKept(const std::function<void()>& between = {}) {
+    static int brought = 0;
+    constexpr qsizetype Each = 64 << 10;
+    qsizetype most = 0;
+    for (qsizetype i = 0; i < 2 * Budgets::of({}, 1).drawingDocuments / Each; ++i) {
+        QByteArray document = drawing(true);
+        Image::fromSvg(document.replace("</svg>", "<desc>" + QByteArray(Each, 'x') + QByteArray::number(++brought) +
+                                                      "</desc></svg>"),
+                       Logical);
+        if (between)
+            between();
+        most = std::max(most, Image::drawingBytes());
+    }
+    return most;
 }
 
 void replace(const QString& path, const QByteArray& bytes) {
@@ -409,6 +430,66 @@ TEST(Drawings, TheDrawingsOfLayoutsAreMadeAheadOnlyWhileTheClientIsIdle) {
 
     EXPECT_EQ(firstMade, fresh(first, {450, 300}));
     EXPECT_EQ(secondMade, fresh(second, {450, 300}));
+}
+
+TEST(Drawings, TheDocumentsKeptStayWithinTheirBudgetAndThoseUsedLongestAgoGoFirst) {
+    const QTemporaryDir folder;
+    const QSize size(300, 200);
+    const QByteArray lately = drawing(true, "#304050");
+    const QByteArray older = drawing(true, "#405060");
+    const QByteArray held = drawing(true, "#506070");
+    RasterFiles::open(folder.path(), "1.0 1", 64 << 20);
+    ImageSource::trimRasters(0);
+    // The older one's raster is kept in a colour of its own, so that what it shows can only have come from the file.
+    QImage kept(size, QImage::Format_RGB32);
+    kept.fill(qRgb(10, 200, 30));
+    ASSERT_TRUE(RasterFiles::write(RasterFiles::digestOf(older), kept));
+    EXPECT_EQ(Image::fromSvg(older, Logical).source()->raster(size).pixels, kept);
+    const QImage latelyShown = Image::fromSvg(lately, Logical).source()->raster(size).pixels.copy();
+    const Image holding = Image::fromSvg(held, Logical);
+
+    const qsizetype most = bringMoreThanKept([&] { Image::fromSvg(lately, Logical); });
+    EXPECT_LE(most, Budgets::of({}, 1).drawingDocuments);
+    EXPECT_GT(most, Budgets::of({}, 1).drawingDocuments * 9 / 10);
+    EXPECT_TRUE(Image::fromSvg(lately, Logical).source()->hasRaster(size)) << "used lately, so kept with its raster";
+    EXPECT_EQ(Image::fromSvg(lately, Logical).source()->raster(size).pixels, latelyShown);
+    const Image back = Image::fromSvg(older, Logical);
+    EXPECT_FALSE(back.source()->hasRaster(size)) << "it went, and its raster with it";
+    EXPECT_EQ(back.source()->raster(size).pixels, kept) << "what comes back finds its raster on disk";
+    EXPECT_EQ(Image::fromSvg(held, Logical).source(), holding.source())
+        << "it lives on through the image that holds it";
+    ImageSource::trimRasters(0);
+    RasterFiles::close();
+}
+
+TEST(Drawings, ADrawingThatGoesWhileItsRasterIsUnpackedAheadLeavesNothingBehind) {
+    const QTemporaryDir folder;
+    const QByteArray document = drawing(false, "#607080");
+    RasterFiles::open(folder.path(), "1.0 1", 64 << 20);
+    ImageSource::trimRasters(0);
+    QImage kept(300, 200, QImage::Format_RGB32);
+    kept.fill(qRgb(200, 30, 10));
+    ASSERT_TRUE(RasterFiles::write(RasterFiles::digestOf(document), kept));
+    EXPECT_EQ(Image::unpackAhead({{Image::fromSvg(document, Logical), QSize(300, 200)}}, 64 << 20), 1);
+
+    // Nothing holds the drawing once the registry lets go of it; the next screen's ask passes over it.
+    bringMoreThanKept();
+    EXPECT_EQ(Image::unpackAhead({}, 64 << 20), 0);
+    EXPECT_EQ(Image::fromSvg(document, Logical).source()->raster(QSize(300, 200)).pixels, kept);
+    ImageSource::trimRasters(0);
+    RasterFiles::close();
+}
+
+TEST(Drawings, ADrawingLetGoOnAWorkerGoesWithItsRastersOnTheMainThread) {
+    ImageSource::trimRasters(0);
+    Image::fromSvg(drawing(true, "#708090"), Logical).source()->raster(QSize(300, 200));
+    const qsizetype shown = ImageSource::rasterBytes();
+    ASSERT_GT(shown, 0);
+
+    std::thread([] { bringMoreThanKept(); }).join();
+    EXPECT_EQ(ImageSource::rasterBytes(), shown) << "the rasters are the main thread's alone";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(ImageSource::rasterBytes(), 0);
 }
 
 } // namespace

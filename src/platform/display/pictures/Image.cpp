@@ -1,5 +1,6 @@
 #include "platform/display/pictures/Image.h"
 
+#include "platform/Budgets.h"
 #include "platform/Numbers.h"
 #include "platform/Singleton.h"
 #include "platform/Threads.h"
@@ -11,15 +12,18 @@
 #include "platform/display/pictures/SameLooks.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QHash>
 #include <QImageReader>
 #include <QSvgRenderer>
+#include <QThread>
 #include <QThreadPool>
 
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <list>
 #include <mutex>
 
 namespace kestu {
@@ -142,12 +146,23 @@ struct Unpacking {
     std::atomic<bool> started = false;
 };
 
-class SvgSource : public ImageSource {
+class SvgSource : public ImageSource, public std::enable_shared_from_this<SvgSource> {
 public:
-    SvgSource(QByteArray document, Size size)
-        : ImageSource(size), _document(std::move(document)), _digest(RasterFiles::digestOf(_document)) {}
+    /// A drawing that the registry keeps (`Drawings`) is `known` to it, and leaves it as it goes.
+    SvgSource(QByteArray document, Size size, bool known = false)
+        : ImageSource(size), _document(std::move(document)), _digest(RasterFiles::digestOf(_document)), _known(known) {}
+    ~SvgSource() override;
 
     void paint(QPainter& painter) const override { QSvgRenderer(_document).render(&painter, toQt(extent())); }
+
+    const QByteArray& document() const { return _document; }
+
+    /// What it holds of its own: itself and its shared pointer's count, the document and the digest, each with the
+    /// header of its block. It keeps no parsed tree, since its rasters are made once for each size and then kept.
+    qsizetype bytes() const {
+        constexpr qsizetype BlockHeader = 32;
+        return qsizetype{sizeof(*this)} + BlockHeader + _document.capacity() + _digest.capacity() + 2 * BlockHeader;
+    }
 
     /// As the renderer would make it, whether or not it is kept on disk.
     QImage freshRaster(QSize size) const { return ImageSource::rasterise(size); }
@@ -256,6 +271,7 @@ private:
 
     QByteArray _document;
     QByteArray _digest;
+    bool _known;
     mutable std::mutex _lock;
     mutable std::vector<std::pair<QSize, std::shared_ptr<Unpacking>>> _unpacking;
     mutable std::vector<QSize> _unshown;
@@ -312,16 +328,89 @@ private:
     qsizetype _taken = 0;
 };
 
-/// Every drawing that a layout has brought, so that a screen finds its rasters again when it opens again. Layouts
-/// are read on worker threads, hence the lock.
+/// The drawings that layouts have brought, so that a screen finds its rasters again when it opens again: every one that
+/// lives, and those used last kept within their budget (`Budgets::drawingDocuments`). One that the registry lets go of
+/// lives on while an image holds it, and is kept again when it is asked for again; one that goes leaves its rasters
+/// on disk, which a document that comes back finds by its digest. Layouts are read on worker threads, hence the lock.
 struct Drawings : Singleton<Drawings> {
-    std::mutex lock;
-    QHash<QByteArray, std::shared_ptr<const ImageSource>> byDocument;
+    using Kept = std::list<std::shared_ptr<const SvgSource>>;
 
-    /// Those of the last screen whose rasters are being unpacked ahead, and who asked for them.
+    struct Known {
+        /// Cleared by the drawing as it goes, under the lock; until then it may have begun to go, which
+        /// `weak_from_this` tells.
+        const SvgSource* drawing = nullptr;
+        /// Its place among those kept, if it is kept.
+        std::optional<Kept::iterator> place;
+    };
+
+    std::mutex lock;
+    QHash<QByteArray, Known> byDocument;
+
+    /// Those kept, the one used longest ago first, and their bytes.
+    Kept kept;
+    qsizetype bytes = 0;
+
+    /// Those of the last screen whose rasters are being unpacked ahead, and who asked for them. A drawing that goes
+    /// leaves this list.
     std::vector<const SvgSource*> unpacking;
     const void* asker = nullptr;
+
+    /// What a drawing kept takes: its own bytes, and its key and place in the table and its node among those kept,
+    /// with their blocks' headers.
+    static qsizetype bytesOf(const SvgSource& drawing) {
+        constexpr qsizetype Entry = sizeof(QByteArray) + sizeof(Known) + sizeof(Kept::value_type) + 2 * sizeof(void*);
+        return drawing.bytes() + Entry + 2 * 16;
+    }
+
+    /// Keeps it as the one used last. Under the lock.
+    void use(Known& known, std::shared_ptr<const SvgSource> drawing) {
+        if (known.place) {
+            kept.splice(kept.end(), kept, *known.place);
+            return;
+        }
+        bytes += bytesOf(*drawing);
+        known.place = kept.insert(kept.end(), std::move(drawing));
+    }
+
+    /// Lets go of those used longest ago until the rest fit. They go once the lock is left, on the thread that keeps
+    /// the rasters (`letGo`). Under the lock.
+    std::vector<std::shared_ptr<const SvgSource>> trim(qsizetype budget) {
+        std::vector<std::shared_ptr<const SvgSource>> dropped;
+        while (bytes > budget && !kept.empty()) {
+            std::shared_ptr<const SvgSource> oldest = std::move(kept.front());
+            kept.pop_front();
+            bytes -= bytesOf(*oldest);
+            if (const auto found = byDocument.find(oldest->document()); found != byDocument.end())
+                found->place.reset();
+            dropped.push_back(std::move(oldest));
+        }
+        return dropped;
+    }
+
+    /// What the registry lets go of may be the last hold on a drawing, which then goes with its rasters. Only the
+    /// thread that keeps the rasters (`ImageSource`) may drop them, so what is let go on a worker goes on the main
+    /// thread; and since a drawing that goes takes the lock to leave the registry, only once the lock is left.
+    static void letGo(std::vector<std::shared_ptr<const SvgSource>> dropped) {
+        QCoreApplication* const application = QCoreApplication::instance();
+        if (dropped.empty() || !application || QThread::currentThread() == application->thread())
+            return;
+        // Handed over whole, so that no copy of a hold is left to this thread.
+        auto* const handed = new std::vector(std::move(dropped));
+        QMetaObject::invokeMethod(
+            application, [handed] { delete handed; }, Qt::QueuedConnection);
+    }
 };
+
+SvgSource::~SvgSource() {
+    if (!_known)
+        return;
+    Drawings& drawings = Drawings::getInstance();
+    const std::scoped_lock held(drawings.lock);
+    if (const auto found = drawings.byDocument.find(_document);
+        found != drawings.byDocument.end() && found->drawing == this)
+        drawings.byDocument.erase(found);
+    std::erase(drawings.unpacking, this);
+}
 
 } // namespace
 
@@ -370,13 +459,34 @@ bool Image::mayUnpack(QByteArrayView packed) {
 
 Image Image::fromSvg(const QByteArray& document, Size size) {
     Drawings& drawings = Drawings::getInstance();
+    std::shared_ptr<const SvgSource> drawing;
+    std::vector<std::shared_ptr<const SvgSource>> dropped;
+    {
+        const std::scoped_lock held(drawings.lock);
+        auto found = drawings.byDocument.find(document);
+        if (found != drawings.byDocument.end())
+            drawing = found->drawing->weak_from_this().lock();
+        if (!drawing) {
+            // One that has begun to go leaves its place to the new one.
+            if (found != drawings.byDocument.end())
+                drawings.byDocument.erase(found);
+            // A document converted from text has room for three bytes a character, and drawings are kept a while.
+            QByteArray kept = document;
+            kept.squeeze();
+            drawing = std::make_shared<SvgSource>(kept, size, true);
+            found = drawings.byDocument.insert(kept, {.drawing = drawing.get()});
+        }
+        drawings.use(*found, drawing);
+        dropped = drawings.trim(Budgets::of({}, 1).drawingDocuments);
+    }
+    Drawings::letGo(std::move(dropped));
+    return Image(std::move(drawing));
+}
+
+qsizetype Image::drawingBytes() {
+    Drawings& drawings = Drawings::getInstance();
     const std::scoped_lock held(drawings.lock);
-    if (const auto found = drawings.byDocument.constFind(document); found != drawings.byDocument.cend())
-        return Image(*found);
-    // A document converted from text has room for three bytes a character, and drawings are kept for good.
-    QByteArray kept = document;
-    kept.squeeze();
-    return Image(*drawings.byDocument.insert(kept, std::make_shared<SvgSource>(kept, size)));
+    return drawings.bytes;
 }
 
 bool Image::keepDrawingRaster(const QByteArray& document, Size size, QSize pixels) {

@@ -45,8 +45,12 @@ public:
     /// Whether packed pixels are whole and within the bounds above as far as they tell without being unpacked.
     static bool mayUnpack(QByteArrayView packed);
 
-    /// From an SVG document. Equal documents share their pixels, also across layouts.
+    /// From an SVG document. Equal documents share their pixels, also across layouts, while any image holds them or
+    /// they are among those used last (`Budgets::drawingDocuments`). It is safe on any thread.
     static Image fromSvg(const QByteArray& document, Size size);
+
+    /// The bytes of the drawings that `fromSvg` keeps among those used last.
+    static qsizetype drawingBytes();
 
     /// Makes the raster that a drawing would show at this size in pixels and keeps it on disk (`RasterFiles`), unless
     /// it is kept already; false if it could not be kept. It is safe on any thread.
