@@ -477,6 +477,7 @@ Image Image::fromSvg(const QByteArray& document, Size size) {
             found = drawings.byDocument.insert(kept, {.drawing = drawing.get()});
         }
         drawings.use(*found, drawing);
+        // Their budget is the same for every window, so any thread may read it.
         dropped = drawings.trim(Budgets::of({}, 1).drawingDocuments);
     }
     Drawings::letGo(std::move(dropped));
