@@ -3,10 +3,9 @@
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
 
-#include <QHash>
 #include <QSet>
 
-#include <bit>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -17,32 +16,11 @@
 namespace kestu {
 namespace {
 
-/// Whether "&#" stands anywhere in `document`, looked for eight bytes at a time, since '&' is frequent in layouts that
-/// hold drawings.
+/// Whether "&#" stands anywhere in `document`. The drawings that the bake writes are CDATA, so '&' is rare in layouts.
 bool referencesCharacters(const QByteArray& document) {
-    const char* const bytes = document.constData();
-    const qsizetype size = document.size();
-    qsizetype at = 1;
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t Ones = 0x0101010101010101, Lows = 0x7f7f7f7f7f7f7f7f;
-        // 0x80 in each byte of `word` that is `c`.
-        const auto each = [](std::uint64_t word, char c) {
-            const std::uint64_t x = word ^ (std::uint64_t(c) * Ones);
-            return ~(((x & Lows) + Lows) | x | Lows);
-        };
-        bool ampersandBefore = false;
-        for (at = 0; at + 8 <= size; at += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes + at, 8);
-            const std::uint64_t ampersands = each(word, '&');
-            if (((ampersands << 8) | (ampersandBefore ? 0x80 : 0)) & each(word, '#'))
-                return true;
-            ampersandBefore = ampersands >> 63;
-        }
-        at = std::max<qsizetype>(at, 1);
-    }
-    for (; at < size; ++at) {
-        if (bytes[at] == '#' && bytes[at - 1] == '&')
+    for (qsizetype at = document.indexOf('&'); at >= 0 && at + 1 < document.size();
+         at = document.indexOf('&', at + 1)) {
+        if (document[at + 1] == '#')
             return true;
     }
     return false;
@@ -146,14 +124,24 @@ private:
         return _line;
     }
 
-    /// A document names the same few tags and attributes over and over, so each name is made once and shared.
-    QString name(const char* text) {
-        const QByteArrayView name(text, qsizetype(std::strlen(text)));
-        const auto known = _names.constFind(name);
-        return known != _names.cend() ? *known : *_names.insert(name, QString::fromUtf8(name));
+    /// A document names the same few tags and attributes, and gives them the same few values, over and over, so a
+    /// short text is shared with the last one like it, found through a small table.
+    QString shared(QByteArrayView text) {
+        constexpr qsizetype Short = 32;
+        if (text.size() > Short)
+            return QString::fromUtf8(text);
+        std::uint32_t hash = 2166136261u;
+        for (const char c : text)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        Known& slot = _shared[hash % _shared.size()];
+        if (slot.text != text)
+            slot = {text, QString::fromUtf8(text)};
+        return slot.string;
     }
 
-    /// Where `value` stood in the document: pugixml keeps its copy of the document in place, and replaces what is in
+    QString name(const char* text) { return shared(QByteArrayView(text, qsizetype(std::strlen(text)))); }
+
+    /// Where `value` stood in the document: pugixml reads its copy of the document in place, and replaces what is in
     /// a value there, so each value starts where it stood, just after an attribute's opening quote.
     qsizetype offsetOf(const char* value, const pugi::xml_node element, qsizetype elementOffset) const {
         const auto base = reinterpret_cast<std::uintptr_t>(element.name()) - std::uintptr_t(elementOffset);
@@ -210,11 +198,12 @@ private:
     /// Text or an attribute's value as pugixml made it: references replaced, line ends and blanks made plain. Only
     /// a value that holds what a reference may have made is checked as it was written, or every value of a document
     /// with references to characters, whose results pugixml does not check.
-    QString value(const char* made, bool attribute, qsizetype offset, qsizetype element) const {
+    QString value(const char* made, bool attribute, qsizetype offset, qsizetype element) {
         const std::size_t size = std::strlen(made);
         if (_referencesCharacters || std::memchr(made, '&', size) || std::memchr(made, attribute ? '<' : ']', size))
             checkAsWritten(offset, attribute, element);
-        return QString::fromUtf8(made, qsizetype(size));
+        const QByteArrayView text(made, qsizetype(size));
+        return attribute ? shared(text) : QString::fromUtf8(text);
     }
 
     /// A few attributes are compared in turn, and many through `names`, so that no element costs the square of
@@ -272,12 +261,16 @@ private:
     qsizetype _counted = 0;
     int _line = 1;
 
-    /// Views into pugixml's copy of the document, which outlives the builder.
-    QHash<QByteArrayView, QString> _names;
+    /// A text made from a view into the copy of the document that pugixml reads, which outlives the builder.
+    struct Known {
+        QByteArrayView text;
+        QString string;
+    };
+    std::array<Known, 512> _shared;
 };
 
 /// Where the document first breaks UTF-8 or holds a character that XML does not allow anywhere (a control character
-/// other than a blank, U+FFFE or U+FFFF), or -1. Eight bytes of plain ASCII text are passed over at a time.
+/// other than a blank, U+FFFE or U+FFFF), or -1. Plain ASCII text is passed over 32 or 8 bytes at a time.
 struct BadByte {
     qsizetype at = -1;
     const char* fault = nullptr;
@@ -294,13 +287,22 @@ BadByte firstBadByte(const QByteArray& document) {
         }
         return true;
     };
+    // 0x80 in each byte of `word` that has its high bit set or is below 0x20.
+    const auto unusual = [](std::uint64_t word) { return (word | ~((word | Highs) - 0x20 * Ones)) & Highs; };
     qsizetype at = 0;
     while (at < size) {
+        if (at + 32 <= size) {
+            std::uint64_t words[4];
+            std::memcpy(words, bytes + at, 32);
+            if ((unusual(words[0]) | unusual(words[1]) | unusual(words[2]) | unusual(words[3])) == 0) {
+                at += 32;
+                continue;
+            }
+        }
         if (at + 8 <= size) {
             std::uint64_t word;
             std::memcpy(&word, bytes + at, 8);
-            // No byte has its high bit set, and none is below 0x20.
-            if ((word & Highs) == 0 && (((word | Highs) - 0x20 * Ones) & Highs) == Highs) {
+            if (unusual(word) == 0) {
                 at += 8;
                 continue;
             }
@@ -343,6 +345,8 @@ const char* faultOf(const pugi::xml_parse_result& result, bool atEnd) {
 } // namespace
 
 XmlElement XmlElement::parse(const QByteArray& document) {
+    // pugixml reads a copy of the reader's own in place, so that what it leaves there outlives the builder.
+    QByteArray copy(document.constData(), document.size());
     Builder builder(document);
     if (const BadByte bad = firstBadByte(document); bad.fault)
         builder.fail(bad.at, bad.fault);
@@ -352,7 +356,7 @@ XmlElement XmlElement::parse(const QByteArray& document) {
         pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_fragment | pugi::parse_doctype;
     pugi::xml_document tree;
     const pugi::xml_parse_result result =
-        tree.load_buffer(document.constData(), std::size_t(document.size()), options, pugi::encoding_utf8);
+        tree.load_buffer_inplace(copy.data(), std::size_t(copy.size()), options, pugi::encoding_utf8);
     if (!result) {
         // An element left open is reported at the last byte, one closed by another's end tag at the tag's name.
         const qsizetype at = result.offset;

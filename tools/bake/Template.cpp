@@ -26,7 +26,10 @@ Element readElement(QXmlStreamReader& reader, const QString& fileName) {
 
 void writeElement(QXmlStreamWriter& writer, const Element& element) {
     if (element.tag.isEmpty()) {
-        writer.writeCharacters(element.text);
+        if (element.verbatim && !element.text.contains(u"]]>"))
+            writer.writeCDATA(element.text);
+        else
+            writer.writeCharacters(element.text);
         return;
     }
     writer.writeStartElement(element.tag);

@@ -19,6 +19,10 @@ struct Element {
     /// The file and line it was written at.
     QString origin;
 
+    /// Whether its text is written as a CDATA section, which a reader takes as it stands, with no references to
+    /// decode. Text that holds "]]>" is escaped all the same.
+    bool verbatim = false;
+
     static Element parse(const QByteArray& xml, const QString& fileName);
     QByteArray toXml() const;
 };

@@ -1,5 +1,6 @@
 #include "bake/Template.h"
 
+#include "platform/XmlElement.h"
 #include "support/Testing.h"
 
 #include <QTemporaryDir>
@@ -34,6 +35,19 @@ TEST(Template, ExpandsSymbolsRepeatsAndExpressionsAndPlacesItsFaults) {
     };
     for (const auto& [source, result] : cases)
         EXPECT_EQ(expand(source), result);
+}
+
+TEST(Template, WritesVerbatimTextAsCdataUnlessItHoldsItsEnd) {
+    const std::pair<QString, const char*> cases[] = {
+        {R"(<svg a="1">&amp;<g/></svg>)", R"(<p><![CDATA[<svg a="1">&amp;<g/></svg>]]></p>)"},
+        {"a]]>b", "<p>a]]&gt;b</p>"},
+        {"", "<p><![CDATA[]]></p>"},
+    };
+    for (const auto& [text, written] : cases) {
+        const QByteArray xml = Element{.tag = "p", .children = {{.text = text, .verbatim = true}}}.toXml();
+        EXPECT_EQ(xml, written);
+        EXPECT_EQ(XmlElement::parse(xml).text, text);
+    }
 }
 
 } // namespace

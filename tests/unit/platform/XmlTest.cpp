@@ -94,6 +94,20 @@ TEST(Xml, ReadsWhatAGeneralReaderReadsAndRefusesWhatItRefuses) {
     };
     for (const char* document : documents)
         EXPECT_EQ(asReadHere(QByteArray(document)), gathered(QByteArray(document))) << document;
+
+    // Long plain runs, which are passed over in blocks, with a fault at each place in and around a block; and more
+    // short values, some alike, than the reader shares at a time.
+    const QByteArray plain = QByteArray("<a v='").append(40, 'x');
+    for (const QByteArray fault : {"\x01", "\xff", "\xc3(", "\xef\xbf\xbe", "\xe4\xb8\xad"}) {
+        for (int at = 6; at < 46; ++at) {
+            const QByteArray document = QByteArray(plain).insert(at, fault) + "'>" + plain + "</a>";
+            EXPECT_EQ(asReadHere(document), gathered(document)) << document.toStdString();
+        }
+    }
+    QByteArray many = "<a>";
+    for (int i = 0; i < 2000; ++i)
+        many += concat("<b v='", i % 700, "' w='", i % 3, "'/>").toUtf8();
+    EXPECT_EQ(asReadHere(many + "</a>"), gathered(many + "</a>"));
 }
 
 TEST(Xml, AnElementsLineCountsEachLineEndOnceWhereverItStands) {

@@ -16,7 +16,8 @@ const QString Theme = "assets/theme.xml";
 const QStringList Code{"tools/bake/layouts", "tools/bake/Expression.cpp", "tools/bake/Template.cpp",
                        "src/platform/layout"};
 
-/// Turns an expanded layout into a movie: each distinct drawing is embedded once, and shown by bitmaps.
+/// Turns an expanded layout into a movie: each distinct drawing is embedded once, as CDATA so that the client reads it
+/// without decoding the quotes and brackets of its markup, and shown by bitmaps.
 class MovieWriter {
 public:
     QByteArray write(Element root) {
@@ -45,7 +46,7 @@ private:
             _ids[document] = toText(_pictures.size());
             _pictures.push_back({.tag = "picture",
                                  .attributes = {{"id", _ids[document]}, {"w", attributes["w"]}, {"h", attributes["h"]}},
-                                 .children = {{.text = QString::fromUtf8(document)}}});
+                                 .children = {{.text = QString::fromUtf8(document), .verbatim = true}}});
         }
         const double scale = attributes.value("scale", "1").toDouble();
         for (const QString axis : {"x", "y"}) {
