@@ -119,6 +119,7 @@ void ZDSpriteManager::finish(const SALoader& loader) {
         settle(loader.path, nullptr);
         return;
     }
+    const double device = stage().deviceKnown() ? stage().deviceScale() : 0;
     const double density = stage().deviceScale() * (_scales.contains(loader.path) ? _scales.at(loader.path) : 0);
     // A picture that its frames refused goes from the mirror, so that the next run asks for it again.
     const auto cutOut = [this, path = loader.path](const Sheet& built) {
@@ -126,8 +127,8 @@ void ZDSpriteManager::finish(const SALoader& loader) {
             ZDSaveToDiskService::getInstance().discard(concat(path, ".", PackedPixels::Suffix));
         settle(path, built);
     };
-    EventLoop::getInstance().inBackground<Sheet>([picture = loader.picture, entries = loader.entryList,
-                                                  density] { return cutFrames(picture, entries, density); },
+    EventLoop::getInstance().inBackground<Sheet>([picture = loader.picture, entries = loader.entryList, device,
+                                                  density] { return cutFrames(picture, entries, device, density); },
                                                  {this, cutOut});
 }
 
@@ -153,7 +154,7 @@ void ZDSpriteManager::settle(const QString& path, const Sheet& built) {
         ZDOtherHelper::GCNow();
 }
 
-ZDSpriteManager::Sheet ZDSpriteManager::cutFrames(const QByteArray& packed, const QByteArray& entryList,
+ZDSpriteManager::Sheet ZDSpriteManager::cutFrames(const QByteArray& packed, const QByteArray& entryList, double device,
                                                   double density) {
     XmlElement entries;
     try {
@@ -183,9 +184,12 @@ ZDSpriteManager::Sheet ZDSpriteManager::cutFrames(const QByteArray& packed, cons
         return nullptr;
     const auto built = std::make_shared<ZDSpriteAsset>();
     // The sheet needs no more pixels than its frames cover, and a picture larger than that is refused unpacked.
-    const Image picture = Image::decode(packed, 0, extent);
+    Image picture = Image::decode(packed, 0, extent);
     if (!picture)
         return nullptr;
+    // Made no denser than the device, as any picture is when it arrives: otherwise the frames that no fight has asked
+    // for at a size of their own keep the picture's density, which in full colour is up to four times the pixels.
+    picture = picture.noDenserThan(device);
     const Rect whole{0, 0, picture.width(), picture.height()};
     for (Entry& entry : list) {
         // A frame that reaches past the picture keeps pixels of its own for the part within it, and is transparent

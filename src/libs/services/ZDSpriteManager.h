@@ -100,8 +100,9 @@ private:
     void finish(const SALoader& loader);
     void settle(const QString& path, const Sheet& built);
 
-    /// Runs on a worker thread.
-    static Sheet cutFrames(const QByteArray& packed, const QByteArray& entryList, double density);
+    /// Runs on a worker thread. The picture is made no denser than `device` before its frames are cut, as any picture
+    /// is once it arrives, and the frames are cut at `density`.
+    static Sheet cutFrames(const QByteArray& packed, const QByteArray& entryList, double device, double density);
 
     BudgetCache<QString, Sheet> _assets;
     QStringList _loading;

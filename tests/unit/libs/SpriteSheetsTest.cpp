@@ -3,11 +3,14 @@
 #include "libs/services/ZDSpriteManager.h"
 #include "libs/utils/BudgetCache.h"
 #include "platform/EventLoop.h"
+#include "platform/Numbers.h"
+#include "platform/display/Stage.h"
 #include "platform/display/pictures/PackedPixels.h"
 #include "platform/files/FileTree.h"
 #include "support/Memory.h"
 #include "support/Testing.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 
 namespace kestu {
@@ -60,6 +63,45 @@ TEST(SpriteSheets, ADamagedListArrivesWithFramesOrFailsAndNeverLeavesItsWaitersW
         EXPECT_EQ(sprites().getSpriteActionFrameNum(path), sheet.frames);
         EXPECT_EQ(sprites().hasFailed(path), sheet.frames == 0);
         EXPECT_EQ(sprites().getSpriteAsset(path, 0).isPlaceholder(), sheet.frames == 0);
+    }
+}
+
+// A sheet denser than the device is cut at the device's density, as any picture is made once it arrives, where no
+// fight has asked for its frames at a size of their own; it is made no denser, and a palette, whose full colours would
+// take more, is kept.
+TEST(SpriteSheets, ASheetDenserThanTheDeviceIsCutAtTheDevicesDensity) {
+    const SheetFiles files;
+    stage().setDeviceScale(1);
+    const struct {
+        const char* name;
+        double density;
+        bool palette;
+        qsizetype frameBytes;
+    } cases[] = {
+        {"full colour at twice the device's", 2, false, 32 * 32 * 4},
+        {"full colour at the device's", 1, false, 32 * 32 * 4},
+        {"a palette at one and a half times the device's", 1.5, true, 48 * 48},
+    };
+    int index = 0;
+    for (const auto& sheet : cases) {
+        SCOPED_TRACE(sheet.name);
+        QImage picture(cut(64 * sheet.density), cut(32 * sheet.density), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::red);
+        if (sheet.palette)
+            picture = picture.convertToFormat(QImage::Format_Indexed8);
+        picture.setDevicePixelRatio(sheet.density);
+        const QString path = AssetPathHelper::spritePath(concat("dense", ++index), "stand");
+        ASSERT_TRUE(packageFiles().write(path + ".xml", "<TextureAtlas><SubTexture name='a' x='0' y='0' width='32' "
+                                                        "height='32'/><SubTexture name='b' x='32' y='0' width='32' "
+                                                        "height='32'/></TextureAtlas>"));
+        ASSERT_TRUE(packageFiles().write(concat(path, ".", PackedPixels::Suffix), PackedPixels::pack(picture)));
+        ASSERT_TRUE(
+            pumpUntil([&] { return sprites().getSpriteActionFrameNum(path) > 0 || sprites().hasFailed(path); }));
+
+        const ZDSpriteFrameAsset frame = sprites().getSpriteAssetByName(path, "b");
+        ASSERT_FALSE(frame.isPlaceholder());
+        EXPECT_EQ(frame.bitmapData.size(), (Size{32, 32}));
+        EXPECT_EQ(frame.bitmapData.pixelBytes(), sheet.frameBytes);
     }
 }
 
