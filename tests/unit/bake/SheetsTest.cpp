@@ -10,6 +10,10 @@
 
 #include <zstd.h>
 
+#include <atomic>
+#include <latch>
+#include <thread>
+
 namespace kestu::bake {
 namespace {
 
@@ -69,6 +73,34 @@ QByteArray gigabyteFrame() {
     QByteArray frame = QByteArray::fromHex("28b52ffd e0");
     const auto size = qToLittleEndian(quint64{1} << 30);
     return frame.append(reinterpret_cast<const char*>(&size), sizeof size);
+}
+
+// Pictures of the most bytes, six at once on threads of their own: the room to unpack lets two of them in at a time,
+// where unbounded all six would be unpacked side by side.
+TEST(Sheets, PicturesUnpackedAtOnceShareTheRoomToUnpack) {
+    constexpr int Unpackers = 6;
+    const QByteArray packed = blankPackedPixels(2048, 2048);
+    std::atomic<bool> done = false;
+    qsizetype most = 0;
+    std::thread watcher([&] {
+        while (!done)
+            most = std::max(most, Image::bytesBeingUnpacked());
+    });
+    std::latch start(Unpackers);
+    std::vector<std::thread> unpackers;
+    for (int i = 0; i < Unpackers; ++i) {
+        unpackers.emplace_back([&] {
+            start.arrive_and_wait();
+            EXPECT_TRUE(Image::decode(packed));
+        });
+    }
+    for (std::thread& unpacker : unpackers)
+        unpacker.join();
+    done = true;
+    watcher.join();
+    EXPECT_GE(most, Image::MostBytes);
+    EXPECT_LE(most, Image::UnpackingRoom);
+    EXPECT_EQ(Image::bytesBeingUnpacked(), 0);
 }
 
 TEST(Sheets, DamagedOrSwollenPackedPixelsGiveNoPicture) {

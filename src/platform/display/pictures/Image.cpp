@@ -303,6 +303,11 @@ public:
         qsizetype _bytes;
     };
 
+    static qsizetype taken() {
+        const std::scoped_lock held(room()._lock);
+        return room()._taken;
+    }
+
 private:
     static RoomToUnpack& room() {
         static auto* const made = new RoomToUnpack;
@@ -450,6 +455,10 @@ Image Image::decode(const QByteArray& bytes, double density, std::optional<Size>
     const Size size{pixels.width() / density, pixels.height() / density};
     // Handed over whole, so that its colours are converted in place rather than in a copy.
     return Image(std::make_shared<PixelSource>(std::move(pixels), size));
+}
+
+qsizetype Image::bytesBeingUnpacked() {
+    return RoomToUnpack::taken();
 }
 
 bool Image::mayUnpack(QByteArrayView packed) {

@@ -37,6 +37,9 @@ public:
     /// for it, so that files which each unpack within the bounds cannot take the memory together.
     static constexpr qsizetype UnpackingRoom = 2 * MostBytes;
 
+    /// The bytes of the pictures being unpacked now, within `UnpackingRoom`.
+    static qsizetype bytesBeingUnpacked();
+
     /// From a PNG, a JPEG or packed pixels (`PackedPixels`), or no picture if it is damaged or passes the bounds above
     /// or `most`, the logical size that its use can need, if it is given. Without a `density`, the picture's own mark
     /// or 1 applies. It is safe on any thread.
