@@ -8,7 +8,7 @@ namespace {
 constexpr qsizetype MiB = qsizetype{1} << 20;
 
 Budgets& current() {
-    static Budgets budgets = Budgets::of({960, 640}, 1);
+    static Budgets budgets = Budgets::atStart();
     return budgets;
 }
 
@@ -33,6 +33,10 @@ Budgets Budgets::of(QSize window, double scale) {
     budgets.rasterFiles = byScale(48 * MiB);
     budgets.drawingDocuments = 8 * MiB;
     return budgets;
+}
+
+Budgets Budgets::atStart() {
+    return of({960, 640}, 1);
 }
 
 const Budgets& Budgets::now() {

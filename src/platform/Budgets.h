@@ -54,8 +54,12 @@ struct Budgets {
     /// For a window of `window` device pixels that shows the stage at `scale` device pixels to a logical one.
     static Budgets of(QSize window, double scale);
 
-    /// For the window as it was last painted, or for 960 x 640 at a scale of 1 before that. Only for the main thread.
+    /// For the window as it was last painted, or `atStart` before that. Only for the main thread.
     static const Budgets& now();
+
+    /// For 960 x 640 at a scale of 1, as `now` is until the window is first painted. Safe on any thread, for a cache
+    /// that may be made on one before the renderer gives it the budget of its window.
+    static Budgets atStart();
 
     /// Called by the renderer when the window's size or scale changes.
     static void follow(QSize window, double scale);

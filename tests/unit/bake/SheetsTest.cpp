@@ -131,10 +131,13 @@ TEST(Sheets, DamagedOrSwollenPackedPixelsGiveNoPicture) {
 }
 
 TEST(Sheets, PicturesLargerThanAnyThePackHasOrThanTheirFramesNeedAreRefusedBeforeTheyAreUnpacked) {
-    QImage mono(5000, 5000, QImage::Format_Mono);
-    mono.fill(0);
-    QBuffer png;
-    mono.save(&png, "png");
+    const auto png = [](int width, int height, QImage::Format format) {
+        QImage picture(width, height, format);
+        picture.fill(0);
+        QBuffer file;
+        picture.save(&file, "png");
+        return file.data();
+    };
     struct Case {
         const char* what;
         QByteArray bytes;
@@ -152,7 +155,11 @@ TEST(Sheets, PicturesLargerThanAnyThePackHasOrThanTheirFramesNeedAreRefusedBefor
         {"a pixel larger than its frames, as they round", blankPackedPixels(301, 200), Size{299.5, 200}, true},
         {"larger than its frames", blankPackedPixels(300, 200), Size{150, 200}, false},
         {"of no frames", blankPackedPixels(3, 2), Size{}, false},
-        {"a PNG of 5000 x 5000", png.data(), {}, false},
+        {"a PNG of 5000 x 5000", png(5000, 5000, QImage::Format_Mono), {}, false},
+        // Decoded at 8 bytes a pixel and then made full colour in place, or at 1 and then copied into full colour.
+        {"a 16-bit PNG of the most bytes", png(1024, 2048, QImage::Format_RGBA64), {}, true},
+        {"a 16-bit PNG of 2048 x 2048", png(2048, 2048, QImage::Format_RGBA64), {}, false},
+        {"a grey PNG of 2048 x 2048", png(2048, 2048, QImage::Format_Grayscale8), {}, false},
     };
     for (const auto& [what, bytes, frames, accepted] : cases) {
         EXPECT_EQ(static_cast<bool>(Image::decode(bytes, 0, frames)), accepted) << what;

@@ -1,5 +1,6 @@
 #include "platform/Budgets.h"
 #include "platform/Strings.h"
+#include "platform/display/pictures/DrawList.h"
 #include "platform/display/pictures/Image.h"
 #include "platform/display/pictures/ImageSource.h"
 #include "platform/display/pictures/RasterFiles.h"
@@ -430,6 +431,48 @@ TEST(Drawings, TheDrawingsOfLayoutsAreMadeAheadOnlyWhileTheClientIsIdle) {
 
     EXPECT_EQ(firstMade, fresh(first, {450, 300}));
     EXPECT_EQ(secondMade, fresh(second, {450, 300}));
+}
+
+TEST(Drawings, AHugeDrawingIsMadeAndUnpackedAheadWithinTheScreensOfTheDevice) {
+    const QTemporaryDir package;
+    const QTemporaryDir storage;
+    constexpr qsizetype MostPixels = qsizetype{3} * 960 * 640;
+    constexpr double Scale = 1.5;
+    setRasterLimit(MostPixels);
+    const QByteArray document = R"svg(<svg viewBox="0 0 16000 16000" xmlns="http://www.w3.org/2000/svg">)svg"
+                                R"svg(<rect width="16000" height="16000" fill="#0000c0"/></svg>)svg";
+    const QByteArray layout = concat("<movie><picture id=\"0\" w=\"16000\" h=\"16000\">",
+                                     QString(document).toHtmlEscaped(), "</picture><bitmap picture=\"0\"/></movie>")
+                                  .toUtf8();
+    QDir(package.path()).mkpath("ui");
+    replace(package.filePath("ui/huge.movie"), layout);
+    FileTree tree;
+    tree.setRoot(package.path());
+    // As a paint would ask for it: 24000 pixels to a side on the device, in a raster of three screens.
+    const QSize pixels = rasterPixels(16000 * Scale, 16000 * Scale);
+    ASSERT_LE(qsizetype{pixels.width()} * pixels.height(), MostPixels * 1.01) << "but for a pixel of rounding";
+
+    // Made ahead while the client is idle (which starts once in a process, and every test runs in one of its own),
+    DrawingsAhead& ahead = DrawingsAhead::getInstance();
+    ahead.start({.layouts = tree, .folder = "ui", .suffix = ".movie", .rasters = storage.filePath("rasters")});
+    ahead.setIdle(true, Scale);
+    for (int i = 0; i < 1000 && !ahead.finished(); ++i)
+        QThread::msleep(10);
+    ASSERT_TRUE(ahead.finished());
+    ahead.stop();
+    EXPECT_EQ(ahead.made(), 1);
+    EXPECT_TRUE(RasterFiles::has(RasterFiles::digestOf(document), pixels));
+
+    // and unpacked ahead by the screen that shows it.
+    ImageSource::trimRasters(0);
+    const Movie movie = Movie::parse(layout, "huge");
+    EXPECT_EQ(movie.unpackDrawings(Scale, 64 << 20), 1) << "its raster is found kept at the size that it shows at";
+    const Image shown = Image::fromSvg(document, {16000, 16000});
+    const QImage& made = shown.source()->raster(pixels).pixels;
+    EXPECT_EQ(made.size(), pixels);
+    EXPECT_EQ(made.pixel(pixels.width() / 2, pixels.height() / 2), 0xff0000c0u);
+    ImageSource::trimRasters(0);
+    RasterFiles::close();
 }
 
 TEST(Drawings, TheDocumentsKeptStayWithinTheirBudgetAndThoseUsedLongestAgoGoFirst) {

@@ -1,3 +1,4 @@
+#include "platform/Budgets.h"
 #include "platform/display/painting/Window.h"
 #include "platform/display/pictures/ImageSource.h"
 #include "platform/display/text/Letters.h"
@@ -412,7 +413,7 @@ TEST(TextField, LettersLetGoOfAreDrawnAgainAlike) {
     EXPECT_LE(Letters::bytes(), 2000);
     EXPECT_EQ(draw(), first);
     EXPECT_LE(Letters::bytes(), 2000) << "drawing keeps to the budget";
-    Letters::keepWithin(qsizetype{4} << 20);
+    Letters::keepWithin(Budgets::atStart().letters);
 }
 
 TEST(TextField, LettersLayTheirColourOverWhatLiesBelow) {

@@ -35,6 +35,17 @@ QImage withFullColour(QImage pixels) {
     return pixels;
 }
 
+/// The bytes that a PNG or a JPEG of this size takes at once as the reader decodes it into this format and it is held
+/// in full colour, unless it keeps its palette: fewer bits a pixel are converted into a copy, more in place.
+qsizetype decodingBytes(QSize size, QImage::Format format) {
+    if (!size.isValid())
+        return 0;
+    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
+    const qsizetype decoded = (qsizetype{size.width()} * depth + 31) / 32 * 4 * size.height();
+    const qsizetype full = qsizetype{4} * size.width() * size.height();
+    return format == QImage::Format_Indexed8 || depth >= 32 ? decoded : decoded + full;
+}
+
 /// Pixels less than half as many to a side are the average of those that they cover. Others are drawn between the
 /// picture's own, which then looks the same and is several times faster.
 QImage resized(const QImage& pixels, QSize size) {
@@ -434,10 +445,8 @@ Image Image::decode(const QByteArray& bytes, double density, std::optional<Size>
         reader.setDevice(&buffer);
         reader.setFormat(bytes.startsWith("\x89PNG") ? "png" : "jpeg");
         const QSize size = reader.size();
-        // Only a palette is kept as it is decoded; any other picture is held in full colour.
-        const bool palette = reader.imageFormat() == QImage::Format_Indexed8;
         claim = {.size = size,
-                 .bytes = size.isValid() ? qsizetype{size.width()} * size.height() * (palette ? 1 : 4) : 0,
+                 .bytes = decodingBytes(size, reader.imageFormat()),
                  .density = reader.text("density").toDouble()};
     }
     if (density <= 0)

@@ -1,5 +1,6 @@
 #include "platform/display/text/Letters.h"
 
+#include "platform/Budgets.h"
 #include "platform/Threads.h"
 #include "platform/display/text/FontFiles.h"
 
@@ -97,13 +98,14 @@ Faces& faces() {
 constexpr std::size_t Shelves = 16;
 
 /// One part of the glyphs kept, with a lock and a share of the budget of its own. The threads that draw a frame's texts
-/// all look their letters up at once, and with a single lock they spent longer waiting for it than drawing.
+/// all look their letters up at once, and with a single lock they spent longer waiting for it than drawing. The shelves
+/// may be made on a drawing thread before the renderer's first `keepWithin`, so they start from the budget at start.
 struct Shelf {
     std::mutex lock;
     std::list<std::pair<Key, std::shared_ptr<const Glyph>>> byUse;
     std::unordered_map<Key, decltype(byUse)::iterator, HashOfKey> index;
     qsizetype bytes = 0;
-    qsizetype budget = (qsizetype{4} << 20) / qsizetype{Shelves};
+    qsizetype budget = Budgets::atStart().letters / qsizetype{Shelves};
 
     void trim() {
         while (bytes > budget && !byUse.empty()) {
