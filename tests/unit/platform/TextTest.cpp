@@ -416,6 +416,43 @@ TEST(TextField, LettersLetGoOfAreDrawnAgainAlike) {
     Letters::keepWithin(Budgets::atStart().letters);
 }
 
+// A damaged layout's text of large letters: those outside the picture are neither drawn nor kept, and one too large
+// to keep is drawn all the same, by Qt.
+TEST(TextField, LargeLettersAreDrawnOnlyWhereTheyShowAndTheLargestAreNotKept) {
+    QString many;
+    for (char16_t letter = u'\u4e00'; letter < u'\u4e00' + 600; ++letter)
+        many += QChar(letter);
+    const struct {
+        const char* what;
+        QString text;
+        int size;
+        QSize picture;
+        qsizetype mostKept;
+    } cases[] = {
+        {"six hundred letters, a few of them in the picture", many, 100, {200, 60}, 12},
+        {"one letter larger than any kept", "国", 600, {700, 700}, 0},
+    };
+    for (const auto& [what, text, size, picture, mostKept] : cases) {
+        SCOPED_TRACE(what);
+        Letters::keepWithin(0);
+        Letters::keepWithin(Budgets::atStart().letters * 8);
+        const TextBlock block({{.text = text}}, {.size = size, .color = 0xffffff}, 400, false);
+        QImage pixels(picture, QImage::Format_ARGB32_Premultiplied);
+        pixels.fill(Qt::transparent);
+        QPainter painter(&pixels);
+        block.paint(painter);
+        painter.end();
+        EXPECT_LE(Letters::count(), mostKept);
+        bool shows = false;
+        for (int y = 0; y < pixels.height() && !shows; ++y) {
+            for (int x = 0; x < pixels.width() && !shows; ++x)
+                shows = qAlpha(pixels.pixel(x, y)) > 0;
+        }
+        EXPECT_TRUE(shows);
+    }
+    Letters::keepWithin(Budgets::atStart().letters);
+}
+
 TEST(TextField, LettersLayTheirColourOverWhatLiesBelow) {
     // Rows of every length up to a few times four pixels, over pixels of every kind, through empty, full and partial
     // coverage, in opaque and translucent colours.

@@ -410,13 +410,14 @@ int faceOf(const QRawFont& font) {
     return id;
 }
 
-bool canDraw(const QPainter& painter) {
+bool canDraw(const QPainter& painter, std::span<const Placed> letters) {
     const QTransform device = painter.combinedTransform();
+    const auto larger = [&](const Placed& letter) { return letter.size * device.m22() > LargestKept; };
     return painter.device() && painter.device()->devType() == QInternal::Image &&
            static_cast<const QImage*>(painter.device())->format() == QImage::Format_ARGB32_Premultiplied &&
            !painter.hasClipping() && painter.opacity() == 1 &&
            painter.compositionMode() == QPainter::CompositionMode_SourceOver && device.type() <= QTransform::TxScale &&
-           device.m11() > 0 && device.m22() > 0;
+           device.m11() > 0 && device.m22() > 0 && std::ranges::none_of(letters, larger);
 }
 
 void draw(QPainter& painter, std::span<const Placed> letters, std::span<const Line> lines, int coats, double glow,
@@ -430,12 +431,24 @@ void draw(QPainter& painter, std::span<const Placed> letters, std::span<const Li
         Key key;
         int x = 0;
         int y = 0;
+        bool shown = true;
     };
     std::vector<Place> places;
     places.reserve(letters.size() * (reach > 0 ? 2 : 1));
+    // A letter reaches no further from its origin than twice its size and its rim; those wholly outside the image are
+    // not drawn, since a long text of large letters would draw and hold them all.
+    const auto outside = [&](const QPointF& at, const Placed& letter) {
+        const double reachOut = 2 * letter.size * scale + 2 * glow * scale + 1;
+        return at.x() + reachOut < 0 || at.y() + reachOut < 0 || at.x() - reachOut > image.width() ||
+               at.y() - reachOut > image.height();
+    };
     const auto place = [&](int glowReach) {
         for (const Placed& letter : letters) {
             const QPointF at = device.map(letter.origin);
+            if (outside(at, letter)) {
+                places.push_back({.shown = false});
+                continue;
+            }
             const double column = std::floor(at.x());
             places.push_back({{letter.face, static_cast<int>(std::lround(letter.size * scale * 64)), letter.glyph,
                                std::min(Phases - 1, static_cast<int>((at.x() - column) * Phases)), glowReach},
@@ -449,6 +462,11 @@ void draw(QPainter& painter, std::span<const Placed> letters, std::span<const Li
     std::vector<Key> keys(places.size());
     std::ranges::transform(places, keys.begin(), &Place::key);
     std::vector<std::shared_ptr<const Glyph>> glyphs = lookUp(keys);
+    static const auto none = std::make_shared<const Glyph>();
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (!places[i].shown)
+            glyphs[i] = none;
+    }
     drawMissing(keys, glyphs);
 
     const auto layer = [&](std::size_t first, const auto& colorOf) {

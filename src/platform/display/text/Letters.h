@@ -32,9 +32,14 @@ struct Line {
 /// The face that a glyph run's font was read from, or -1 where its file cannot be found.
 int faceOf(const QRawFont& font);
 
-/// Whether `draw` can paint with the painter as it stands: into an image of premultiplied pixels, through a
-/// transform that only scales and moves, and with nothing clipped or blended otherwise.
-bool canDraw(const QPainter& painter);
+/// The largest letters that `draw` keeps, in device pixels to the em: one of them takes 256 kB drawn. Larger ones,
+/// which only a damaged layout asks for, are left to Qt, which fills their outlines where they show and keeps nothing.
+constexpr double LargestKept = 512;
+
+/// Whether `draw` can paint these letters with the painter as it stands: into an image of premultiplied pixels,
+/// through a transform that only scales and moves, with nothing clipped or blended otherwise, and none of the letters
+/// larger than `LargestKept` on the device.
+bool canDraw(const QPainter& painter, std::span<const Placed> letters);
 
 /// Draws lines and letters, each letter `coats` times. With a `glow`, a rim of its colour reaching that far around the
 /// letters, in the text's coordinates, is drawn under them first.

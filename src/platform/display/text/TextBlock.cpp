@@ -242,7 +242,7 @@ std::vector<Rect> TextBlock::rangeBounds(int from, int to) const {
 void TextBlock::paint(QPainter& painter) const {
     painter.save();
     painter.scale(_scale, _scale);
-    const bool drawn = _placed && Letters::canDraw(painter);
+    const bool drawn = _placed && Letters::canDraw(painter, _letters);
     if (drawn) {
         Letters::draw(painter, _letters, _lines, _style.outline ? 2 : 1, outlineWidth(_style),
                       _style.outline ? toQt(*_style.outline, 1).rgba() : 0);
