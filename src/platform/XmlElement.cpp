@@ -346,7 +346,9 @@ const char* faultOf(const pugi::xml_parse_result& result, bool atEnd) {
 
 XmlElement XmlElement::parse(const QByteArray& document) {
     // pugixml reads a copy of the reader's own in place, so that what it leaves there outlives the builder.
-    QByteArray copy(document.constData(), document.size());
+    QByteArray copy;
+    copy.reserve(document.size() + 1);
+    copy.append(document);
     Builder builder(document);
     if (const BadByte bad = firstBadByte(document); bad.fault)
         builder.fail(bad.at, bad.fault);
@@ -355,8 +357,10 @@ XmlElement XmlElement::parse(const QByteArray& document) {
     constexpr unsigned options =
         pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_fragment | pugi::parse_doctype;
     pugi::xml_document tree;
+    // In place pugixml writes a zero over the last byte it is given, which must be the copy's own terminating zero
+    // rather than the document's last character; reserved, so that an empty copy has one of its own to write.
     const pugi::xml_parse_result result =
-        tree.load_buffer_inplace(copy.data(), std::size_t(copy.size()), options, pugi::encoding_utf8);
+        tree.load_buffer_inplace(copy.data(), std::size_t(copy.size()) + 1, options, pugi::encoding_utf8);
     if (!result) {
         // An element left open is reported at the last byte, one closed by another's end tag at the tag's name.
         const qsizetype at = result.offset;

@@ -75,6 +75,8 @@ TEST(Xml, ReadsWhatAGeneralReaderReadsAndRefusesWhatItRefuses) {
         "<a><b></a></b>",
         "<a/><b/>",
         "<a/>tail",
+        "<a/>x",
+        "<a>b</a>z",
         "<a x='1' x='2'/>",
         "<a x=1/>",
         "<a x='1'y='2'/>",
