@@ -182,9 +182,14 @@ public:
     /// Of the pictures read.
     qsizetype pixelBytes = 0;
 
-    /// Of the nodes and their texts read. The documents of drawings are not counted, since they are kept for good
-    /// whatever becomes of the movie.
+    /// Of the nodes and their texts read. The documents of drawings are not counted, since the registry of drawings
+    /// counts them within a budget of their own whatever becomes of the movie.
     qsizetype nodeBytes = 0;
+
+    MovieReader() = default;
+    MovieReader(const MovieReader&) = delete;
+    MovieReader& operator=(const MovieReader&) = delete;
+    ~MovieReader();
 
     /// Each picture that a bitmap shows upright when the layout is first built, with the scale at which it shows it,
     /// once for each scale.
@@ -381,6 +386,16 @@ private:
     QHash<QString, Image> _pictures;
     Point _scale{1, 1};
 };
+
+MovieReader::~MovieReader() {
+    // A drawing that the layout names may be shown already, and once the registry has let go of it, a layout that fails
+    // on a worker may hold its last hold here.
+    std::vector<Image> pictures;
+    pictures.reserve(std::size_t(_pictures.size()));
+    for (Image& each : _pictures)
+        pictures.push_back(std::move(each));
+    Image::letGo(std::move(pictures));
+}
 
 } // namespace
 

@@ -344,6 +344,18 @@ private:
     qsizetype _taken = 0;
 };
 
+/// Drops what it is handed on the thread that keeps the rasters (`ImageSource`): at once there, and from any other
+/// thread once the main thread's events come round, handed over whole so that no copy of a hold is left to this thread.
+template <class Held>
+void dropOnMainThread(std::vector<Held> held) {
+    QCoreApplication* const application = QCoreApplication::instance();
+    if (held.empty() || !application || QThread::currentThread() == application->thread())
+        return;
+    auto* const handed = new std::vector(std::move(held));
+    QMetaObject::invokeMethod(
+        application, [handed] { delete handed; }, Qt::QueuedConnection);
+}
+
 /// The drawings that layouts have brought, so that a screen finds its rasters again when it opens again: every one that
 /// lives, and those used last kept within their budget (`Budgets::drawingDocuments`). One that the registry lets go of
 /// lives on while an image holds it, and is kept again when it is asked for again; one that goes leaves its rasters
@@ -403,18 +415,9 @@ struct Drawings : Singleton<Drawings> {
         return dropped;
     }
 
-    /// What the registry lets go of may be the last hold on a drawing, which then goes with its rasters. Only the
-    /// thread that keeps the rasters (`ImageSource`) may drop them, so what is let go on a worker goes on the main
-    /// thread; and since a drawing that goes takes the lock to leave the registry, only once the lock is left.
-    static void letGo(std::vector<std::shared_ptr<const SvgSource>> dropped) {
-        QCoreApplication* const application = QCoreApplication::instance();
-        if (dropped.empty() || !application || QThread::currentThread() == application->thread())
-            return;
-        // Handed over whole, so that no copy of a hold is left to this thread.
-        auto* const handed = new std::vector(std::move(dropped));
-        QMetaObject::invokeMethod(
-            application, [handed] { delete handed; }, Qt::QueuedConnection);
-    }
+    /// What the registry lets go of may be the last hold on a drawing, which then goes with its rasters, so it goes on
+    /// the main thread; and since a drawing that goes takes the lock to leave the registry, only once the lock is left.
+    static void letGo(std::vector<std::shared_ptr<const SvgSource>> dropped) { dropOnMainThread(std::move(dropped)); }
 };
 
 SvgSource::~SvgSource() {
@@ -500,6 +503,10 @@ Image Image::fromSvg(const QByteArray& document, Size size) {
     }
     Drawings::letGo(std::move(dropped));
     return Image(std::move(drawing));
+}
+
+void Image::letGo(std::vector<Image> images) {
+    dropOnMainThread(std::move(images));
 }
 
 qsizetype Image::drawingBytes() {

@@ -52,6 +52,10 @@ public:
     /// they are among those used last (`Budgets::drawingDocuments`). It is safe on any thread.
     static Image fromSvg(const QByteArray& document, Size size);
 
+    /// Lets go of these on the thread that keeps the rasters: at once there, and later from any other thread, since one
+    /// of them may be the last hold on a drawing that is shown, whose rasters only that thread may drop.
+    static void letGo(std::vector<Image> images);
+
     /// The bytes of the drawings that `fromSvg` keeps among those used last.
     static qsizetype drawingBytes();
 
