@@ -506,7 +506,25 @@ Image Image::fromSvg(const QByteArray& document, Size size) {
 }
 
 void Image::letGo(std::vector<Image> images) {
-    dropOnMainThread(std::move(images));
+    QCoreApplication* const application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() == application->thread())
+        return;
+    // Only a drawing is shared, and so may be shown. One that the registry keeps outlives this hold, since the registry
+    // lets go only under its lock, so only those that it has let go of are handed over; the rest go with `images`.
+    Drawings& drawings = Drawings::getInstance();
+    std::vector<Image> handed;
+    const std::scoped_lock held(drawings.lock);
+    for (Image& image : images) {
+        const auto* const drawing = dynamic_cast<const SvgSource*>(image.source());
+        if (!drawing)
+            continue;
+        const auto found = drawings.byDocument.constFind(drawing->document());
+        if (found != drawings.byDocument.cend() && found->drawing == drawing && found->place)
+            image = Image();
+        else
+            handed.push_back(std::move(image));
+    }
+    dropOnMainThread(std::move(handed));
 }
 
 qsizetype Image::drawingBytes() {

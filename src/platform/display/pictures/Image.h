@@ -52,8 +52,9 @@ public:
     /// they are among those used last (`Budgets::drawingDocuments`). It is safe on any thread.
     static Image fromSvg(const QByteArray& document, Size size);
 
-    /// Lets go of these on the thread that keeps the rasters: at once there, and later from any other thread, since one
-    /// of them may be the last hold on a drawing that is shown, whose rasters only that thread may drop.
+    /// Lets go of these at once on the thread that keeps the rasters. From any other thread, the drawings among them
+    /// that the registry no longer keeps go later on that thread, since this may be the last hold on one that is shown,
+    /// whose rasters only that thread may drop.
     static void letGo(std::vector<Image> images);
 
     /// The bytes of the drawings that `fromSvg` keeps among those used last.
