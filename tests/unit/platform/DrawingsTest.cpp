@@ -51,6 +51,14 @@ QImage shown(const QByteArray& document, QSize size) {
     return Image::fromSvg(document, Logical).source()->raster(size).pixels.copy();
 }
 
+/// A raster of one colour kept on disk for `document`, a colour of its own, so that what shows it can only have come
+/// from the file; none if it could not be kept.
+QImage keptInOneColour(const QByteArray& document, QSize size, QRgb colour) {
+    QImage kept(size, QImage::Format_RGB32);
+    kept.fill(colour);
+    return RasterFiles::write(RasterFiles::digestOf(document), kept) ? kept : QImage();
+}
+
 QString fileOf(const QTemporaryDir& folder, const QByteArray& document, QSize size) {
     return folder.filePath(QString("%1-%2x%3")
                                .arg(QString::fromLatin1(RasterFiles::digestOf(document).toHex()))
@@ -156,10 +164,8 @@ TEST(Drawings, ARecordingMadeBesideTheMainThreadTakesItsPiecesFromTheirKeptRaste
     const QByteArray document = drawing(true, "#305070");
     RasterFiles::open(folder.path(), "1.0 1", 64 << 20);
     ImageSource::trimRasters(0);
-    // Kept in a colour of its own, so that what shows can only have come from the file.
-    QImage kept(300, 200, QImage::Format_RGB32);
-    kept.fill(qRgb(10, 200, 30));
-    ASSERT_TRUE(RasterFiles::write(RasterFiles::digestOf(document), kept));
+    const QImage kept = keptInOneColour(document, QSize(300, 200), qRgb(10, 200, 30));
+    ASSERT_FALSE(kept.isNull());
     const Image piece = Image::fromSvg(document, Logical);
     const Image recording = Image::compose({600, 200}, {{piece, {0, 0}}, {piece, {300, 0}}});
 
@@ -483,10 +489,9 @@ TEST(Drawings, TheDocumentsKeptStayWithinTheirBudgetAndThoseUsedLongestAgoGoFirs
     const QByteArray held = drawing(true, "#506070");
     RasterFiles::open(folder.path(), "1.0 1", 64 << 20);
     ImageSource::trimRasters(0);
-    // The older one's raster is kept in a colour of its own, so that what it shows can only have come from the file.
-    QImage kept(size, QImage::Format_RGB32);
-    kept.fill(qRgb(10, 200, 30));
-    ASSERT_TRUE(RasterFiles::write(RasterFiles::digestOf(older), kept));
+    // The older one's raster is kept on disk.
+    const QImage kept = keptInOneColour(older, size, qRgb(10, 200, 30));
+    ASSERT_FALSE(kept.isNull());
     EXPECT_EQ(Image::fromSvg(older, Logical).source()->raster(size).pixels, kept);
     const QImage latelyShown = Image::fromSvg(lately, Logical).source()->raster(size).pixels.copy();
     const Image holding = Image::fromSvg(held, Logical);
@@ -510,9 +515,8 @@ TEST(Drawings, ADrawingThatGoesWhileItsRasterIsUnpackedAheadLeavesNothingBehind)
     const QByteArray document = drawing(false, "#607080");
     RasterFiles::open(folder.path(), "1.0 1", 64 << 20);
     ImageSource::trimRasters(0);
-    QImage kept(300, 200, QImage::Format_RGB32);
-    kept.fill(qRgb(200, 30, 10));
-    ASSERT_TRUE(RasterFiles::write(RasterFiles::digestOf(document), kept));
+    const QImage kept = keptInOneColour(document, QSize(300, 200), qRgb(200, 30, 10));
+    ASSERT_FALSE(kept.isNull());
     EXPECT_EQ(Image::unpackAhead({{Image::fromSvg(document, Logical), QSize(300, 200)}}, 64 << 20), 1);
 
     // Nothing holds the drawing once the registry lets go of it; the next screen's ask passes over it.
