@@ -1,30 +1,104 @@
 #include "platform/XmlElement.h"
 
-#include "platform/Numbers.h"
 #include "platform/Strings.h"
 
 #include <QSet>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <pugixml.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace kestu {
 namespace {
 
-/// Whether "&#" stands anywhere in `document`. The drawings that the bake writes are CDATA, so '&' is rare in layouts.
-bool referencesCharacters(const QByteArray& document) {
-    for (qsizetype at = document.indexOf('&'); at >= 0 && at + 1 < document.size();
-         at = document.indexOf('&', at + 1)) {
-        if (document[at + 1] == '#')
-            return true;
-    }
-    return false;
+constexpr std::uint64_t Ones = 0x0101010101010101, Highs = 0x8080808080808080;
+static_assert(std::endian::native == std::endian::little, "a text's first byte is the lowest of its word");
+
+/// 0x80 in the lowest byte of `word` that is zero, and maybe in bytes above that one; 0 if none is.
+constexpr std::uint64_t zeroBytes(std::uint64_t word) {
+    return (word - Ones) & ~word & Highs;
 }
+
+/// The copy of the document that pugixml reads in place, and which it leaves its names and values in, each ending
+/// in a zero. A few zeros after the copy's own terminating one let a name or value be read eight bytes at a time.
+class Copy {
+public:
+    static constexpr std::size_t Padding = 8;
+
+    explicit Copy(const QByteArray& document)
+        : _size(std::size_t(document.size())), _bytes(std::make_unique_for_overwrite<char[]>(_size + 1 + Padding)) {
+        std::memcpy(_bytes.get(), document.constData(), _size);
+        std::memset(_bytes.get() + _size, 0, 1 + Padding);
+    }
+
+    char* data() const { return _bytes.get(); }
+    /// The document's size, without the terminating zero.
+    std::size_t size() const { return _size; }
+
+    /// Where `text` stood in the document, or -1 if it does not lie in the copy.
+    qsizetype offsetOf(const char* text) const {
+        const auto at = reinterpret_cast<std::uintptr_t>(text) - reinterpret_cast<std::uintptr_t>(_bytes.get());
+        return at <= _size ? qsizetype(at) : -1;
+    }
+
+private:
+    std::size_t _size;
+    std::unique_ptr<char[]> _bytes;
+};
+
+/// A name or value of fewer than 32 bytes, read eight at a time from the copy with the bytes past its end cleared, and
+/// its hash. Each word is handled as it is read, since the words stored one at a time and loaded two at a time would
+/// stall the loads.
+struct ShortText {
+    std::array<std::uint64_t, 4> words{};
+    qsizetype size = -1; ///< -1 if the text is longer.
+    std::uint64_t hash = 0;
+    bool marked = false; ///< Whether it holds '&' or '<'.
+
+    /// Reads the text at `text` in the copy, or only the start of a longer one.
+    static ShortText at(const char* text) {
+        constexpr std::uint64_t Ampersands = Ones * '&', Angles = Ones * '<';
+        ShortText read;
+        std::uint64_t hash = 0, marks = 0;
+        for (std::size_t i = 0; i < read.words.size(); ++i) {
+            std::uint64_t word;
+            std::memcpy(&word, text + 8 * i, sizeof word);
+            const std::uint64_t zero = zeroBytes(word);
+            if (zero) {
+                const int bytes = std::countr_zero(zero) / 8;
+                word = bytes == 0 ? 0 : word & (~std::uint64_t{0} >> (64 - 8 * bytes));
+                read.size = qsizetype(8 * i) + bytes;
+            }
+            read.words[i] = word;
+            marks |= zeroBytes(word ^ Ampersands) | zeroBytes(word ^ Angles);
+            hash = (hash ^ word) * 0xff51afd7ed558ccdu;
+            if (zero) {
+                read.hash = hash ^ std::uint64_t(read.size);
+                read.marked = marks != 0;
+                return read;
+            }
+        }
+        return read;
+    }
+
+    /// Whether the two texts are the same, compared a word at a time.
+    bool operator==(const ShortText& other) const {
+        if (size != other.size)
+            return false;
+        std::uint64_t differs = 0;
+        for (std::size_t i = 0, count = std::size_t(size) / 8 + 1; i < count; ++i)
+            differs |= words[i] ^ other.words[i];
+        return differs == 0;
+    }
+};
 
 /// Builds the trees of the XML that layouts, drawings and sheets are written in from what pugixml reads: elements,
 /// attributes in either quote, text, character references and the five named entities, CDATA sections, comments, and
@@ -36,8 +110,15 @@ class Builder {
 public:
     explicit Builder(const QByteArray& document)
         : _document(document),
-          _hasCarriageReturns(std::memchr(document.constData(), '\r', std::size_t(document.size())) != nullptr),
-          _referencesCharacters(referencesCharacters(document)) {}
+          _copy(document),
+          _hasCarriageReturns(document.contains('\r')),
+          _ampersands(document.contains('&')),
+          _brackets(document.contains(']')),
+          _referencesCharacters(_ampersands && document.contains("&#")),
+          _sharedBits(sharedBitsFor(document.size())),
+          _shared(std::make_unique<Known[]>(std::size_t{1} << _sharedBits)) {}
+
+    const Copy& copy() const { return _copy; }
 
     XmlElement build(const pugi::xml_document& document) {
         pugi::xml_node root;
@@ -71,6 +152,8 @@ public:
 
 private:
     static constexpr int MaxDepth = 100;
+    /// A slot of the table of shared texts for every 128 bytes of the document, from 64 to 2048 slots.
+    static int sharedBitsFor(qsizetype size) { return std::clamp(int(std::bit_width(std::size_t(size) / 128)), 6, 11); }
 
     static bool isBlank(const char* text) {
         for (; *text; ++text) {
@@ -96,27 +179,25 @@ private:
         }
     }
 
-    /// Where the '>' that ends the start tag of `node` lies. Past its last attribute's value, or its name if it has
-    /// none, only blanks and '/' may come before it.
-    qsizetype endOfStartTag(const pugi::xml_node node, qsizetype offset) const {
+    /// Where the '>' that ends the start tag whose name begins at `offset` lies. Past its last attribute's value, or
+    /// its name if it has none, only blanks and '/' may come before it.
+    qsizetype endOfStartTag(qsizetype offset, const char* lastValue) const {
         const char* const bytes = _document.constData();
         const qsizetype size = _document.size();
         qsizetype at = offset;
-        if (const pugi::xml_attribute last = node.last_attribute()) {
-            const qsizetype value = offsetOf(last.value(), node, offset);
-            if (value > 0 && value < size && (bytes[value - 1] == '"' || bytes[value - 1] == '\'')) {
-                const void* closing = std::memchr(bytes + value, bytes[value - 1], std::size_t(size - value));
-                at = closing ? static_cast<const char*>(closing) - bytes : size;
-            }
+        if (const qsizetype value = lastValue ? _copy.offsetOf(lastValue) : -1;
+            value > 0 && value < size && (bytes[value - 1] == '"' || bytes[value - 1] == '\'')) {
+            const void* closing = std::memchr(bytes + value, bytes[value - 1], std::size_t(size - value));
+            at = closing ? static_cast<const char*>(closing) - bytes : size;
         }
         const void* end = std::memchr(bytes + at, '>', std::size_t(size - at));
         return end ? static_cast<const char*>(end) - bytes : size;
     }
 
-    /// The line on which the start tag of `node`, whose name begins at `offset`, ends. Start tags come in the order of
-    /// the elements, so the lines are counted once for the whole document.
-    int lineOfStartTag(const pugi::xml_node node, qsizetype offset) {
-        const qsizetype end = endOfStartTag(node, offset);
+    /// The line on which the start tag whose name begins at `offset` ends. Start tags come in the order of the
+    /// elements, so the lines are counted once for the whole document.
+    int lineOfStartTag(qsizetype offset, const char* lastValue) {
+        const qsizetype end = endOfStartTag(offset, lastValue);
         if (end > _counted) {
             countLines(_counted, end, _line);
             _counted = end;
@@ -126,27 +207,19 @@ private:
 
     /// A document names the same few tags and attributes, and gives them the same few values, over and over, so a
     /// short text is shared with the last one like it, found through a small table.
-    QString shared(QByteArrayView text) {
-        constexpr qsizetype Short = 32;
-        if (text.size() > Short)
-            return QString::fromUtf8(text);
-        std::uint32_t hash = 2166136261u;
-        for (const char c : text)
-            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-        Known& slot = _shared[hash % _shared.size()];
-        if (slot.text != text)
-            slot = {text, QString::fromUtf8(text)};
+    QString shared(const ShortText& text, const char* bytes) {
+        Known& slot = _shared[text.hash >> (64 - _sharedBits)];
+        if (!(slot.text == text))
+            slot = {text, QString::fromUtf8(bytes, text.size)};
         return slot.string;
     }
 
-    QString name(const char* text) { return shared(QByteArrayView(text, qsizetype(std::strlen(text)))); }
-
-    /// Where `value` stood in the document: pugixml reads its copy of the document in place, and replaces what is in
-    /// a value there, so each value starts where it stood, just after an attribute's opening quote.
-    qsizetype offsetOf(const char* value, const pugi::xml_node element, qsizetype elementOffset) const {
-        const auto base = reinterpret_cast<std::uintptr_t>(element.name()) - std::uintptr_t(elementOffset);
-        const auto offset = qsizetype(reinterpret_cast<std::uintptr_t>(value) - base);
-        return offset >= 0 && offset <= _document.size() ? offset : -1;
+    QString name(const char* text) {
+        if (_copy.offsetOf(text) >= 0) {
+            if (const ShortText read = ShortText::at(text); read.size >= 0)
+                return shared(read, text);
+        }
+        return QString::fromUtf8(text);
     }
 
     /// Whether `name` (what lies between "&" and ";") is one of the five named entities or a reference to a character
@@ -195,78 +268,106 @@ private:
         }
     }
 
-    /// Text or an attribute's value as pugixml made it: references replaced, line ends and blanks made plain. Only
-    /// a value that holds what a reference may have made is checked as it was written, or every value of a document
-    /// with references to characters, whose results pugixml does not check.
-    QString value(const char* made, bool attribute, qsizetype offset, qsizetype element) {
-        const std::size_t size = std::strlen(made);
-        if (_referencesCharacters || std::memchr(made, '&', size) || std::memchr(made, attribute ? '<' : ']', size))
-            checkAsWritten(offset, attribute, element);
-        const QByteArrayView text(made, qsizetype(size));
-        return attribute ? shared(text) : QString::fromUtf8(text);
-    }
-
-    /// A few attributes are compared in turn, and many through `names`, so that no element costs the square of
-    /// their number.
-    static bool isRedefined(const XmlElement& element, const QString& name, QSet<QString>& names) {
-        constexpr int Many = 16;
-        const int count = sizeOf(element.attributes);
-        if (count < Many)
-            return std::ranges::any_of(element.attributes, [&](const auto& each) { return each.first == name; });
-        if (count == Many) {
-            for (const auto& each : element.attributes)
-                names.insert(each.first);
+    /// An attribute's value or text as pugixml made it: references replaced, line ends and blanks made plain. Only
+    /// one that holds what a reference may have made is checked as it was written, or every one in a document with
+    /// references to characters, whose results pugixml does not check. A '&' or ']' can only have come from a
+    /// document that holds one.
+    QString value(const char* made, qsizetype element) {
+        const qsizetype offset = _copy.offsetOf(made);
+        if (offset >= 0) {
+            if (const ShortText read = ShortText::at(made); read.size >= 0) {
+                if (_referencesCharacters || read.marked)
+                    checkAsWritten(offset, true, element);
+                return shared(read, made);
+            }
         }
-        const qsizetype before = names.size();
-        names.insert(name);
-        return names.size() == before;
+        const std::size_t size = std::strlen(made);
+        if (_referencesCharacters || (_ampersands && std::memchr(made, '&', size)) || std::memchr(made, '<', size))
+            checkAsWritten(offset, true, element);
+        return QString::fromUtf8(made, qsizetype(size));
     }
 
+    QString text(const char* made, qsizetype element) {
+        const std::size_t size = std::strlen(made);
+        if (_referencesCharacters || (_ampersands && std::memchr(made, '&', size)) ||
+            ((_ampersands || _brackets) && std::memchr(made, ']', size)))
+            checkAsWritten(_copy.offsetOf(made), false, element);
+        return QString::fromUtf8(made, qsizetype(size));
+    }
+
+    /// Whether an attribute of the element being built already has `name`. A few are compared in turn, and many
+    /// through `_names`, so that no element costs the square of their number.
+    bool isRedefined(const QString& name) {
+        constexpr std::size_t Many = 16;
+        if (_attributes.size() < Many)
+            return std::ranges::any_of(_attributes, [&](const auto& each) { return each.first == name; });
+        if (_attributes.size() == Many) {
+            _names.clear();
+            for (const auto& each : _attributes)
+                _names.insert(each.first);
+        }
+        const qsizetype before = _names.size();
+        _names.insert(name);
+        return _names.size() == before;
+    }
+
+    /// An element's attributes are gathered in `_attributes`, and its children at the end of `_built`, so that each
+    /// list is made once at its size.
     XmlElement element(const pugi::xml_node node, int depth) {
-        const qsizetype offset = node.offset_debug();
+        const char* const tag = node.name();
+        const qsizetype offset = std::max<qsizetype>(_copy.offsetOf(tag), 0);
         if (depth > MaxDepth)
             fail(offset, "nested too deeply");
-        XmlElement element{.tag = name(node.name()), .line = lineOfStartTag(node, offset)};
-        const auto attributes = node.attributes();
-        element.attributes.reserve(std::size_t(std::distance(attributes.begin(), attributes.end())));
-        QSet<QString> names;
-        for (const pugi::xml_attribute attribute : attributes) {
+        XmlElement element{.tag = name(tag)};
+        const char* lastValue = nullptr;
+        for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
+             attribute = attribute.next_attribute()) {
             QString attributeName = name(attribute.name());
-            if (isRedefined(element, attributeName, names))
+            if (isRedefined(attributeName))
                 fail(offset, "Attribute redefined.");
-            const char* made = attribute.value();
-            element.attributes.emplace_back(std::move(attributeName),
-                                            value(made, true, offsetOf(made, node, offset), offset));
+            lastValue = attribute.value();
+            _attributes.emplace_back(std::move(attributeName), value(lastValue, offset));
         }
-        const auto children = node.children();
-        element.children.reserve(std::size_t(std::ranges::count_if(
-            children, [](const pugi::xml_node child) { return child.type() == pugi::node_element; })));
-        for (const pugi::xml_node child : children) {
+        element.line = lineOfStartTag(offset, lastValue);
+        element.attributes.assign(std::make_move_iterator(_attributes.begin()),
+                                  std::make_move_iterator(_attributes.end()));
+        _attributes.clear();
+
+        const std::size_t first = _built.size();
+        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
             switch (child.type()) {
-            case pugi::node_element: element.children.push_back(this->element(child, depth + 1)); break;
-            case pugi::node_pcdata:
-                element.text.append(value(child.value(), false, child.offset_debug(), offset));
-                break;
+            case pugi::node_element: _built.push_back(this->element(child, depth + 1)); break;
+            case pugi::node_pcdata: element.text.append(text(child.value(), offset)); break;
             case pugi::node_cdata: element.text.append(QString::fromUtf8(child.value())); break;
             case pugi::node_doctype: fail(child.offset_debug(), "Unexpected declaration.");
             default: break;
             }
         }
+        const auto children = std::span(_built).subspan(first);
+        element.children.assign(std::make_move_iterator(children.begin()), std::make_move_iterator(children.end()));
+        _built.erase(_built.begin() + qsizetype(first), _built.end());
         return element;
     }
 
     const QByteArray& _document;
+    const Copy _copy;
     const bool _hasCarriageReturns;
+    const bool _ampersands;
+    const bool _brackets;
     const bool _referencesCharacters;
     qsizetype _counted = 0;
     int _line = 1;
 
-    /// A text made from a view into the copy of the document that pugixml reads, which outlives the builder.
     struct Known {
-        QByteArrayView text;
+        ShortText text;
         QString string;
     };
-    std::array<Known, 512> _shared;
+    const int _sharedBits;
+    std::unique_ptr<Known[]> _shared;
+
+    std::vector<std::pair<QString, QString>> _attributes;
+    QSet<QString> _names;
+    std::vector<XmlElement> _built;
 };
 
 /// Where the document first breaks UTF-8 or holds a character that XML does not allow anywhere (a control character
@@ -279,7 +380,6 @@ struct BadByte {
 BadByte firstBadByte(const QByteArray& document) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(document.constData());
     const qsizetype size = document.size();
-    constexpr std::uint64_t Ones = 0x0101010101010101, Highs = 0x8080808080808080;
     const auto following = [&](qsizetype at, int count) {
         for (int i = 1; i <= count; ++i) {
             if (at + i >= size || (bytes[at + i] & 0xc0) != 0x80)
@@ -289,15 +389,22 @@ BadByte firstBadByte(const QByteArray& document) {
     };
     // 0x80 in each byte of `word` that has its high bit set or is below 0x20.
     const auto unusual = [](std::uint64_t word) { return (word | ~((word | Highs) - 0x20 * Ones)) & Highs; };
+    // Whether one of the 32 bytes at `at` is: as signed bytes, those with the high bit set are below 0x20 too.
+    const auto unusualIn32 = [&](qsizetype at) {
+        using Block = signed char __attribute__((vector_size(16)));
+        Block low, high;
+        std::memcpy(&low, bytes + at, sizeof low);
+        std::memcpy(&high, bytes + at + sizeof low, sizeof high);
+        const Block found = (low < 0x20) | (high < 0x20);
+        std::uint64_t halves[2];
+        std::memcpy(halves, &found, sizeof halves);
+        return (halves[0] | halves[1]) != 0;
+    };
     qsizetype at = 0;
     while (at < size) {
-        if (at + 32 <= size) {
-            std::uint64_t words[4];
-            std::memcpy(words, bytes + at, 32);
-            if ((unusual(words[0]) | unusual(words[1]) | unusual(words[2]) | unusual(words[3])) == 0) {
-                at += 32;
-                continue;
-            }
+        if (at + 32 <= size && !unusualIn32(at)) {
+            at += 32;
+            continue;
         }
         if (at + 8 <= size) {
             std::uint64_t word;
@@ -345,10 +452,6 @@ const char* faultOf(const pugi::xml_parse_result& result, bool atEnd) {
 } // namespace
 
 XmlElement XmlElement::parse(const QByteArray& document) {
-    // pugixml reads a copy of the reader's own in place, so that what it leaves there outlives the builder.
-    QByteArray copy;
-    copy.reserve(document.size() + 1);
-    copy.append(document);
     Builder builder(document);
     if (const BadByte bad = firstBadByte(document); bad.fault)
         builder.fail(bad.at, bad.fault);
@@ -358,9 +461,9 @@ XmlElement XmlElement::parse(const QByteArray& document) {
         pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_fragment | pugi::parse_doctype;
     pugi::xml_document tree;
     // In place pugixml writes a zero over the last byte it is given, which must be the copy's own terminating zero
-    // rather than the document's last character; reserved, so that an empty copy has one of its own to write.
-    const pugi::xml_parse_result result =
-        tree.load_buffer_inplace(copy.data(), std::size_t(copy.size()) + 1, options, pugi::encoding_utf8);
+    // rather than the document's last character.
+    const pugi::xml_parse_result result = tree.load_buffer_inplace(builder.copy().data(), builder.copy().size() + 1,
+                                                                   options, pugi::encoding_utf8);
     if (!result) {
         // An element left open is reported at the last byte, one closed by another's end tag at the tag's name.
         const qsizetype at = result.offset;

@@ -106,6 +106,17 @@ TEST(Xml, ReadsWhatAGeneralReaderReadsAndRefusesWhatItRefuses) {
             EXPECT_EQ(asReadHere(document), gathered(document)) << document.toStdString();
         }
     }
+    // Names and values of every length around the eight-byte words that short ones are read in, with what must be
+    // checked as written at each place in them.
+    for (int length = 0; length <= 40; ++length) {
+        const QByteArray text(length, 'n');
+        const QByteArray plainValue = "<" + text + "a " + text + "b='" + text + "' c='" + text + "'/>";
+        EXPECT_EQ(asReadHere(plainValue), gathered(plainValue)) << plainValue.toStdString();
+        for (const QByteArray mark : {"<", "&amp;", "&lt;", "&bad;", "&"}) {
+            const QByteArray marked = "<a v='" + QByteArray(text).insert(length / 2, mark) + "'/>";
+            EXPECT_EQ(asReadHere(marked), gathered(marked)) << marked.toStdString();
+        }
+    }
     QByteArray many = "<a>";
     for (int i = 0; i < 2000; ++i)
         many += concat("<b v='", i % 700, "' w='", i % 3, "'/>").toUtf8();
