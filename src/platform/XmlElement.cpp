@@ -39,7 +39,7 @@ public:
         std::memset(_bytes.get() + _size, 0, 1 + Padding);
     }
 
-    char* data() const { return _bytes.get(); }
+    char* data() { return _bytes.get(); }
     /// The document's size, without the terminating zero.
     std::size_t size() const { return _size; }
 
@@ -56,7 +56,7 @@ private:
 
 /// A name or value of fewer than 32 bytes, read eight at a time from the copy with the bytes past its end cleared, and
 /// its hash. Each word is handled as it is read, since the words stored one at a time and loaded two at a time would
-/// stall the loads.
+/// stall the loads. As a text holds no zero, its words tell its size too.
 struct ShortText {
     std::array<std::uint64_t, 4> words{};
     qsizetype size = -1; ///< -1 if the text is longer.
@@ -81,22 +81,12 @@ struct ShortText {
             marks |= zeroBytes(word ^ Ampersands) | zeroBytes(word ^ Angles);
             hash = (hash ^ word) * 0xff51afd7ed558ccdu;
             if (zero) {
-                read.hash = hash ^ std::uint64_t(read.size);
+                read.hash = hash;
                 read.marked = marks != 0;
                 return read;
             }
         }
         return read;
-    }
-
-    /// Whether the two texts are the same, compared a word at a time.
-    bool operator==(const ShortText& other) const {
-        if (size != other.size)
-            return false;
-        std::uint64_t differs = 0;
-        for (std::size_t i = 0, count = std::size_t(size) / 8 + 1; i < count; ++i)
-            differs |= words[i] ^ other.words[i];
-        return differs == 0;
     }
 };
 
@@ -105,7 +95,8 @@ struct ShortText {
 /// a declaration or processing instructions, which are skipped. A document type, which could define entities of its
 /// own, is refused, and so are an attribute given twice, text outside the root and what pugixml lets through where a
 /// reference stands (`checkAsWritten`). Every element gets the line on which its start tag ends, counted from
-/// pugixml's offsets into the document: a line ends at "\n", "\r\n" or "\r".
+/// pugixml's offsets into the document: a line ends at "\n", "\r\n" or "\r". A builder reads one document, and is
+/// left half-way through its lists when that document is refused.
 class Builder {
 public:
     explicit Builder(const QByteArray& document)
@@ -118,7 +109,7 @@ public:
           _sharedBits(sharedBitsFor(document.size())),
           _shared(std::make_unique<Known[]>(std::size_t{1} << _sharedBits)) {}
 
-    const Copy& copy() const { return _copy; }
+    Copy& copy() { return _copy; }
 
     XmlElement build(const pugi::xml_document& document) {
         pugi::xml_node root;
@@ -209,8 +200,8 @@ private:
     /// short text is shared with the last one like it, found through a small table.
     QString shared(const ShortText& text, const char* bytes) {
         Known& slot = _shared[text.hash >> (64 - _sharedBits)];
-        if (!(slot.text == text))
-            slot = {text, QString::fromUtf8(bytes, text.size)};
+        if (!slot.is(text))
+            slot = {text.words, text.size, QString::fromUtf8(bytes, text.size)};
         return slot.string;
     }
 
@@ -272,7 +263,7 @@ private:
     /// one that holds what a reference may have made is checked as it was written, or every one in a document with
     /// references to characters, whose results pugixml does not check. A '&' or ']' can only have come from a
     /// document that holds one.
-    QString value(const char* made, qsizetype element) {
+    QString attributeValue(const char* made, qsizetype element) {
         const qsizetype offset = _copy.offsetOf(made);
         if (offset >= 0) {
             if (const ShortText read = ShortText::at(made); read.size >= 0) {
@@ -326,7 +317,7 @@ private:
             if (isRedefined(attributeName))
                 fail(offset, "Attribute redefined.");
             lastValue = attribute.value();
-            _attributes.emplace_back(std::move(attributeName), value(lastValue, offset));
+            _attributes.emplace_back(std::move(attributeName), attributeValue(lastValue, offset));
         }
         element.line = lineOfStartTag(offset, lastValue);
         element.attributes.assign(std::make_move_iterator(_attributes.begin()),
@@ -350,7 +341,7 @@ private:
     }
 
     const QByteArray& _document;
-    const Copy _copy;
+    Copy _copy;
     const bool _hasCarriageReturns;
     const bool _ampersands;
     const bool _brackets;
@@ -359,8 +350,19 @@ private:
     int _line = 1;
 
     struct Known {
-        ShortText text;
+        std::array<std::uint64_t, 4> words{};
+        qsizetype size = -1;
         QString string;
+
+        /// Whether `text` is the one kept here, compared a word at a time.
+        bool is(const ShortText& text) const {
+            if (size != text.size)
+                return false;
+            std::uint64_t differs = 0;
+            for (std::size_t i = 0, count = std::size_t(size) / 8 + 1; i < count; ++i)
+                differs |= words[i] ^ text.words[i];
+            return differs == 0;
+        }
     };
     const int _sharedBits;
     std::unique_ptr<Known[]> _shared;
