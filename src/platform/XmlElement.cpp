@@ -100,13 +100,9 @@ struct ShortText {
 class Builder {
 public:
     explicit Builder(const QByteArray& document)
-        : _document(document),
-          _copy(document),
-          _hasCarriageReturns(document.contains('\r')),
-          _ampersands(document.contains('&')),
-          _brackets(document.contains(']')),
-          _referencesCharacters(_ampersands && document.contains("&#")),
-          _sharedBits(sharedBitsFor(document.size())),
+        : _document(document), _copy(document), _hasCarriageReturns(document.contains('\r')),
+          _ampersands(document.contains('&')), _brackets(document.contains(']')),
+          _referencesCharacters(_ampersands && document.contains("&#")), _sharedBits(sharedBitsFor(document.size())),
           _shared(std::make_unique<Known[]>(std::size_t{1} << _sharedBits)) {}
 
     Copy& copy() { return _copy; }
@@ -464,8 +460,8 @@ XmlElement XmlElement::parse(const QByteArray& document) {
     pugi::xml_document tree;
     // In place pugixml writes a zero over the last byte it is given, which must be the copy's own terminating zero
     // rather than the document's last character.
-    const pugi::xml_parse_result result = tree.load_buffer_inplace(builder.copy().data(), builder.copy().size() + 1,
-                                                                   options, pugi::encoding_utf8);
+    const pugi::xml_parse_result result =
+        tree.load_buffer_inplace(builder.copy().data(), builder.copy().size() + 1, options, pugi::encoding_utf8);
     if (!result) {
         // An element left open is reported at the last byte, one closed by another's end tag at the tag's name.
         const qsizetype at = result.offset;
