@@ -14,7 +14,6 @@
 #include <optional>
 #include <vector>
 
-class QThreadPool;
 class QTimer;
 
 namespace kestu {
@@ -91,7 +90,6 @@ private:
     std::multimap<Millis, Callback<>> _calls;
     std::vector<std::shared_ptr<void>> _kept;
     std::deque<std::shared_ptr<Work>> _work;
-    QThreadPool* _workers = nullptr;
     QTimer* _alarm = nullptr;
     Millis _steadyAtStart;
     Millis _wallClockAtStart;

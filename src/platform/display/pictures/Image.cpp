@@ -17,7 +17,6 @@
 #include <QImageReader>
 #include <QSvgRenderer>
 #include <QThread>
-#include <QThreadPool>
 
 #include <atomic>
 #include <condition_variable>
@@ -233,7 +232,7 @@ private:
         waiting.unpackings.push_back(std::move(unpacking));
         if (waiting.takers < Threads::mostHelpers(Threads::Share::DrawingsAhead)) {
             ++waiting.takers;
-            Threads::pool(Threads::Pool::Unpackers).start(takeInTurn, Threads::rank(Threads::Order::Ahead));
+            Threads::run(Threads::Pool::Unpackers, takeInTurn, Threads::Order::Ahead);
         }
     }
 
@@ -352,8 +351,7 @@ void dropOnMainThread(std::vector<Held> held) {
     if (held.empty() || !application || QThread::currentThread() == application->thread())
         return;
     auto* const handed = new std::vector(std::move(held));
-    QMetaObject::invokeMethod(
-        application, [handed] { delete handed; }, Qt::QueuedConnection);
+    Threads::onMainThread([handed] { delete handed; });
 }
 
 /// The drawings that layouts have brought, so that a screen finds its rasters again when it opens again: every one that
