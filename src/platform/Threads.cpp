@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <thread>
 #include <utility>
 
 #if defined(__has_feature)
@@ -43,6 +44,17 @@ void takeOver([[maybe_unused]] void* at) {
     __tsan_acquire(at);
 #endif
 }
+
+thread_local bool standsInForMainThread = false;
+
+#ifdef KESTU_CHECK_THREADS
+/// The thread that loads the client, which runs its events.
+const std::thread::id mainThread = std::this_thread::get_id();
+
+bool isMainThread() {
+    return standsInForMainThread || std::this_thread::get_id() == mainThread;
+}
+#endif
 
 /// A row of the table: a pool, or a thread of its own, with the place that it stands for.
 template <class Place>
@@ -237,6 +249,20 @@ void onThreadOf(QObject* context, std::function<void()> call, Wait wait) {
     if (wait == Wait::Yes)
         ran.waitFor(1);
 }
+
+StandInForMainThread::StandInForMainThread() : _stoodIn(std::exchange(standsInForMainThread, true)) {}
+
+StandInForMainThread::~StandInForMainThread() {
+    standsInForMainThread = _stoodIn;
+}
+
+#ifdef KESTU_CHECK_THREADS
+void onlyOnMainThread(const char* rule) {
+    if (!isMainThread())
+        qFatal("Only the main thread %s, and the thread \"%s\" did", rule,
+               qPrintable(QThread::currentThread()->objectName()));
+}
+#endif
 
 QThread::Priority priority(Thread thread) {
     return rowOf(thread).priority;

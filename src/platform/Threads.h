@@ -76,6 +76,27 @@ enum class Wait { No, Yes };
 /// Runs `call` on the thread of `context` once its events come round, waiting for it if asked.
 void onThreadOf(QObject* context, std::function<void()> call, Wait wait = Wait::No);
 
+/// Lets this thread stand in for the main thread while it lives, in a program that hands the display layer to one
+/// thread at a time under a lock of its own (the bake).
+class StandInForMainThread {
+public:
+    StandInForMainThread();
+    ~StandInForMainThread();
+    StandInForMainThread(const StandInForMainThread&) = delete;
+    StandInForMainThread& operator=(const StandInForMainThread&) = delete;
+
+private:
+    bool _stoodIn;
+};
+
+/// Stops the client at once, in the builds that run the tests, unless this is the main thread: `rule` says what only
+/// the main thread may do.
+#ifdef KESTU_CHECK_THREADS
+void onlyOnMainThread(const char* rule);
+#else
+inline void onlyOnMainThread(const char*) {}
+#endif
+
 QThread::Priority priority(Thread thread);
 QString name(Thread thread);
 

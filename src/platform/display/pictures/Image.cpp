@@ -421,6 +421,8 @@ struct Drawings : Singleton<Drawings> {
 SvgSource::~SvgSource() {
     if (!_known)
         return;
+    // A worker hands what it lets go of to the main thread (`Image::letGo`, `Drawings::letGo`).
+    Threads::onlyOnMainThread("lets go of the last hold on a drawing that a layout brought");
     Drawings& drawings = Drawings::getInstance();
     const std::scoped_lock held(drawings.lock);
     if (const auto found = drawings.byDocument.find(_document);

@@ -225,6 +225,7 @@ void ImageSource::fill(Raster& raster) {
 }
 
 const ImageSource::Raster& ImageSource::keep(Raster raster) const {
+    Threads::onlyOnMainThread("keeps rasters");
     if (_rasters.size() == RastersKept)
         drop(_rasters.front());
     RasterStore& store = RasterStore::getInstance();
@@ -234,6 +235,7 @@ const ImageSource::Raster& ImageSource::keep(Raster raster) const {
 }
 
 void ImageSource::drop(Place raster) const {
+    Threads::onlyOnMainThread("drops rasters");
     RasterStore& store = RasterStore::getInstance();
     std::erase(_rasters, raster);
     store.bytes -= raster->pixels.sizeInBytes();
