@@ -74,6 +74,12 @@ void EventLoop::useVirtualTime(Millis wallClock) {
         _alarm->stop();
 }
 
+void EventLoop::useRealTime() {
+    _steadyAtStart = steadyClock() - _virtualNow;
+    _virtual = false;
+    armAlarm();
+}
+
 void EventLoop::advance(Millis span) {
     const Millis end = _virtualNow + span;
     for (;;) {

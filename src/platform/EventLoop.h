@@ -44,6 +44,9 @@ public:
     /// Detaches the clock from real time, with the calendar clock at the given reading.
     void useVirtualTime(Millis wallClock);
 
+    /// Attaches the clock to real time again, going on from where virtual time stood.
+    void useRealTime();
+
     bool onVirtualTime() const { return _virtual; }
 
     /// Moves virtual time on, running everything that falls due.
