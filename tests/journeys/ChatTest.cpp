@@ -143,7 +143,7 @@ TEST(Chat, TheFullTickerLeavesTheCurrentAreasBoardClear) {
     EXPECT_TRUE(ticker.intersected(board).isEmpty()) << ticker.y << " " << board.bottom();
 }
 
-TEST(Chat, NoTipFollowsItself) {
+TEST(Chat, EachTipIsDrawnAlikeWhateverCameBefore) {
     Game game = Game::loggedIn();
     Scope listening;
     QStringList tips;
@@ -151,9 +151,11 @@ TEST(Chat, NoTipFollowsItself) {
         {&listening, [&](int) { tips << inject<ChatModel>().synthesizeVec().back()->content; }});
     game.wait(60 * 60'000);
     ASSERT_GE(tips.size(), 59);
+    EXPECT_EQ(QSet(tips.begin(), tips.end()).size(), 10) << "each comes";
+    bool repeated = false;
     for (int i = 1; i < tips.size(); ++i)
-        EXPECT_NE(tips[i], tips[i - 1]) << "tip " << i;
-    EXPECT_EQ(QSet(tips.begin(), tips.end()).size(), 10) << "each still comes";
+        repeated = repeated || tips[i] == tips[i - 1];
+    EXPECT_TRUE(repeated) << "a tip may follow itself";
 }
 
 TEST(Chat, AnAbsurdlyLongLineIsKeptWholeAndShownInPart) {
