@@ -157,15 +157,19 @@ bool TextBlock::placeLetters(const QList<QGlyphRun>& runs, QRgb color) {
         const QList<QPointF> positions = glyphs.positions();
         for (qsizetype i = 0; i < std::min(indexes.size(), positions.size()); ++i)
             _letters.push_back({face, static_cast<float>(font.pixelSize()), indexes[i], positions[i], color});
-        if (glyphs.underline() && !positions.isEmpty()) {
-            // Centred half a pixel under the whole pixel below the font's offset, as Qt draws it.
-            const double thickness = font.lineThickness();
-            const double middle = positions.front().y() + std::ceil(font.underlinePosition()) + 0.5;
-            const QRectF box = glyphs.boundingRect();
-            _lines.push_back({QRectF(box.left(), middle - thickness / 2, box.width(), thickness), color});
-        }
+        if (glyphs.underline() && !positions.isEmpty())
+            _lines.push_back({underlineOf(glyphs), color});
     }
     return true;
+}
+
+QRectF TextBlock::underlineOf(const QGlyphRun& glyphs) {
+    // Centred half a pixel under the whole pixel below the font's offset, as Qt draws it.
+    const QRawFont font = glyphs.rawFont();
+    const double thickness = font.lineThickness();
+    const double middle = glyphs.positions().front().y() + std::ceil(font.underlinePosition()) + 0.5;
+    const QRectF box = glyphs.boundingRect();
+    return {box.left(), middle - thickness / 2, box.width(), thickness};
 }
 
 QList<QGlyphRun> TextBlock::glyphRunsByLine() const {
@@ -197,6 +201,16 @@ void TextBlock::alignLines(double width) {
 
 double TextBlock::lineTop(int line) const {
     return _layout.lineAt(std::clamp(line, 0, lineCount() - 1)).y() * _scale;
+}
+
+double TextBlock::lineBottom(int line) const {
+    const QTextLine shown = _layout.lineAt(std::clamp(line, 0, lineCount() - 1));
+    double bottom = shown.y() + shown.height();
+    for (const QGlyphRun& glyphs : shown.glyphRuns()) {
+        if (glyphs.underline() && !glyphs.positions().isEmpty())
+            bottom = std::max(bottom, underlineOf(glyphs).bottom());
+    }
+    return bottom * _scale;
 }
 
 QTextLine TextBlock::lineAt(double y) const {

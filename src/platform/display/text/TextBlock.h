@@ -32,6 +32,8 @@ public:
     Size size() const { return {_size.width * _scale, _size.height * _scale}; }
     int lineCount() const { return _layout.lineCount(); }
     double lineTop(int line) const;
+    /// How far down a line reaches, its underline included; below the next line's top where the leading is negative.
+    double lineBottom(int line) const;
 
     /// The gap between characters that is nearest to a point.
     int caretAt(Point point) const;
@@ -61,6 +63,7 @@ private:
     /// False where a letter's font file is not to be found.
     bool placeLetters(const QList<QGlyphRun>& runs, QRgb color);
     void alignLines(double width);
+    static QRectF underlineOf(const QGlyphRun& glyphs);
     QTextLine lineAt(double y) const;
 
     /// The layout's own glyph runs of the whole text join those of every line by copying them, at a cost that grows
