@@ -215,5 +215,28 @@ TEST(Chat, AnAbsurdlyLongLineIsKeptWholeAndShownInPart) {
     EXPECT_TRUE(std::ranges::any_of(ticker->runs(), [&](const TextRun& run) { return run.link == spaced + ",9"; }));
 }
 
+TEST(Chat, TheBigWindowFullOfLongLinesShowsTheNewestAndItsName) {
+    Game game = Game::loggedIn();
+    game.tap("chat/small0");
+    // Each line shows some 400 units of a name and a text that are longer than a line shows.
+    const QString text = QString("今天一起去东海龙宫打妖怪吧，").repeated(18);
+    const auto nameOf = [](int line) { return concat("第", line, "位", QString("侠").repeated(250)); };
+    for (int line = 1; line <= ChatModel::MaxLines; ++line)
+        game.push(SocketRecive15{{SocketChatVO::World, 100 + line, nameOf(line), text}});
+    game.screenshot("chat-long-lines");
+
+    const auto messages = std::static_pointer_cast<TextField>(game.node("txt_chat"));
+    ASSERT_EQ(game.text("txt_chat").count('\n'), ChatModel::MaxLines - 1);
+    const QString newest = concat(nameOf(ChatModel::MaxLines), ",", 100 + ChatModel::MaxLines);
+    const std::optional<Rect> link = messages->linkBounds(newest);
+    ASSERT_TRUE(link);
+    EXPECT_TRUE(messages->bounds().contains(link->center())) << link->y;
+    game.sandbox().game().ignored.insert(48);
+    game.tapLink("txt_chat", newest);
+    game.screenshot("chat-long-lines-name");
+    game.tap("buttons/btn_see");
+    EXPECT_EQ(game.lastSent(), encode(SocketSend48{100 + ChatModel::MaxLines}));
+}
+
 } // namespace
 } // namespace kestu

@@ -32,22 +32,6 @@ QFont fontOf(int size, bool bold) {
     return font;
 }
 
-/// The runs cut after `most` UTF-16 units, never inside a pair of them.
-std::vector<TextRun> firstOf(const std::vector<TextRun>& runs, qsizetype most) {
-    std::vector<TextRun> kept;
-    for (const TextRun& run : runs) {
-        if (run.text.size() <= most) {
-            kept.push_back(run);
-            most -= run.text.size();
-            continue;
-        }
-        kept.push_back(run);
-        kept.back().text.truncate(most > 0 && run.text[most - 1].isHighSurrogate() ? most - 1 : most);
-        break;
-    }
-    return kept;
-}
-
 } // namespace
 
 void TextBlock::prepareFonts(const std::vector<TextFont>& fonts) {
@@ -68,8 +52,8 @@ void TextBlock::prepareFonts(const std::vector<TextFont>& fonts) {
 }
 
 TextBlock::TextBlock(const std::vector<TextRun>& runs, const TextStyle& style, double width, bool shrink)
-    : _runs(firstOf(runs, MostLetters)), _style(style), _width(width), _shrink(shrink),
-      _thread(QThread::currentThread()) {
+    : _style(style), _width(width), _shrink(shrink), _thread(QThread::currentThread()) {
+    keepParagraphs(runs);
     QString text;
     QList<QTextLayout::FormatRange> formats;
     for (const TextRun& run : _runs) {
@@ -98,6 +82,64 @@ TextBlock::TextBlock(const std::vector<TextRun>& runs, const TextStyle& style, d
         _scale = std::max(width / _size.width, SmallestShrink);
     alignLines(std::max(width / _scale, _size.width));
     placeLetters();
+}
+
+void TextBlock::keepParagraphs(const std::vector<TextRun>& runs) {
+    // The units of the present paragraph laid out, and of the whole text.
+    qsizetype shown = 0;
+    int at = 0;
+    bool cutting = false;
+    for (const TextRun& run : runs) {
+        // Only a run that loses some of its text is copied.
+        QString kept;
+        bool whole = true;
+        for (qsizetype i = 0; i < run.text.size(); ++i) {
+            const QChar unit = run.text[i];
+            const bool breaks = unit == u'\n' || unit == u'\r';
+            const int units = unit.isHighSurrogate() ? 2 : 1;
+            const bool fits =
+                breaks ? at < MostLetters : !cutting && shown + units <= MostInAParagraph && at + units <= MostLetters;
+            if (!fits) {
+                if (!std::exchange(cutting, true))
+                    _cuts.push_back({at, _cuts.empty() ? 0 : _cuts.back().left});
+                ++_cuts.back().left;
+                if (std::exchange(whole, false))
+                    kept = run.text.left(i);
+                continue;
+            }
+            if (breaks) {
+                shown = 0;
+                cutting = false;
+            } else {
+                ++shown;
+            }
+            ++at;
+            if (!whole)
+                kept += unit;
+        }
+        // A run left out whole is not kept: a text may have tens of thousands.
+        if (whole)
+            _runs.push_back(run);
+        else if (!kept.isEmpty())
+            _runs.emplace_back(run).text = kept;
+    }
+}
+
+int TextBlock::given(int position) const {
+    const auto after = std::ranges::upper_bound(_cuts, position, {}, &Cut::at);
+    return after == _cuts.begin() ? position : position + std::prev(after)->left;
+}
+
+int TextBlock::laidOut(int position) const {
+    int before = 0;
+    for (const Cut& cut : _cuts) {
+        if (position <= cut.at + before)
+            break;
+        if (position < cut.at + cut.left)
+            return cut.at;
+        before = cut.left;
+    }
+    return position - before;
 }
 
 void TextBlock::placeLetters() {
@@ -221,24 +263,26 @@ QTextLine TextBlock::lineAt(double y) const {
 }
 
 int TextBlock::caretAt(Point point) const {
-    return lineAt(point.y).xToCursor(point.x / _scale);
+    return given(lineAt(point.y).xToCursor(point.x / _scale));
 }
 
 int TextBlock::characterAt(Point point) const {
     const QTextLine line = lineAt(point.y);
     if (!line.naturalTextRect().contains(point.x / _scale, point.y / _scale))
         return -1;
-    return line.xToCursor(point.x / _scale, QTextLine::CursorOnCharacter);
+    return given(line.xToCursor(point.x / _scale, QTextLine::CursorOnCharacter));
 }
 
 Rect TextBlock::caretBounds(int position) const {
-    position = std::clamp<int>(position, 0, static_cast<int>(_layout.text().size()));
+    position = std::clamp<int>(laidOut(position), 0, static_cast<int>(_layout.text().size()));
     const QTextLine found = _layout.lineForTextPosition(position);
     const QTextLine line = found.isValid() ? found : _layout.lineAt(lineCount() - 1);
     return {line.cursorToX(position) * _scale, line.y() * _scale, 1.5, line.height() * _scale};
 }
 
 std::vector<Rect> TextBlock::rangeBounds(int from, int to) const {
+    from = laidOut(from);
+    to = laidOut(to);
     std::vector<Rect> boxes;
     for (int i = 0; i < lineCount(); ++i) {
         const QTextLine line = _layout.lineAt(i);
