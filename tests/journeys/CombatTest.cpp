@@ -8,9 +8,12 @@
 #include "gameModule/views/combat/CombatRecordView.h"
 #include "gameModule/views/combat/CombatRole.h"
 #include "gameModule/views/guide/GuideManage.h"
+#include "libs/services/ZDSpriteManager.h"
+#include "libs/utils/BudgetCache.h"
 #include "platform/media/Audio.h"
 #include "sandbox/game/FightSides.h"
 #include "sandbox/game/Seeding.h"
+#include "support/Memory.h"
 #include "support/Tutorial.h"
 
 #include <QElapsedTimer>
@@ -420,6 +423,27 @@ TEST(Combat, PlaysWithoutABackdropThatCannotBeBuilt) {
     start(game, Record::Stage, {teams({1}, {19}), blow(1, {{11, 0}}), SocketRecive12{gains()}});
     EXPECT_EQ(finishFight(game), "p_v_2");
     EXPECT_FALSE(game.has("backdrop"));
+}
+
+// Pictures as large as a file may unpack to, each with one frame, may take many times the sheets' budget in a fight.
+// Once it has closed, what they leave is within the budget, and once the sheets are let go, nothing: the figures and
+// effects given back to the pool hold none of their frames.
+TEST(Combat, SheetsAsLargeAsAFileMayHoldLeaveOnlyTheirBudgetOnceTheFightCloses) {
+    constexpr double MiB = 1 << 20;
+    Game game = Game::loggedIn("demo", Game::Options{.arrange = serveLargeSheets});
+    game.wait(BudgetCache<QString, int>::ShownLately + 500);
+    sprites().letGo(0);
+    const double before = heapInUse();
+    start(game, Record::Stage, {teams({1, 2}, {19}), blow(1, {{11, 0}}), SocketRecive12{gains()}});
+    const QString panel = finishFight(game);
+    ASSERT_GT(sprites().heldBytes(), 2 * ZDSpriteManager::budget());
+
+    game.tap(concat("combat/", panel, "/b_close"));
+    game.wait(BudgetCache<QString, int>::ShownLately + 500);
+    EXPECT_LE(sprites().heldBytes(), ZDSpriteManager::budget());
+    EXPECT_LT(heapInUse() - before, ZDSpriteManager::budget() + 4 * MiB);
+    sprites().letGo(0);
+    EXPECT_LT((heapInUse() - before) / MiB, 4);
 }
 
 // As in play, where the content server stands apart, the downloads do not wait for the client's turns.

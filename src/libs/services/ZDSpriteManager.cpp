@@ -59,6 +59,17 @@ void ZDSpriteManager::cleanCache(const QStringList& exclude) {
     ZDOtherHelper::GCNow();
 }
 
+void ZDSpriteManager::letGoOnceUnseen() {
+    // What is asked for meanwhile is on screen or about to be, as the next fight's sheets are.
+    const auto unseen = [this, since = getTimer()] {
+        const qsizetype held = _assets.bytes();
+        _assets.trim(budget(), getTimer() - since);
+        if (_assets.bytes() < held)
+            ZDOtherHelper::GCNow();
+    };
+    callLater(BudgetCache<QString, Sheet>::ShownLately, {this, unseen});
+}
+
 void ZDSpriteManager::showAt(const QStringList& sheets, double scale) {
     for (const QString& path : sheets)
         _scales[path] = std::max(_scales[path], scale);

@@ -70,6 +70,11 @@ public:
     /// Lets go of what does not fit in `budget`, as a full cache does.
     void letGo(qsizetype budget) { _assets.trim(budget); }
 
+    /// Lets go of what does not fit in the budget, in a while, among the sheets not asked for since. The cache trims
+    /// as sheets arrive and spares those just shown, so the sheets of a fight that has closed, which may take many
+    /// times the budget, would otherwise stay until the next sheet arrives.
+    void letGoOnceUnseen();
+
     /// The sheets held, and the bytes of their frames' pixels.
     int heldSheets() const { return _assets.size(); }
     qsizetype heldBytes() const { return _assets.bytes(); }
