@@ -5,7 +5,6 @@
 #include <QByteArray>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QImage;
@@ -40,10 +39,9 @@ public:
     /// The bytes of the pictures being unpacked now, within `UnpackingRoom`.
     static qsizetype bytesBeingUnpacked();
 
-    /// From a PNG, a JPEG or packed pixels (`PackedPixels`), or no picture if it is damaged or passes the bounds above
-    /// or `most`, the logical size that its use can need, if it is given. Without a `density`, the picture's own mark
-    /// or 1 applies. It is safe on any thread.
-    static Image decode(const QByteArray& bytes, double density = 0, std::optional<Size> most = {});
+    /// From a PNG, a JPEG or packed pixels (`PackedPixels`), or no picture if it is damaged or passes the bounds above.
+    /// Without a `density`, the picture's own mark or 1 applies. It is safe on any thread.
+    static Image decode(const QByteArray& bytes, double density = 0);
 
     /// Whether packed pixels are whole and within the bounds above as far as they tell without being unpacked.
     static bool mayUnpack(QByteArrayView packed);
