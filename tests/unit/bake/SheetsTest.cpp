@@ -1,5 +1,6 @@
 #include "bake/Pictures.h"
 #include "bake/Quantise.h"
+#include "platform/Budgets.h"
 #include "platform/Numbers.h"
 #include "platform/display/pictures/Image.h"
 #include "platform/display/pictures/PackedPixels.h"
@@ -98,8 +99,8 @@ TEST(Sheets, PicturesUnpackedAtOnceShareTheRoomToUnpack) {
         unpacker.join();
     done = true;
     watcher.join();
-    EXPECT_GE(most, Image::MostBytes);
-    EXPECT_LE(most, Image::UnpackingRoom);
+    EXPECT_GE(most, PictureBounds::MostBytes);
+    EXPECT_LE(most, Budgets::UnpackingRoom);
     EXPECT_EQ(Image::bytesBeingUnpacked(), 0);
 }
 

@@ -91,7 +91,7 @@ qsizetype bringMoreThanKept(const std::function<void()>& between = {}) {
     static int brought = 0;
     constexpr qsizetype Each = 64 << 10;
     qsizetype most = 0;
-    for (qsizetype i = 0; i < 2 * Budgets::of({}, 1).drawingDocuments / Each; ++i) {
+    for (qsizetype i = 0; i < 2 * Budgets::DrawingDocuments / Each; ++i) {
         QByteArray document = drawing(true);
         Image::fromSvg(document.replace("</svg>", "<desc>" + QByteArray(Each, 'x') + QByteArray::number(++brought) +
                                                       "</desc></svg>"),
@@ -546,8 +546,8 @@ TEST(Drawings, TheDocumentsKeptStayWithinTheirBudgetAndThoseUsedLongestAgoGoFirs
     const Image holding = Image::fromSvg(held, Logical);
 
     const qsizetype most = bringMoreThanKept([&] { Image::fromSvg(lately, Logical); });
-    EXPECT_LE(most, Budgets::of({}, 1).drawingDocuments);
-    EXPECT_GT(most, Budgets::of({}, 1).drawingDocuments * 9 / 10);
+    EXPECT_LE(most, Budgets::DrawingDocuments);
+    EXPECT_GT(most, Budgets::DrawingDocuments * 9 / 10);
     EXPECT_TRUE(Image::fromSvg(lately, Logical).source()->hasRaster(size)) << "used lately, so kept with its raster";
     EXPECT_EQ(Image::fromSvg(lately, Logical).source()->raster(size).pixels, latelyShown);
     const Image back = Image::fromSvg(older, Logical);

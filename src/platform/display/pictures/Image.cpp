@@ -291,12 +291,13 @@ private:
 /// Whether a picture of this claim may be unpacked: within the bounds of every picture.
 bool withinBounds(const PackedPixels::Claim& claim) {
     const QSize size = claim.size;
-    return size.isValid() && !size.isEmpty() && size.width() <= Image::LongestSide &&
-           size.height() <= Image::LongestSide && qsizetype{size.width()} * size.height() <= Image::MostPixels &&
-           claim.bytes <= Image::MostBytes;
+    return size.isValid() && !size.isEmpty() && size.width() <= PictureBounds::LongestSide &&
+           size.height() <= PictureBounds::LongestSide &&
+           qsizetype{size.width()} * size.height() <= PictureBounds::MostPixels &&
+           claim.bytes <= PictureBounds::MostBytes;
 }
 
-/// The bytes of the pictures being unpacked, kept within `Image::UnpackingRoom`.
+/// The bytes of the pictures being unpacked, kept within `Budgets::UnpackingRoom`.
 class RoomToUnpack {
 public:
     /// Waits until the bytes fit beside those taken, or nothing else is taken, and takes them for its lifetime.
@@ -324,7 +325,7 @@ private:
 
     void take(qsizetype bytes) {
         std::unique_lock held(_lock);
-        _freed.wait(held, [&] { return _taken == 0 || _taken + bytes <= Image::UnpackingRoom; });
+        _freed.wait(held, [&] { return _taken == 0 || _taken + bytes <= Budgets::UnpackingRoom; });
         _taken += bytes;
     }
 
@@ -495,8 +496,7 @@ Image Image::fromSvg(const QByteArray& document, Size size) {
             found = drawings.byDocument.insert(kept, {.drawing = drawing.get()});
         }
         drawings.use(*found, drawing);
-        // Their budget is the same for every window, so any thread may read it.
-        dropped = drawings.trim(Budgets::of({}, 1).drawingDocuments);
+        dropped = drawings.trim(Budgets::DrawingDocuments);
     }
     Drawings::letGo(std::move(dropped));
     return Image(std::move(drawing));

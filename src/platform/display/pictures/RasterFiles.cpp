@@ -1,5 +1,6 @@
 #include "platform/display/pictures/RasterFiles.h"
 
+#include "platform/Budgets.h"
 #include "platform/LittleEndian.h"
 #include "platform/Threads.h"
 #include "platform/display/pictures/ImageSource.h"
@@ -35,7 +36,6 @@ constexpr QByteArrayView Magic = "KRAS";
 constexpr quint8 Version = 1;
 constexpr qsizetype DigestSize = 20;
 constexpr qsizetype HeaderSize = 20 + DigestSize;
-constexpr int LongestSide = 16384;
 constexpr QStringView PurposeFile = u"purpose";
 
 /// Small enough that a screen's backdrop unpacks on several threads, large enough to pack well.
@@ -415,7 +415,8 @@ qint64 bytes() {
 }
 
 QByteArray pack(const QByteArray& digest, const QImage& image) {
-    if (digest.size() != DigestSize || image.isNull() || image.width() > LongestSide || image.height() > LongestSide)
+    if (digest.size() != DigestSize || image.isNull() || image.width() > PictureBounds::LongestStoredSide ||
+        image.height() > PictureBounds::LongestStoredSide)
         return {};
     // Opaque premultiplied pixels are already those of the opaque form, so a raster is packed without a copy.
     const bool asItIs = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32;
@@ -472,11 +473,11 @@ QImage unpackPieces(qsizetype total, const Piece& piece, const QByteArray& diges
         take<quint8>(header, 5) > 1 || take<quint16>(header, 6) != 0 || header.sliced(20, DigestSize) != digest ||
         take<quint32>(header, 8) != static_cast<quint32>(size.width()) ||
         take<quint32>(header, 12) != static_cast<quint32>(size.height()) || size.width() < 1 || size.height() < 1 ||
-        size.width() > LongestSide || size.height() > LongestSide)
+        size.width() > PictureBounds::LongestStoredSide || size.height() > PictureBounds::LongestStoredSide)
         return {};
     const bool opaque = take<quint8>(header, 5) == 1;
     const quint32 bandRows = take<quint32>(header, 16);
-    if (bandRows < 1 || bandRows > LongestSide)
+    if (bandRows < 1 || bandRows > PictureBounds::LongestStoredSide)
         return {};
     const int rowsToBand = static_cast<int>(bandRows);
     const int bands = (size.height() + rowsToBand - 1) / rowsToBand;
