@@ -362,7 +362,7 @@ TEST(Drawings, AKeptFileCutShortWhileItIsReadIsRefusedAndFaultsNothing) {
 
 // What a thread reads kept rasters with, it borrows from what all the readers share, so that what stays held once
 // they have read is bounded however many threads there are: with a buffer and a context that each kept of its own,
-// fifteen threads held some 10 MB.
+// fifteen threads held some 13 MB.
 TEST(Drawings, WhatReadingKeptRastersLeavesHeldIsBoundedWhateverTheThreads) {
     const QTemporaryDir folder;
     RasterFiles::open(folder.path(), "1.0 1", 64 << 20);
