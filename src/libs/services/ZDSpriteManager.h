@@ -43,7 +43,7 @@ class ZDSpriteManager : public Singleton<ZDSpriteManager>, public Owner {
 public:
     /// Bytes of frames held, whatever the window: frames are never made denser than their sheet, so a larger window
     /// does not make them larger.
-    static qsizetype budget() { return Budgets::now().sheets; }
+    static qsizetype budget() { return Budgets::Sheets; }
 
     /// The frames of these sheets are made for this scale on the stage when they arrive, so that showing them costs
     /// no scaling; the largest scale asked for wins. Other sheets keep their own density, which is sharp at any scale.
