@@ -3,6 +3,7 @@
 #include "commonModule/models/packets/SessionPackets.h"
 #include "commonModule/services/IAppSocketParser.h"
 #include "gameModule/models/ChatModel.h"
+#include "gameModule/models/FarmModel.h"
 #include "gameModule/models/ItemModel.h"
 #include "gameModule/views/combat/CombatRecordView.h"
 #include "libs/services/SocketFrames.h"
@@ -10,6 +11,7 @@
 #include "platform/XmlElement.h"
 #include "platform/display/painting/Window.h"
 #include "platform/display/pictures/RasterFiles.h"
+#include "platform/display/text/TextBlock.h"
 #include "platform/layout/DrawingsAhead.h"
 #include "sandbox/game/FightSides.h"
 #include "support/Combat.h"
@@ -311,6 +313,16 @@ public:
         state.counters["paint_ms"] = paint * 1e3;
     }
 
+    /// From the request to the paint of the hang-up screen, whose log shows every line that the farm keeps, each of
+    /// `state.range()` letters and no blank.
+    void hostileHangUpLog(benchmark::State& state) {
+        const QString line = QString("a").repeated(cut(state.range()));
+        for (int count = 0; count < FarmModel::MaxDetails; ++count)
+            inject<IAppSocketParser>().parser(
+                encode(SocketRecive15{{.act = SocketChatVO::HangUpLog, .content = line}}));
+        open(state, *std::ranges::find(gameScreens(), QString("gameInfo"), &Screen::layout));
+    }
+
     /// From a tap on the shop's button, while this many updates of an item wait in the connection, to the paint of the
     /// frame in which the shop shows. "bodies_left" is how many the client had still to handle then.
     void floodTap(benchmark::State& state) {
@@ -574,6 +586,7 @@ int runBenchmarks() {
         {"colour_runs_unclosed", "<font color=#f00>a<font color=#0f0>b", ""},
         {"nested_b", "<b>", "x"},
         {"nested_closed_by_others", "<b>x</i>", ""},
+        {"longest_paragraphs", QString("a").repeated(TextBlock::MostInAParagraph) + "<br>", ""},
     };
     for (const bool asLog : {false, true}) {
         for (const Markup& markup : markups) {
@@ -583,6 +596,7 @@ int runBenchmarks() {
                 ->Iterations(3);
         }
     }
+    add("hostile/hang_up_log", &Bench::hostileHangUpLog)->Arg(60'000)->Iterations(3);
     // Before the logins, which leave another account logged in.
     add("hostile/flood_tap", &Bench::floodTap)->Arg(200'000)->Iterations(3);
     add("login", &Bench::login)->Arg(500)->Arg(5000)->Iterations(20);

@@ -15,6 +15,10 @@
 // An hour's play, offscreen on the virtual clock, with the client's memory every five minutes of it: a newcomer's
 // first fights with the tutorial, then a veteran who opens every screen, fights every kind of fight, chats and reads
 // mail. The sandbox shares the process; what it holds once it has started is taken out of every figure.
+//
+// With KESTU_SOAK=large-sheets, two fights instead, from a content server that sends every sheet but the glyph sheets
+// as the largest picture that a file may unpack to, with one frame over the whole of it, and what stays resident once
+// each has been closed.
 
 namespace kestu {
 namespace {
@@ -266,11 +270,46 @@ private:
     int _fights = 0;
 };
 
+/// Two fights of sheets as large as a file may unpack to, each read after 8 s and after a minute on the main screen.
+int largeSheets(Size display) {
+    const double start = residentMemory();
+    double sandbox = 0;
+    const auto arrange = [&](sandbox::Sandbox& box) {
+        serveLargeSheets(box);
+        sandbox = residentMemory() - start;
+    };
+    Game game = Game::loggedIn("demo", {.display = display, .arrange = arrange, .paints = true, .drawingsAhead = true});
+    const auto client = [&] { return residentMemory() - sandbox; };
+    print(concat("the sandbox holds ", megabytes(sandbox),
+                 " MB resident, left out below; logged in: ", megabytes(client()), " MB; ", cacheReport()));
+    double highest = 0;
+    for (int round = 1; round <= 2; ++round) {
+        sandbox::Chance chance(round);
+        const auto match =
+            sandbox::duel(SocketCombatRecordVO::Arena, sandbox::Scene::Arena, game.player(), game.world().player(10));
+        game.push(sandbox::Fight(match, chance).packet());
+        double peak = 0;
+        const QString panel = watchFight(game, [&] { peak = std::max(peak, client()); });
+        highest = std::max(highest, peakResidentMemory() - sandbox);
+        print(concat("fight ", round, ": highest reading ", megabytes(peak), " MB, high-water mark ",
+                     megabytes(highest), " MB; ", cacheReport()));
+        game.tap(concat("combat/", panel, "/b_close"));
+        game.wait(8000);
+        print(concat("  8 s after it: ", megabytes(client()), " MB; ", cacheReport()));
+        game.wait(52'000);
+        print(concat("  a minute after it: ", megabytes(client()), " MB; ", cacheReport()));
+        print(concat("  ", memoryMap()));
+    }
+    return 0;
+}
+
 int runSoak() {
     keepOnlyFaultsInConsole();
     // A device that plays to nothing, so that the sounds are decoded and held as a player's are.
     qputenv("SDL_AUDIODRIVER", "dummy");
     try {
+        if (qgetenv("KESTU_SOAK") == "large-sheets")
+            return largeSheets(Game::defaultDisplay());
         return Soak(Game::defaultDisplay()).run();
     } catch (const std::exception& error) {
         std::cerr << "the soak stopped: " << error.what() << std::endl;

@@ -90,9 +90,11 @@ void handle(const SocketRecive250& packet) {
     case SocketRecive250::FormationTip: inject<ZhenfaSignalBus>().tips.dispatch(packet.msg); break;
     case SocketRecive250::Picture: popups().pic_window(packet.msg); break;
     }
-    const QString line = concat("server message:", packet.code, " ", packet.msg);
+    // A part of a long message, as a chat line shows it, so that a flood of them leaves the log small.
+    const QString line = concat("server message:", packet.code, " ", shortened(packet.msg));
     Log::info(line);
-    Log::console(line);
+    if (Log::writes(Log::Level::Debug))
+        Log::console(line);
 }
 
 std::vector<int> leaderboardKinds(int board) {

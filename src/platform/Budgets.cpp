@@ -2,6 +2,7 @@
 
 #include "platform/Threads.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kestu {
@@ -19,22 +20,20 @@ Budgets& current() {
 Budgets Budgets::of(QSize window, double scale) {
     const qsizetype pixels = qsizetype{window.width()} * window.height();
     const qsizetype screen = 4 * pixels; // one screen of the window's pixels, four bytes each
-    const auto byScale = [scale](qsizetype bytes) { return std::llround(static_cast<double>(bytes) * scale * scale); };
     Budgets budgets;
     budgets.rasters = 7 * screen;
     budgets.readyPages = 3 * screen;
     budgets.readyWithLent = budgets.rasters + budgets.readyPages;
-    budgets.fewestReadyPages = 4 * MiB;
-    budgets.sheets = 24 * MiB;
-    budgets.pictures = 16 * MiB;
-    budgets.layouts = 6 * MiB;
     budgets.letters = 2 * pixels;
     budgets.keptTexts = static_cast<qsizetype>(2 * MiB * scale * scale);
     budgets.keptPictures = static_cast<qsizetype>(2 * MiB * scale * scale);
     budgets.drawingsUnpacked = 4 * screen;
-    budgets.rasterFiles = byScale(48 * MiB);
-    budgets.drawingDocuments = 8 * MiB;
+    budgets.mostRasterPixels = std::max<qsizetype>(3 * pixels, 1);
     return budgets;
+}
+
+qint64 Budgets::rasterFiles(double scale) {
+    return std::llround(static_cast<double>(48 * MiB) * scale * scale);
 }
 
 Budgets Budgets::atStart() {

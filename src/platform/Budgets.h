@@ -5,9 +5,31 @@
 
 namespace kestu {
 
+/// How large a picture may get: the one place where its bounds are set.
+struct PictureBounds {
+    /// What one file may unpack to, refused before it is unpacked (`Image::decode`). No picture of the pack comes near
+    /// these, so what passes them is damaged or hostile: the pack's largest pictures are sheets, the longest side 2776
+    /// pixels, the most pixels 6.3 million (2744 x 2280 through a palette) and the most bytes 7.7 MB (1776 x 1080 in
+    /// full colour). So a picture is at most 2048 x 2048 in full colour, or twice that through a palette.
+    static constexpr int LongestSide = 4096;
+    static constexpr qsizetype MostPixels = qsizetype{8} << 20;
+    static constexpr qsizetype MostBytes = qsizetype{16} << 20;
+
+    /// The longest side of a raster on the device, whatever the picture: one longer there is stretched from a raster
+    /// of this side. A raster holds no more pixels than `Budgets::mostRasterPixels` either, three screens of the
+    /// window's.
+    static constexpr double LongestRasterSide = 6000;
+
+    /// What the forms that keep pixels on disk can hold at all (`PackedPixels`, `RasterFiles`), far past what a
+    /// picture may take; the most bytes are Qt's own bound on what one picture may decode to.
+    static constexpr int LongestStoredSide = 16384;
+    static constexpr qsizetype MostStoredBytes = qsizetype{256} << 20;
+};
+
 /// What each cache of the client may hold, in bytes: the one place where a budget is set. Those that follow the
 /// window grow with its pixels, or with the square of the scale at which it shows the stage, since that is what a
-/// screen's rasters take; the others hold files as they come. docs/architecture.md says what each holds.
+/// screen's rasters take; the others, which hold files as they come, are the same for every window.
+/// docs/architecture.md says what each holds.
 struct Budgets {
     /// The rasters of the pictures at each size at which they show (`ImageSource`): seven screens of the window's
     /// pixels, which scales with what a screen's rasters take.
@@ -18,16 +40,16 @@ struct Budgets {
     /// together, save the few that the rasters of every frame take and give back.
     qsizetype readyPages = 0;
     qsizetype readyWithLent = 0;
-    qsizetype fewestReadyPages = 0;
+    static constexpr qsizetype FewestReadyPages = qsizetype{4} << 20;
 
     /// The frames of the sprite sheets (`ZDSpriteManager`).
-    qsizetype sheets = 0;
+    static constexpr qsizetype Sheets = qsizetype{24} << 20;
 
     /// Icons, portraits, cards and small files (`ZDAssetsCacheService`).
-    qsizetype pictures = 0;
+    static constexpr qsizetype Pictures = qsizetype{16} << 20;
 
     /// The screens' layouts, read ahead or opened lately (`ZDAssetsCacheService`); none over a quarter of it.
-    qsizetype layouts = 0;
+    static constexpr qsizetype Layouts = qsizetype{6} << 20;
 
     /// The letters drawn (`Letters`): two bytes of coverage for each of the window's pixels, some three thousand
     /// letters at the sizes that screens show.
@@ -42,14 +64,24 @@ struct Budgets {
     /// it shows.
     qsizetype drawingsUnpacked = 0;
 
-    /// The rasters of the drawings kept on disk (`RasterFiles`, in the storage's `rasters` folder).
-    qint64 rasterFiles = 0;
+    /// The pixels of one raster (`setRasterLimit`): three screens of the window's, so that a picture in a layout
+    /// larger than that on the device, however large, is stretched from a raster of that size. The widest picture
+    /// that a screen scrolls through, the world map, is 2.2 screens at 960 x 640.
+    qsizetype mostRasterPixels = 0;
+
+    /// The pictures being unpacked at once (`Image::decode`): twice the largest. One that finds no room waits for it,
+    /// so that files which each unpack within the bounds cannot take the memory together.
+    static constexpr qsizetype UnpackingRoom = 2 * PictureBounds::MostBytes;
+
+    /// The rasters of the drawings kept on disk (`RasterFiles`, in the storage's `rasters` folder), which follows the
+    /// scale alone: 48 MiB × s².
+    static qint64 rasterFiles(double scale);
 
     /// The documents of the drawings that layouts have brought (`Image::fromSvg`), so that a screen that opens again
-    /// finds its drawings' rasters: 8 MiB, whatever the window. The pack's 1,490 drawings take 3.6 MB of documents and
-    /// 4.3 MB as counted, so all of them stay with room for a pack twice as large, and only a content server that
-    /// serves ever new drawings makes the ones used longest ago go.
-    qsizetype drawingDocuments = 0;
+    /// finds its drawings' rasters. The pack's 1,490 drawings take 3.6 MB of documents and 4.3 MB as counted, so all
+    /// of them stay with room for a pack twice as large, and only a content server that serves ever new drawings makes
+    /// the ones used longest ago go.
+    static constexpr qsizetype DrawingDocuments = qsizetype{8} << 20;
 
     /// For a window of `window` device pixels that shows the stage at `scale` device pixels to a logical one.
     static Budgets of(QSize window, double scale);

@@ -28,9 +28,13 @@ void setLevel(Level level) {
     threshold = level;
 }
 
+bool writes(Level level) {
+    return level <= threshold;
+}
+
 void write(Level level, const QString& text) {
     static constexpr std::array names{"", "ERROR", "WARN", "INFO", "DEBUG"};
-    if (level <= threshold)
+    if (writes(level))
         console(concat(getTimer(), " ", names.at(static_cast<std::size_t>(level)), " ", text));
 }
 

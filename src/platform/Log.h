@@ -18,6 +18,9 @@ void setConsole(std::function<void(const QString&)> sink);
 void setLevel(Level level);
 void write(Level level, const QString& text);
 
+/// Whether lines of this level are written: at `Level::Debug` only where the debug log is on.
+bool writes(Level level);
+
 template <class... Pieces>
 void error(const Pieces&... pieces) {
     write(Level::Error, concat(pieces...));

@@ -20,4 +20,10 @@ QString escapeMarkup(const QString& text) {
     return text.toHtmlEscaped().replace(u'\'', "&apos;");
 }
 
+QString shortened(const QString& text) {
+    if (text.size() <= LongestShown)
+        return text;
+    return text.left(text[LongestShown - 1].isHighSurrogate() ? LongestShown - 1 : LongestShown) + "…";
+}
+
 } // namespace kestu

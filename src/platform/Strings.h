@@ -37,6 +37,13 @@ QString concat(const Pieces&... pieces) {
 /// Makes text that a player wrote show as typed when it is put into markup.
 QString escapeMarkup(const QString& text);
 
+/// The most of a name or a text from the servers that one line shows, in a chat window or in the log, in UTF-16 units.
+/// A player types 48 at most, but a server may send a text of any length that its count holds, some 65,000 letters.
+constexpr qsizetype LongestShown = 200;
+
+/// The text, or where it is longer than `LongestShown`, that many of its units, never half of a pair, and an ellipsis.
+QString shortened(const QString& text);
+
 /// A fault that ends the present event; see `EventLoop::turn`.
 class Error : public std::runtime_error {
 public:

@@ -150,6 +150,16 @@ void keepSheets(const QString& pack) {
     };
     for (const auto& [size, sheet] : sheets | std::views::take(SheetsTaken))
         keepSheet(sheet);
+    if (sheets.empty())
+        fuzz::fail("the pack has no sheets");
+    // The smallest with lists that end otherwise than the pack's do, in its root's end, so that a reader is tried at
+    // a list's last byte: trailing bytes, a letter cut short, a root left open or misspelt, and no end at all.
+    const QByteArray list = contentOf(sheets.front().second + ".xml").trimmed();
+    const QByteArray picture = contentOf(concat(sheets.front().second, ".", PackedPixels::Suffix));
+    const QByteArray open = list.left(list.lastIndexOf("</"));
+    for (const QByteArray& ending : {list + " x", list + "\xe5\x8a", open, open + "<SubTexture x='1'", open + "</Textu",
+                                     open + "</TextureAtlaz>", open.chopped(4)})
+        keep("sheet", ending + "\n--\n" + picture);
     // And the largest that fit, whose pictures are the largest of the pack.
     std::erase_if(sheets, [](const auto& sheet) {
         return sheet.first + QFileInfo(sheet.second + ".xml").size() > LongestSheet - 8;

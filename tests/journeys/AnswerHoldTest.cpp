@@ -1,7 +1,11 @@
 #include "gameModule/views/common/AnswerHold.h"
 
+#include "commonModule/models/packets/DungeonPackets.h"
 #include "commonModule/models/packets/ItemPackets.h"
+#include "commonModule/models/packets/SessionPackets.h"
 #include "commonModule/models/packets/ShopPackets.h"
+#include "commonModule/models/packets/SocialPackets.h"
+#include "commonModule/views/BusyVeils.h"
 #include "core/IZDGameContainer.h"
 #include "gameModule/signals/PlayerSignalBuses.h"
 #include "gameModule/signals/ShopSignalBuses.h"
@@ -60,6 +64,21 @@ const std::vector<Purchase> Purchases{
      "rolebody/btn_add", pickOne},
 };
 
+bool veiled(Game& game) {
+    return game.has("loading_normal");
+}
+
+/// What comes unasked while a request waits: a line of the world chat, the ping's answer, and a hang-up fight's log
+/// line with the record that the fight changed, in one go.
+void chatter(Game& game) {
+    game.push(SocketRecive15{{.act = SocketChatVO::World, .num = 2, .name = "路人", .content = "有人吗"}});
+    game.push(SocketRecive0{.server_time = sandbox::World::now()});
+    game.act([&] {
+        game.sandbox().game().push(SocketRecive15{{.act = SocketChatVO::HangUpLog, .content = "挂机战斗胜利"}});
+        game.sandbox().game().push(SocketRecive26{game.player().farm});
+    });
+}
+
 TEST(AnswerHold, APopupsPurchaseIsPaidOnceWhileTheServerIsSlowToAnswer) {
     Game game = Game::loggedIn();
     const auto purse = [&] { return game.player().count(Currency::Gold) + game.player().count(Currency::Reputation); };
@@ -68,6 +87,7 @@ TEST(AnswerHold, APopupsPurchaseIsPaidOnceWhileTheServerIsSlowToAnswer) {
         SCOPED_TRACE(purchase.name);
         purchase.open(game);
         const auto before = purse();
+        const Point opener = game.spotOn(*game.node(purchase.opener));
         game.sandbox().game().held = {SocketSend6::TYPE};
         game.clearSent();
 
@@ -77,9 +97,20 @@ TEST(AnswerHold, APopupsPurchaseIsPaidOnceWhileTheServerIsSlowToAnswer) {
         game.tap(purchase.opener);
         EXPECT_FALSE(asks()) << "the first purchase is still unanswered";
 
+        game.wait(3000);
+        chatter(game);
+        EXPECT_TRUE(veiled(game)) << "the purchase shows that it is on its way";
+        game.tapAt(opener);
+        EXPECT_FALSE(asks());
+        // Whatever else lifts the veil, the spot waits for its answer.
+        game.open(NormalLoadingView::close);
+        game.tap(purchase.opener);
+        EXPECT_FALSE(asks()) << "nothing that came unasked answers a purchase";
+
         game.act([&] { game.sandbox().game().answerHeld(); });
         EXPECT_EQ(game.sent<SocketSend6>().size(), 1);
         EXPECT_LT(purse(), before);
+        EXPECT_FALSE(veiled(game));
         game.tap(purchase.opener);
         EXPECT_TRUE(asks()) << "answered, the spot is free again";
         while (asks())
@@ -88,18 +119,22 @@ TEST(AnswerHold, APopupsPurchaseIsPaidOnceWhileTheServerIsSlowToAnswer) {
     }
 }
 
-TEST(AnswerHold, ASpotThatGetsNoAnswerLetsGoAfterTwoSeconds) {
+TEST(AnswerHold, ASpotThatGetsNoAnswerLetsGoAfterItsTimeOut) {
     Game game = Game::loggedIn();
     openShop(game, ShopStart::Wheel);
     game.sandbox().game().ignored = {SocketSend66::TYPE};
     const QByteArray draw = hex("42 02 00000000");
+    const Point button = game.spotOn(*game.node("btn_chou"));
     game.clearSent();
 
     game.tap("btn_chou");
+    EXPECT_FALSE(veiled(game)) << "a moment is no wait";
     game.wait(AnswerHold::AnswerTimeout - 200);
-    game.tap("btn_chou");
+    EXPECT_TRUE(veiled(game));
+    game.tapAt(button);
     EXPECT_EQ(game.sent().count(draw), 1) << "a draw waits for its answer";
     game.wait(200);
+    EXPECT_FALSE(veiled(game));
     game.tap("btn_chou");
     EXPECT_EQ(game.sent().count(draw), 2) << "but not for ever";
 }

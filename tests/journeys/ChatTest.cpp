@@ -1,9 +1,12 @@
 #include "gameModule/models/ChatModel.h"
 #include "gameModule/signals/ChatViewSignalBus.h"
 #include "gameModule/signals/CommonViewSignalBus.h"
+#include "platform/display/pictures/DrawList.h"
 #include "platform/display/text/TextBlock.h"
 #include "support/Game.h"
 #include "support/RawClient.h"
+
+#include <QPainter>
 
 namespace kestu {
 namespace {
@@ -71,20 +74,39 @@ TEST(Chat, TwoPlayersTalkInTheWorldAndInPrivate) {
 
 TEST(Chat, TheTickerShowsItsTopLineWholeOrNotAtAll) {
     Game game = Game::loggedIn();
-    for (int line = 1; line <= 6; ++line) {
-        const QString text = QString("今天一起去东海龙宫打妖怪吧，").repeated(line % 3 + 1);
-        game.push(SocketRecive15{{SocketChatVO::World, 9, "阿宝", text}});
-    }
-    game.screenshot("chat-ticker");
-    const auto ticker = std::static_pointer_cast<TextField>(game.node("txt_small"));
-    ASSERT_GT(ticker->scrollV(), 1) << "the lines should fill more than the ticker";
+    // Lines that wrap, then one-line lines whose names' underlines lie where the next line, drawn closer than its
+    // height, begins.
+    for (const auto& [name, wraps] : {std::pair{"chat-ticker", true}, {"chat-ticker-short", false}}) {
+        for (int line = 1; line <= 6; ++line) {
+            const QString text = wraps ? QString("今天一起去东海龙宫打妖怪吧，").repeated(line % 3 + 1) : "嗨";
+            game.push(SocketRecive15{{SocketChatVO::World, 9, "阿宝", text}});
+        }
+        game.screenshot(name);
+        const auto ticker = std::static_pointer_cast<TextField>(game.node("txt_small"));
+        ASSERT_GT(ticker->scrollV(), 1) << "the lines should fill more than the ticker";
 
-    // Above the first line shown lies only the margin, where nothing of the line before it may show.
-    const Image picture = ticker->capture();
-    const std::vector<std::uint32_t> pixels = picture.argb();
-    const auto width = static_cast<std::ptrdiff_t>(picture.width());
-    const auto margin = std::span(pixels).first(width * static_cast<std::ptrdiff_t>(TextBlock::Gutter));
-    EXPECT_TRUE(std::ranges::all_of(margin, [](std::uint32_t pixel) { return pixel >> 24 == 0; }));
+        // Above the first line shown lies only the margin and the part of the line before that it overlaps, where
+        // nothing of that line may show, on a small screen or a large one.
+        const double above = TextBlock::Gutter - std::min(ticker->style().leading, 0.0);
+        for (const double scale : {1.0, 1080 / 640.0}) {
+            const Image picture = ticker->capture();
+            QImage pixels(static_cast<int>(std::ceil(picture.width() * scale)),
+                          static_cast<int>(std::ceil(picture.height() * scale)), QImage::Format_ARGB32);
+            pixels.fill(Qt::transparent);
+            QPainter painter(&pixels);
+            painter.scale(scale, scale);
+            DrawItem{.image = picture}.paint(painter);
+            painter.end();
+            const int rows = static_cast<int>(std::floor(above * scale));
+            bool clear = true;
+            for (int row = 0; row < rows; ++row) {
+                const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(row));
+                clear =
+                    clear && std::all_of(line, line + pixels.width(), [](QRgb pixel) { return qAlpha(pixel) == 0; });
+            }
+            EXPECT_TRUE(clear) << name << " at " << scale;
+        }
+    }
 }
 
 TEST(Chat, TheTickerKeepsSixLinesAndANameStandsOnlyForItsPlayer) {
@@ -143,7 +165,7 @@ TEST(Chat, TheFullTickerLeavesTheCurrentAreasBoardClear) {
     EXPECT_TRUE(ticker.intersected(board).isEmpty()) << ticker.y << " " << board.bottom();
 }
 
-TEST(Chat, NoTipFollowsItself) {
+TEST(Chat, EachTipIsDrawnAlikeWhateverCameBefore) {
     Game game = Game::loggedIn();
     Scope listening;
     QStringList tips;
@@ -151,9 +173,11 @@ TEST(Chat, NoTipFollowsItself) {
         {&listening, [&](int) { tips << inject<ChatModel>().synthesizeVec().back()->content; }});
     game.wait(60 * 60'000);
     ASSERT_GE(tips.size(), 59);
+    EXPECT_EQ(QSet(tips.begin(), tips.end()).size(), 10) << "each comes";
+    bool repeated = false;
     for (int i = 1; i < tips.size(); ++i)
-        EXPECT_NE(tips[i], tips[i - 1]) << "tip " << i;
-    EXPECT_EQ(QSet(tips.begin(), tips.end()).size(), 10) << "each still comes";
+        repeated = repeated || tips[i] == tips[i - 1];
+    EXPECT_TRUE(repeated) << "a tip may follow itself";
 }
 
 TEST(Chat, AnAbsurdlyLongLineIsKeptWholeAndShownInPart) {
@@ -189,6 +213,29 @@ TEST(Chat, AnAbsurdlyLongLineIsKeptWholeAndShownInPart) {
     // The name's link still names the player whole.
     const auto ticker = std::static_pointer_cast<TextField>(game.node("txt_small"));
     EXPECT_TRUE(std::ranges::any_of(ticker->runs(), [&](const TextRun& run) { return run.link == spaced + ",9"; }));
+}
+
+TEST(Chat, TheBigWindowFullOfLongLinesShowsTheNewestAndItsName) {
+    Game game = Game::loggedIn();
+    game.tap("chat/small0");
+    // Each line shows some 400 units of a name and a text that are longer than a line shows.
+    const QString text = QString("今天一起去东海龙宫打妖怪吧，").repeated(18);
+    const auto nameOf = [](int line) { return concat("第", line, "位", QString("侠").repeated(250)); };
+    for (int line = 1; line <= ChatModel::MaxLines; ++line)
+        game.push(SocketRecive15{{SocketChatVO::World, 100 + line, nameOf(line), text}});
+    game.screenshot("chat-long-lines");
+
+    const auto messages = std::static_pointer_cast<TextField>(game.node("txt_chat"));
+    ASSERT_EQ(game.text("txt_chat").count('\n'), ChatModel::MaxLines - 1);
+    const QString newest = concat(nameOf(ChatModel::MaxLines), ",", 100 + ChatModel::MaxLines);
+    const std::optional<Rect> link = messages->linkBounds(newest);
+    ASSERT_TRUE(link);
+    EXPECT_TRUE(messages->bounds().contains(link->center())) << link->y;
+    game.sandbox().game().ignored.insert(48);
+    game.tapLink("txt_chat", newest);
+    game.screenshot("chat-long-lines-name");
+    game.tap("buttons/btn_see");
+    EXPECT_EQ(game.lastSent(), encode(SocketSend48{100 + ChatModel::MaxLines}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/Combat.h"
 
+#include "commonModule/helpers/AssetPathHelper.h"
 #include "commonModule/models/packets/ChallengePackets.h"
 #include "commonModule/models/packets/SessionPackets.h"
 #include "commonModule/services/AppSocketService.h"
@@ -8,13 +9,19 @@
 #include "gameModule/views/combat/CombatRecordView.h"
 #include "gameModule/views/combat/CombatRole.h"
 #include "gameModule/views/guide/GuideManage.h"
+#include "libs/services/ZDSpriteManager.h"
+#include "libs/utils/BudgetCache.h"
+#include "platform/display/pictures/PackedPixels.h"
 #include "platform/media/Audio.h"
 #include "sandbox/game/FightSides.h"
 #include "sandbox/game/Seeding.h"
+#include "support/Memory.h"
 #include "support/Tutorial.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -422,7 +429,88 @@ TEST(Combat, PlaysWithoutABackdropThatCannotBeBuilt) {
     EXPECT_FALSE(game.has("backdrop"));
 }
 
+// Pictures as large as a file may unpack to, each with one frame, may take many times the sheets' budget in a fight.
+// Once it has closed, what they leave is within the budget, and once the sheets are let go, nothing: the figures and
+// effects given back to the pool hold none of their frames.
+TEST(Combat, SheetsAsLargeAsAFileMayHoldLeaveOnlyTheirBudgetOnceTheFightCloses) {
+    constexpr double MiB = 1 << 20;
+    Game game = Game::loggedIn("demo", Game::Options{.arrange = serveLargeSheets});
+    game.wait(BudgetCache<QString, int>::ShownLately + 500);
+    sprites().letGo(0);
+    const double before = heapInUse();
+    start(game, Record::Stage, {teams({1, 2}, {19}), blow(1, {{11, 0}}), SocketRecive12{gains()}});
+    const QString panel = finishFight(game);
+    ASSERT_GT(sprites().heldBytes(), 2 * ZDSpriteManager::budget());
+
+    game.tap(concat("combat/", panel, "/b_close"));
+    game.wait(BudgetCache<QString, int>::ShownLately + 500);
+    EXPECT_LE(sprites().heldBytes(), ZDSpriteManager::budget());
+    EXPECT_LT(heapInUse() - before, ZDSpriteManager::budget() + 4 * MiB);
+    sprites().letGo(0);
+    EXPECT_LT((heapInUse() - before) / MiB, 4);
+}
+
 // As in play, where the content server stands apart, the downloads do not wait for the client's turns.
+// Sheet packers pad a sheet's picture to a power of two and leave a margin about its frames; the fighters of such
+// sheets show as those of the pack's tight ones do.
+TEST(Combat, FightersShowFromSheetsPaddedAsPackersWriteThem) {
+    constexpr int Margin = 8;
+    const QStringList sheets{"1001/stand", "1001/attack", "1019/stand", "1019/attack"};
+    const auto arrange = [&](sandbox::Sandbox& box) {
+        for (const QString& sheet : sheets) {
+            const QString file = buildRoot() + "/pack/content/assets/textures/" + sheet;
+            QFile list(file + ".xml");
+            QFile packed(concat(file, ".", PackedPixels::Suffix));
+            ASSERT_TRUE(list.open(QIODevice::ReadOnly) && packed.open(QIODevice::ReadOnly)) << sheet.toStdString();
+            QImage tight = PackedPixels::unpack(packed.readAll());
+            ASSERT_FALSE(tight.isNull()) << sheet.toStdString();
+            const double density = tight.devicePixelRatio();
+            // Drawn a pixel to a pixel.
+            tight.setDevicePixelRatio(1);
+            const int margin = qRound(Margin * density);
+            const auto padded = [](int side) { return 1 << static_cast<int>(std::ceil(std::log2(side))); };
+            QImage picture(padded(tight.width() + margin), padded(tight.height() + margin),
+                           QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+            QPainter painter(&picture);
+            painter.drawImage(margin, margin, tight);
+            painter.end();
+            picture.setDevicePixelRatio(density);
+            QString frames = QString::fromUtf8(list.readAll());
+            for (const char* edge : {" x=\"([0-9]+)\"", " y=\"([0-9]+)\""}) {
+                const QRegularExpression attribute(edge);
+                QString moved;
+                qsizetype last = 0;
+                for (const QRegularExpressionMatch& found : attribute.globalMatch(frames)) {
+                    moved += frames.mid(last, found.capturedStart() - last);
+                    moved += concat(found.captured().left(4), found.captured(1).toInt() + Margin, "\"");
+                    last = found.capturedEnd();
+                }
+                frames = moved + frames.mid(last);
+            }
+            box.content().answerWith(frames.toUtf8(), concat("/", sheet, ".xml"));
+            box.content().answerWith(PackedPixels::pack(picture, 1), concat("/", sheet, ".", PackedPixels::Suffix));
+        }
+    };
+    Game game = Game::loggedIn("demo", Game::Options{.arrange = arrange});
+    start(game, Record::Stage, {teams({1}, {19}), blow(1, {{11, 300}}), blow(11, {{1, 200}}), SocketRecive12{gains()}});
+    const auto pathOf = [](const QString& sheet) {
+        return AssetPathHelper::spritePath(sheet.section('/', 0, 0), sheet.section('/', 1));
+    };
+    game.waitUntil([&] {
+        return std::ranges::all_of(sheets, [&](const QString& sheet) {
+            return sprites().getSpriteActionFrameNum(pathOf(sheet)) > 0 || sprites().hasFailed(pathOf(sheet));
+        });
+    });
+    for (const QString& sheet : sheets)
+        EXPECT_FALSE(sprites().hasFailed(pathOf(sheet))) << sheet.toStdString();
+    game.waitFor("number");
+    game.wait(150);
+    game.screenshot("combat-padded-sheets");
+    EXPECT_FALSE(sprites().getSpriteAsset(pathOf("1001/stand"), 0).isPlaceholder());
+    EXPECT_EQ(finishFight(game), "p_v_2");
+}
+
 TEST(Combat, TakesItsSheetsFromAContentServerOnAThreadOfItsOwn) {
     QStringList besideTheClient;
     Scope listener;

@@ -161,6 +161,23 @@ TEST(Dungeon, ASeatIsWonFromItsHolderAndTheCooldownIsCleared) {
     EXPECT_TRUE(game.has(card(FirstElite) + "/sign"));
 }
 
+TEST(Dungeon, ASeatIsAskedForOnceUntilTheServerAnswers) {
+    Game game = Game::loggedIn();
+    openArea(game, 1, InstancingTab::Boss);
+    game.tap(card(FirstElite) + "/btn");
+    game.sandbox().game().held = {SocketSend3::TYPE};
+    game.clearSent();
+
+    game.tap("seat_2");
+    game.tap("seat_3");
+    EXPECT_EQ(game.sent<SocketSend3>().size(), 1) << "taking a seat starts a cooldown";
+    game.act([&] { game.sandbox().game().answerHeld(); });
+    EXPECT_EQ(game.text("t_pos"), "6/18");
+    game.tap("seat_3");
+    EXPECT_EQ(game.sent<SocketSend3>().size(), 2) << "answered, the seats may be tapped again";
+    EXPECT_EQ(game.toast(), "抢位冷却中，请稍后再试");
+}
+
 TEST(Dungeon, TheTutorialsFightsAreWonAndTheFirstStartsTheHangUp) {
     Game game = Game::loggedIn("newcomer", {.arrange = [](sandbox::Sandbox& box) {
                                    sandbox::Player& player = box.player("newcomer");

@@ -202,9 +202,14 @@ TEST(Partners, FeedingGivesTheLevelPreviewedAndNeverPassesTheTeams) {
                             {game.player().stackOf(soulOf(Imp))->id, game.player().stackOf(soulOf(Bear))->id},
                             {2, 6},
                             {partnerOf(game, Shrimp).id}};
+    // The monkey's five statistics at levels 1, 2, 10 and 11: the column of the level reached shows one level more.
+    const QString level1 = "36\n24\n12\n6\n12", level2 = "43\n29\n14\n7\n14";
+    const QString level10 = "99\n69\n30\n15\n30", level11 = "106\n74\n32\n16\n32";
     openScreen(game);
     game.tapText("升  级", "card_0");
-    EXPECT_EQ(game.text("txt_last"), game.text("txt_now")) << "nothing chosen changes nothing";
+    EXPECT_EQ(game.text("txt_upLevel"), "1");
+    EXPECT_EQ(game.text("txt_now"), level1);
+    EXPECT_EQ(game.text("txt_last"), level2) << "nothing chosen";
 
     game.tap("L_list/row_1");
     EXPECT_EQ(game.toast(), "伙伴等级将要超过队伍等级，无法选中");
@@ -222,7 +227,7 @@ TEST(Partners, FeedingGivesTheLevelPreviewedAndNeverPassesTheTeams) {
     game.wait(500);
     EXPECT_EQ(game.text("txt_exp"), "305/4065");
     EXPECT_EQ(game.text("txt_upLevel"), "10");
-    const QString previewed = game.text("txt_last");
+    EXPECT_EQ(game.text("txt_last"), level11);
     game.screenshot("partnerInfo-picked");
 
     game.takeSounds();
@@ -230,7 +235,8 @@ TEST(Partners, FeedingGivesTheLevelPreviewedAndNeverPassesTheTeams) {
     game.wait(400);
     EXPECT_THAT(game.sent(), ElementsAre(encode(meal)));
     EXPECT_EQ(game.text("txt_nowLevel"), "10");
-    EXPECT_EQ(game.text("txt_now"), previewed) << "the preview shows what the meal gives";
+    EXPECT_EQ(game.text("txt_now"), level10);
+    EXPECT_EQ(game.text("txt_last"), level11) << "nothing chosen";
     EXPECT_THAT(game.takeSounds(), Contains("shengji"));
     EXPECT_FALSE(game.has("L_list/row_1"));
     EXPECT_EQ(game.player().stackOf(Item::TutorialLoot)->stat, 0);

@@ -62,6 +62,29 @@ TEST(Plunder, SearchesAttacksAndBuysItsWayOutOfTheCooldown) {
     EXPECT_FALSE(game.has("popup_with_button"));
 }
 
+TEST(Plunder, TheCooldownOfferWrittenAnewHoldsItsButtonUntilTheServerAnswers) {
+    Game game =
+        Game::loggedIn("demo", [](Player& demo) { demo.pay(Item::PlunderPass, demo.count(Item::PlunderPass)); });
+    openPlunder(game);
+    game.tap("btn_search");
+    awaitTarget(game);
+    game.tap("btn_beginPlunder");
+    leaveFight(game);
+    game.tap("btn_search");
+    const QString first = game.text("popup_with_button");
+    game.wait(1500);
+    ASSERT_NE(game.text("popup_with_button"), first) << "each status writes the offer anew";
+
+    game.sandbox().game().held = {SocketSend6::TYPE};
+    game.confirm();
+    game.tap("btn_timeoff");
+    EXPECT_FALSE(game.has("popup_with_button")) << "the pass is still on its way";
+    game.act([&] { game.sandbox().game().answerHeld(); });
+    awaitTarget(game);
+    EXPECT_EQ(game.sent<SocketSend6>().size(), 1);
+    EXPECT_EQ(game.text("txt_timeoff"), "00:00:00");
+}
+
 TEST(Plunder, AShieldIsGivenUpOnlyAfterAQuestion) {
     Game game = Game::loggedIn();
     openPlunder(game);

@@ -1,5 +1,6 @@
 #include "commonModule/models/packets/Packets.h"
 #include "gameModule/signals/TeamSignalBuses.h"
+#include "gameModule/views/common/AnswerHold.h"
 #include "gameModule/views/guide/GuideManage.h"
 #include "support/Tutorial.h"
 #include "utils/PartnerGrowth.h"
@@ -158,6 +159,8 @@ TEST(Skills, AStrayResultMovesNoLaterRollAndARerollLeavesTheTutorialAlone) {
     EXPECT_EQ(tutorial.step(), 90);
     EXPECT_LE(guide().currType(), 90);
 
+    // The reroll that got no answer lets go of its button.
+    game.wait(AnswerHold::AnswerTimeout);
     game.tap("b_xl");
     game.act([] { guide().showGuide2(GuideConst::GUIDE_HEAVEN_1); });
     EXPECT_TRUE(guide().getIsGuide());

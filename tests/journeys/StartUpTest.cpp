@@ -289,11 +289,11 @@ TEST(SpriteSheets, ASheetThatCannotBeBuiltFailsAloneAndTheLoadersGoOn) {
     EXPECT_GT(sprites().getSpriteActionFrameNum(sound), 0);
 }
 
-TEST(SpriteSheets, APictureLargerThanAnyOrThanItsFramesNeedIsRefusedAndLeavesNoMirrorCopy) {
+TEST(SpriteSheets, APictureLargerThanAnyIsRefusedAndLeavesNoMirrorCopy) {
     Game game = Game::started();
     game.allowMissingAssets();
-    // Blank, so that they pack into a few kilobytes: one larger than any picture may be, and one within that bound but
-    // far larger than its frames, which are the sheet's own.
+    // Blank, so that they pack into a few kilobytes: one larger than any picture may be, which is refused, and one
+    // within that bound but far larger than its frames, which are the sheet's own, and which is cut as any other.
     const QString huge = AssetPathHelper::spritePath(1003, "stand");
     const QString swollen = AssetPathHelper::spritePath(1003, "attack");
     const QString huger = concat(huge, ".", PackedPixels::Suffix);
@@ -306,9 +306,9 @@ TEST(SpriteSheets, APictureLargerThanAnyOrThanItsFramesNeedIsRefusedAndLeavesNoM
     game.wait();
 
     EXPECT_TRUE(sprites().hasFailed(huge));
-    EXPECT_TRUE(sprites().hasFailed(swollen));
     EXPECT_FALSE(storageFiles().exists(huger));
-    EXPECT_FALSE(storageFiles().exists(swollenPicture));
+    EXPECT_GT(sprites().getSpriteActionFrameNum(swollen), 0);
+    EXPECT_TRUE(storageFiles().exists(swollenPicture));
     EXPECT_GT(sprites().getSpriteActionFrameNum(sound), 0);
 }
 

@@ -1,6 +1,10 @@
 #include "support/Combat.h"
 
 #include "platform/display/Clip.h"
+#include "sandbox/Sandbox.h"
+#include "support/Testing.h"
+
+#include <QDirIterator>
 
 namespace kestu {
 
@@ -36,6 +40,19 @@ QString leaveFight(Game& game) {
     const QString panel = finishFight(game);
     game.tap(concat("combat/", panel, "/b_close"));
     return panel;
+}
+
+void serveLargeSheets(sandbox::Sandbox& box) {
+    const QDir content(sandbox::Sandbox::defaultContentFolder());
+    const QByteArray picture = blankPackedPixels(2048, 2048);
+    const QByteArray list = "<TextureAtlas><SubTexture x='0' y='0' width='2048' height='2048'/></TextureAtlas>";
+    for (QDirIterator each(content.filePath("assets/textures"), QDir::Files, QDirIterator::Subdirectories);
+         each.hasNext();) {
+        // The glyph sheets stay for good, so they stay as the pack has them.
+        const QString path = content.relativeFilePath(each.next());
+        if (!path.contains("/font") && (path.endsWith(".xml") || path.endsWith(".pixels")))
+            box.content().answerWith(path.endsWith(".xml") ? list : picture, path);
+    }
 }
 
 } // namespace kestu

@@ -16,4 +16,8 @@ QString finishFight(Game& game);
 /// Finishes it and presses its panel's close button.
 QString leaveFight(Game& game);
 
+/// From now on, the content server sends every sheet but the glyph sheets as the largest picture that a file may
+/// unpack to, 2048 x 2048 in full colour, with one frame over the whole of it.
+void serveLargeSheets(sandbox::Sandbox& box);
+
 } // namespace kestu

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ServerEntry.h"
-#include "platform/device/ChannelSdk.h"
+#include "platform/channel/ChannelSdk.h"
 
 namespace kestu {
 

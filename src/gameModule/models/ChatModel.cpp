@@ -59,12 +59,7 @@ ChatModel::Lines* ChatModel::listOf(int channel) {
 }
 
 void ChatModel::giveTip() {
-    // Any of the others, so that no tip follows itself and each still comes as often as any other.
-    int tip = Random::below(sizeOf(Tips) - (_lastTip < 0 ? 0 : 1));
-    if (_lastTip >= 0 && tip >= _lastTip)
-        ++tip;
-    _lastTip = tip;
-    recive(make<ChatVO>(ChatVO{.act = Tip, .content = Tips[tip]}));
+    recive(make<ChatVO>(ChatVO{.act = Tip, .content = Tips[Random::below(sizeOf(Tips))]}));
 }
 
 } // namespace kestu

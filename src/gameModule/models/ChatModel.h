@@ -44,9 +44,6 @@ private:
     Lines _factionVec;
     Lines _priChatVec;
     Lines _systemVec;
-
-    /// Of the tips, or -1 before the first.
-    int _lastTip = -1;
 };
 
 } // namespace kestu

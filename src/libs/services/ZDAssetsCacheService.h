@@ -12,12 +12,12 @@ namespace kestu {
 class ZDAssetsCacheService : public Singleton<ZDAssetsCacheService> {
 public:
     /// Pictures keep their own density, whatever the window's size.
-    static qsizetype budget() { return Budgets::now().pictures; }
+    static qsizetype budget() { return Budgets::Pictures; }
 
     /// Enough for the layouts of the screens, read ahead or opened lately. A layout counts the bytes of its nodes as
     /// read and of its pictures' pixels, and one that would take more than a quarter of the budget, such as a
     /// backdrop, is not kept.
-    static qsizetype layoutBudget() { return Budgets::now().layouts; }
+    static qsizetype layoutBudget() { return Budgets::Layouts; }
 
     Asset getAsset(const QString& aid) {
         const Asset asset = _assets.get(aid);

@@ -59,6 +59,17 @@ void ZDSpriteManager::cleanCache(const QStringList& exclude) {
     ZDOtherHelper::GCNow();
 }
 
+void ZDSpriteManager::letGoOnceUnseen() {
+    // What is asked for meanwhile is on screen or about to be, as the next fight's sheets are.
+    const auto unseen = [this, since = getTimer()] {
+        const qsizetype held = _assets.bytes();
+        _assets.trim(budget(), getTimer() - since);
+        if (_assets.bytes() < held)
+            ZDOtherHelper::GCNow();
+    };
+    callLater(BudgetCache<QString, Sheet>::ShownLately, {this, unseen});
+}
+
 void ZDSpriteManager::showAt(const QStringList& sheets, double scale) {
     for (const QString& path : sheets)
         _scales[path] = std::max(_scales[path], scale);
@@ -168,7 +179,6 @@ ZDSpriteManager::Sheet ZDSpriteManager::cutFrames(const QByteArray& packed, cons
         QString name;
     };
     std::vector<Entry> list;
-    Size extent;
     for (const XmlElement& entry : entries.children) {
         if (entry.tag != "SubTexture")
             continue;
@@ -176,15 +186,15 @@ ZDSpriteManager::Sheet ZDSpriteManager::cutFrames(const QByteArray& packed, cons
         const Rect area{1.0 * read(u"x"), 1.0 * read(u"y"), 1.0 * read(u"width"), 1.0 * read(u"height")};
         list.push_back({area, read(u"frameX"), read(u"frameY"), read(u"frameWidth"), read(u"frameHeight"),
                         entry.attribute(u"name")});
-        extent = {std::max(extent.width, area.x + area.width), std::max(extent.height, area.y + area.height)};
     }
     // A list that names no frame is no sheet: held with none, it would leave whoever waits for its frames waiting
     // for good, so it fails as a damaged list does.
     if (list.empty())
         return nullptr;
     const auto built = std::make_shared<ZDSpriteAsset>();
-    // The sheet needs no more pixels than its frames cover, and a picture larger than that is refused unpacked.
-    Image picture = Image::decode(packed, 0, extent);
+    // A packer may leave a margin about the frames or pad the picture to a power of two; the bounds of every picture
+    // are what refuse one that is too large.
+    Image picture = Image::decode(packed);
     if (!picture)
         return nullptr;
     // Made no denser than the device, as any picture is when it arrives: otherwise the frames that no fight has asked

@@ -43,7 +43,7 @@ class ZDSpriteManager : public Singleton<ZDSpriteManager>, public Owner {
 public:
     /// Bytes of frames held, whatever the window: frames are never made denser than their sheet, so a larger window
     /// does not make them larger.
-    static qsizetype budget() { return Budgets::now().sheets; }
+    static qsizetype budget() { return Budgets::Sheets; }
 
     /// The frames of these sheets are made for this scale on the stage when they arrive, so that showing them costs
     /// no scaling; the largest scale asked for wins. Other sheets keep their own density, which is sharp at any scale.
@@ -69,6 +69,11 @@ public:
 
     /// Lets go of what does not fit in `budget`, as a full cache does.
     void letGo(qsizetype budget) { _assets.trim(budget); }
+
+    /// Lets go of what does not fit in the budget, in a while, among the sheets not asked for since. The cache trims
+    /// as sheets arrive and spares those just shown, so the sheets of a fight that has closed, which may take many
+    /// times the budget, would otherwise stay until the next sheet arrives.
+    void letGoOnceUnseen();
 
     /// The sheets held, and the bytes of their frames' pixels.
     int heldSheets() const { return _assets.size(); }

@@ -192,6 +192,11 @@ Bitmap::~Bitmap() {
     KeptImages::getInstance().keep(_image);
 }
 
+void Bitmap::afterDispose() {
+    Node::afterDispose();
+    KeptImages::getInstance().keep(std::exchange(_image, {}));
+}
+
 void Bitmap::setImage(Image image) {
     if (std::exchange(_image, std::move(image)) != _image)
         invalidate();

@@ -193,6 +193,9 @@ public:
 protected:
     Image picture() const override { return _image; }
 
+    /// A disposed bitmap shows nothing and holds no picture, since what holds it may be pooled for good.
+    void afterDispose() override;
+
 private:
     Image _image;
 };

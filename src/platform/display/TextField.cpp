@@ -327,9 +327,11 @@ Rect TextField::wholeLines(Point origin) const {
     const auto bottomOf = [&](int line) {
         return origin.y + (line + 1 < numLines() ? block().lineTop(line + 1) : textHeight());
     };
-    // The first line shown is whole by its scrolling; the line before it would peep into the margin above.
+    // The first line shown is whole by its scrolling; the line before it would peep into the margin above, and where
+    // lines overlap, its underline into the first line's top.
     const int first = _scrollV - 1;
-    const double top = first > 0 ? std::max(origin.y + block().lineTop(first), box.y) : box.y;
+    const double top =
+        first > 0 ? std::max(origin.y + std::max(block().lineTop(first), block().lineBottom(first - 1)), box.y) : box.y;
     int last = first;
     while (last + 1 < numLines() && bottomOf(last + 1) <= box.bottom() + 0.01)
         ++last;

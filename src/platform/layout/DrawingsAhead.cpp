@@ -102,8 +102,7 @@ void DrawingsAhead::run() {
 void DrawingsAhead::takeStep(double scale) {
     if (_gatheredFor != scale) {
         const QString purpose = QString("%1 %2 Qt %3").arg(_work.version).arg(scale).arg(qVersion());
-        // Their budget follows the scale alone.
-        RasterFiles::open(_work.rasters, purpose, Budgets::of({}, scale).rasterFiles);
+        RasterFiles::open(_work.rasters, purpose, Budgets::rasterFiles(scale));
         const QString folder = _work.layouts.locate(_work.folder);
         _layouts =
             folder.isEmpty() ? QStringList() : QDir(folder).entryList({"*" + _work.suffix}, QDir::Files, QDir::Name);

@@ -141,6 +141,31 @@ TEST_F(Dispatcher, LetsACodeInThePacketChooseTheWay) {
     EXPECT_THAT(consoleLines(), Contains(HasText("wrong socket type:11")));
 }
 
+TEST_F(Dispatcher, LogsAPartOfEachServerMessageAndCopiesItOnlyForTheDebugLog) {
+    constexpr int Messages = 50;
+    // The line's time, level and words, and 200 letters of three bytes each.
+    constexpr qsizetype MostBytes = 40 + LongestShown * 3;
+    // Near the most that a text on the wire holds.
+    const QString flood = QString("长").repeated(21'000);
+    for (const auto& [level, copies] : {std::pair{Log::Level::Info, 1}, {Log::Level::Debug, 2}}) {
+        Log::setLevel(level);
+        const qsizetype before = consoleLines().size();
+        for (int message = 0; message < Messages; ++message)
+            deliver(encode(SocketRecive250{5, flood}));
+        qsizetype bytes = 0;
+        int lines = 0;
+        for (const QString& line : consoleLines().mid(before)) {
+            if (line.contains("server message:5 长长")) {
+                bytes += line.toUtf8().size();
+                ++lines;
+            }
+        }
+        EXPECT_EQ(lines, Messages * copies);
+        EXPECT_LE(bytes, Messages * copies * MostBytes);
+    }
+    Log::setLevel(Log::Level::Debug);
+}
+
 TEST_F(Dispatcher, DropsAShortBodyWhole) {
     for (const PacketSample& sample : replySamples()) {
         const bool fight = packetType(sample.bytes) == SocketRecive14::TYPE;

@@ -1,5 +1,6 @@
 #include "bake/Pictures.h"
 #include "bake/Quantise.h"
+#include "platform/Budgets.h"
 #include "platform/Numbers.h"
 #include "platform/display/pictures/Image.h"
 #include "platform/display/pictures/PackedPixels.h"
@@ -98,8 +99,8 @@ TEST(Sheets, PicturesUnpackedAtOnceShareTheRoomToUnpack) {
         unpacker.join();
     done = true;
     watcher.join();
-    EXPECT_GE(most, Image::MostBytes);
-    EXPECT_LE(most, Image::UnpackingRoom);
+    EXPECT_GE(most, PictureBounds::MostBytes);
+    EXPECT_LE(most, Budgets::UnpackingRoom);
     EXPECT_EQ(Image::bytesBeingUnpacked(), 0);
 }
 
@@ -130,7 +131,7 @@ TEST(Sheets, DamagedOrSwollenPackedPixelsGiveNoPicture) {
     }
 }
 
-TEST(Sheets, PicturesLargerThanAnyThePackHasOrThanTheirFramesNeedAreRefusedBeforeTheyAreUnpacked) {
+TEST(Sheets, PicturesLargerThanAnyThePackHasAreRefusedBeforeTheyAreUnpacked) {
     const auto png = [](int width, int height, QImage::Format format) {
         QImage picture(width, height, format);
         picture.fill(0);
@@ -141,29 +142,24 @@ TEST(Sheets, PicturesLargerThanAnyThePackHasOrThanTheirFramesNeedAreRefusedBefor
     struct Case {
         const char* what;
         QByteArray bytes;
-        std::optional<Size> frames;
         bool accepted;
     };
     const std::vector<Case> cases{
-        {"the most bytes, in full colour", blankPackedPixels(2048, 2048), {}, true},
-        {"the most pixels, through a palette", blankPackedPixels(4096, 2048, true), {}, true},
-        {"a blank 8192 x 8192", blankPackedPixels(8192, 8192), {}, false},
-        {"a row too many in full colour", blankPackedPixels(2048, 2049), {}, false},
-        {"a row too many through a palette", blankPackedPixels(4096, 2049, true), {}, false},
-        {"a side too long", blankPackedPixels(4097, 1, true), {}, false},
-        {"as large as its frames", blankPackedPixels(300, 200), Size{300, 200}, true},
-        {"a pixel larger than its frames, as they round", blankPackedPixels(301, 200), Size{299.5, 200}, true},
-        {"larger than its frames", blankPackedPixels(300, 200), Size{150, 200}, false},
-        {"of no frames", blankPackedPixels(3, 2), Size{}, false},
-        {"a PNG of 5000 x 5000", png(5000, 5000, QImage::Format_Mono), {}, false},
+        {"the most bytes, in full colour", blankPackedPixels(2048, 2048), true},
+        {"the most pixels, through a palette", blankPackedPixels(4096, 2048, true), true},
+        {"a blank 8192 x 8192", blankPackedPixels(8192, 8192), false},
+        {"a row too many in full colour", blankPackedPixels(2048, 2049), false},
+        {"a row too many through a palette", blankPackedPixels(4096, 2049, true), false},
+        {"a side too long", blankPackedPixels(4097, 1, true), false},
+        {"a PNG of 5000 x 5000", png(5000, 5000, QImage::Format_Mono), false},
         // Decoded at 8 bytes a pixel and then made full colour in place, or at 1 and then copied into full colour.
-        {"a 16-bit PNG of the most bytes", png(1024, 2048, QImage::Format_RGBA64), {}, true},
-        {"a 16-bit PNG of 2048 x 2048", png(2048, 2048, QImage::Format_RGBA64), {}, false},
-        {"a grey PNG of 2048 x 2048", png(2048, 2048, QImage::Format_Grayscale8), {}, false},
+        {"a 16-bit PNG of the most bytes", png(1024, 2048, QImage::Format_RGBA64), true},
+        {"a 16-bit PNG of 2048 x 2048", png(2048, 2048, QImage::Format_RGBA64), false},
+        {"a grey PNG of 2048 x 2048", png(2048, 2048, QImage::Format_Grayscale8), false},
     };
-    for (const auto& [what, bytes, frames, accepted] : cases) {
-        EXPECT_EQ(static_cast<bool>(Image::decode(bytes, 0, frames)), accepted) << what;
-        if (PackedPixels::isPacked(bytes) && !frames) {
+    for (const auto& [what, bytes, accepted] : cases) {
+        EXPECT_EQ(static_cast<bool>(Image::decode(bytes)), accepted) << what;
+        if (PackedPixels::isPacked(bytes)) {
             EXPECT_EQ(Image::mayUnpack(bytes), accepted) << what;
         }
     }

@@ -2,7 +2,9 @@
 # below, never from one above; files outside the rooms are not held to their order.
 cmake_minimum_required(VERSION 3.25)
 
-set(rooms "platform/display/pictures,platform/display/text,platform/display,platform/display/painting")
+set(rooms "platform,platform/files,platform/sql,platform/net,platform/device,platform/display/pictures,\
+platform/display/text,platform/display,platform/display/painting,platform/media,platform/mvc,platform/layout,\
+platform/channel")
 
 # file | what it includes | whether the check passes
 set(cases
@@ -16,7 +18,15 @@ set(cases
     "platform/display/Stage.cpp|platform/display/Node.h|yes"
     "platform/display/painting/Renderer.cpp|platform/display/Stage.h|yes"
     "platform/display/pictures/Image.h|platform/Geometry.h|yes"
-    "platform/layout/Movie.cpp|platform/display/painting/Window.h|yes")
+    "platform/layout/Movie.cpp|platform/display/painting/Window.h|yes"
+    "platform/display/pictures/DrawList.cpp|platform/layout/Movie.h|no"
+    "platform/device/Vault.cpp|platform/layout/Movie.h|no"
+    "platform/layout/Movie.cpp|platform/channel/ChannelSdk.h|no"
+    "platform/Threads.cpp|platform/files/FileTree.h|no"
+    "platform/files/FileTree.cpp|platform/Threads.h|yes"
+    "platform/layout/DrawingsAhead.cpp|platform/device/Application.h|yes"
+    "platform/channel/ChannelSdk.cpp|platform/layout/Movie.h|yes"
+    "other/Free.cpp|platform/channel/ChannelSdk.h|yes")
 
 set(wrong "")
 set(index 0)
@@ -28,9 +38,10 @@ foreach(case IN LISTS cases)
     set(root "${WORK}/${index}")
     file(REMOVE_RECURSE "${root}")
     file(WRITE "${root}/${file}" "#include \"${header}\"\n")
-    execute_process(COMMAND "${CMAKE_COMMAND}" "-DROOT=${root}" -DOWN=platform -DVISIBLE=platform "-DROOMS=${rooms}"
-                            -P "${CHECKER}"
+    execute_process(COMMAND "${CMAKE_COMMAND}" "-DROOT=${root}" -DOWN=platform,other -DVISIBLE=platform,other
+                            "-DROOMS=${rooms}" -P "${CHECKER}"
                     RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
+    string(REGEX REPLACE "[ \n]+" " " errors "${errors}") # CMake wraps its messages
     if(result EQUAL 0)
         set(passed yes)
     else()

@@ -11,6 +11,7 @@
 #include "support/Testing.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 namespace kestu {
@@ -31,7 +32,7 @@ struct SheetFiles {
 
 // A screen that waits for a sheet asks again until it has frames or has failed, so a list must leave it one or the
 // other. A list that names no frame is no sheet and fails as a damaged one does; frames that lie past the picture are
-// still frames, transparent ones; frames of no size leave the picture larger than they need, which is refused.
+// still frames, transparent ones, and so are frames of no size, which show nothing.
 TEST(SpriteSheets, ADamagedListArrivesWithFramesOrFailsAndNeverLeavesItsWaitersWaiting) {
     const SheetFiles files;
     const struct {
@@ -48,8 +49,7 @@ TEST(SpriteSheets, ADamagedListArrivesWithFramesOrFailsAndNeverLeavesItsWaitersW
          "<TextureAtlas><SubTexture x='100' y='0' width='8' height='8'/><SubTexture x='0' y='70' width='8' "
          "height='8'/></TextureAtlas>",
          2},
-        {"frames of no size, so a picture larger than they need",
-         "<TextureAtlas><SubTexture x='0' y='0' width='0' height='0'/></TextureAtlas>", 0},
+        {"frames of no size", "<TextureAtlas><SubTexture x='0' y='0' width='0' height='0'/></TextureAtlas>", 1},
         {"a sound frame beside others", "<TextureAtlas><b/><SubTexture width='64' height='64'/></TextureAtlas>", 1},
     };
     int index = 0;
@@ -63,6 +63,51 @@ TEST(SpriteSheets, ADamagedListArrivesWithFramesOrFailsAndNeverLeavesItsWaitersW
         EXPECT_EQ(sprites().getSpriteActionFrameNum(path), sheet.frames);
         EXPECT_EQ(sprites().hasFailed(path), sheet.frames == 0);
         EXPECT_EQ(sprites().getSpriteAsset(path, 0).isPlaceholder(), sheet.frames == 0);
+    }
+}
+
+// Packers pad a sheet's picture to a power of two, or leave a margin about its frames: the frames are cut from it all
+// the same, each with its own pixels and nothing of the padding.
+TEST(SpriteSheets, APictureLargerThanItsFramesIsCutIntoThem) {
+    const SheetFiles files;
+    stage().setDeviceScale(1);
+    const struct {
+        const char* name;
+        QSize picture;
+        int margin;
+    } cases[] = {
+        {"padded to a power of two", {128, 64}, 0},
+        {"with a margin of 8 pixels", {80, 48}, 8},
+    };
+    int index = 0;
+    for (const auto& sheet : cases) {
+        SCOPED_TRACE(sheet.name);
+        const int m = sheet.margin;
+        QImage picture(sheet.picture, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::green);
+        QPainter painter(&picture);
+        painter.fillRect(m, m, 32, 32, Qt::red);
+        painter.fillRect(m + 32, m, 32, 32, Qt::blue);
+        painter.end();
+        const QString path = AssetPathHelper::spritePath(concat("padded", ++index), "stand");
+        ASSERT_TRUE(
+            packageFiles().write(path + ".xml", concat("<TextureAtlas><SubTexture name='a' x='", m, "' y='", m,
+                                                       "' width='32' height='32'/><SubTexture name='b' x='", m + 32,
+                                                       "' y='", m, "' width='32' height='32'/>", "</TextureAtlas>")
+                                                    .toUtf8()));
+        ASSERT_TRUE(packageFiles().write(concat(path, ".", PackedPixels::Suffix), PackedPixels::pack(picture)));
+        ASSERT_TRUE(
+            pumpUntil([&] { return sprites().getSpriteActionFrameNum(path) > 0 || sprites().hasFailed(path); }));
+
+        ASSERT_EQ(sprites().getSpriteActionFrameNum(path), 2);
+        for (const auto& [name, colour] : {std::pair{"a", QColor(Qt::red)}, std::pair{"b", QColor(Qt::blue)}}) {
+            const ZDSpriteFrameAsset frame = sprites().getSpriteAssetByName(path, name);
+            ASSERT_FALSE(frame.isPlaceholder()) << name;
+            EXPECT_EQ(frame.bitmapData.size(), (Size{32, 32})) << name;
+            EXPECT_EQ(frame.bitmapData.pixelBytes(), 32 * 32 * 4) << name;
+            const std::vector<std::uint32_t> pixels = frame.bitmapData.argb();
+            EXPECT_EQ(std::ranges::count(pixels, colour.rgba()), std::ssize(pixels)) << name;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/display/pictures/RasterFiles.h"
 #include "platform/layout/DrawingsAhead.h"
 #include "platform/layout/Movie.h"
+#include "support/Memory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +20,7 @@
 
 #include <atomic>
 #include <functional>
+#include <latch>
 #include <thread>
 
 namespace kestu {
@@ -51,6 +53,18 @@ QImage shown(const QByteArray& document, QSize size) {
     return Image::fromSvg(document, Logical).source()->raster(size).pixels.copy();
 }
 
+/// Noise, so that a file is as large as its raster.
+QImage noise(QSize size) {
+    QImage made(size, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < made.height(); ++y) {
+        auto* row = reinterpret_cast<quint32*>(made.scanLine(y));
+        for (int x = 0; x < made.width(); ++x)
+            row[x] = 0xff000000u | ((seed = seed * 1664525u + 1013904223u) >> 8);
+    }
+    return made;
+}
+
 /// A raster of one colour kept on disk for `document`, a colour of its own, so that what shows it can only have come
 /// from the file; none if it could not be kept.
 QImage keptInOneColour(const QByteArray& document, QSize size, QRgb colour) {
@@ -77,7 +91,7 @@ qsizetype bringMoreThanKept(const std::function<void()>& between = {}) {
     static int brought = 0;
     constexpr qsizetype Each = 64 << 10;
     qsizetype most = 0;
-    for (qsizetype i = 0; i < 2 * Budgets::of({}, 1).drawingDocuments / Each; ++i) {
+    for (qsizetype i = 0; i < 2 * Budgets::DrawingDocuments / Each; ++i) {
         QByteArray document = drawing(true);
         Image::fromSvg(document.replace("</svg>", "<desc>" + QByteArray(Each, 'x') + QByteArray::number(++brought) +
                                                       "</desc></svg>"),
@@ -309,14 +323,8 @@ TEST(Drawings, AKeptFileCutShortWhileItIsReadIsRefusedAndFaultsNothing) {
     const QTemporaryDir folder;
     const QByteArray document = drawing(false, "#208040");
     const QByteArray digest = RasterFiles::digestOf(document);
-    // Noise, so that the file is as large as its raster, and read in bands.
-    QImage noise(1000, 700, QImage::Format_RGB32);
-    quint32 seed = 7;
-    for (int y = 0; y < noise.height(); ++y) {
-        auto* row = reinterpret_cast<quint32*>(noise.scanLine(y));
-        for (int x = 0; x < noise.width(); ++x)
-            row[x] = 0xff000000u | ((seed = seed * 1664525u + 1013904223u) >> 8);
-    }
+    // Read in bands.
+    const QImage noise = kestu::noise({1000, 700});
     RasterFiles::open(folder.path(), "1.0 1", 64 << 20);
     ASSERT_TRUE(RasterFiles::write(digest, noise));
     const QString file = fileOf(folder, document, noise.size());
@@ -349,6 +357,47 @@ TEST(Drawings, AKeptFileCutShortWhileItIsReadIsRefusedAndFaultsNothing) {
     done = true;
     cutter.join();
     EXPECT_GT(refused, 0);
+    RasterFiles::close();
+}
+
+// What a thread reads kept rasters with, it borrows from what all the readers share, so that what stays held once
+// they have read is bounded however many threads there are: with a buffer and a context that each kept of its own,
+// fifteen threads held some 13 MB.
+TEST(Drawings, WhatReadingKeptRastersLeavesHeldIsBoundedWhateverTheThreads) {
+    const QTemporaryDir folder;
+    RasterFiles::open(folder.path(), "1.0 1", 64 << 20);
+    // Read in four bands of 512 kB, and read whole.
+    const QImage large = noise({1024, 512});
+    const QImage small = noise({150, 150});
+    const QByteArray largeDigest = RasterFiles::digestOf("large");
+    const QByteArray smallDigest = RasterFiles::digestOf("small");
+    ASSERT_TRUE(RasterFiles::write(largeDigest, large));
+    ASSERT_TRUE(RasterFiles::write(smallDigest, small));
+    ASSERT_EQ(RasterFiles::read(largeDigest, large.size()), large);
+
+    // Four bands of the widest screens and eight contexts, with room for the rest of the heap to stir.
+    constexpr double Bound = 6e6;
+    for (const int threads : {4, 15}) {
+        SCOPED_TRACE(threads);
+        const double before = heapInUse();
+        std::latch read(threads);
+        std::latch measured(1);
+        std::vector<std::thread> readers;
+        for (int i = 0; i < threads; ++i) {
+            readers.emplace_back([&] {
+                EXPECT_EQ(RasterFiles::read(largeDigest, large.size()), large);
+                EXPECT_EQ(RasterFiles::read(smallDigest, small.size()), small);
+                read.count_down();
+                measured.wait();
+            });
+        }
+        read.wait();
+        const double held = heapInUse() - before;
+        measured.count_down();
+        for (std::thread& reader : readers)
+            reader.join();
+        EXPECT_LT(held, Bound);
+    }
     RasterFiles::close();
 }
 
@@ -497,8 +546,8 @@ TEST(Drawings, TheDocumentsKeptStayWithinTheirBudgetAndThoseUsedLongestAgoGoFirs
     const Image holding = Image::fromSvg(held, Logical);
 
     const qsizetype most = bringMoreThanKept([&] { Image::fromSvg(lately, Logical); });
-    EXPECT_LE(most, Budgets::of({}, 1).drawingDocuments);
-    EXPECT_GT(most, Budgets::of({}, 1).drawingDocuments * 9 / 10);
+    EXPECT_LE(most, Budgets::DrawingDocuments);
+    EXPECT_GT(most, Budgets::DrawingDocuments * 9 / 10);
     EXPECT_TRUE(Image::fromSvg(lately, Logical).source()->hasRaster(size)) << "used lately, so kept with its raster";
     EXPECT_EQ(Image::fromSvg(lately, Logical).source()->raster(size).pixels, latelyShown);
     const Image back = Image::fromSvg(older, Logical);

@@ -1,4 +1,5 @@
 #include "platform/Budgets.h"
+#include "platform/Numbers.h"
 #include "platform/display/painting/Window.h"
 #include "platform/display/pictures/ImageSource.h"
 #include "platform/display/text/Letters.h"
@@ -369,21 +370,64 @@ TEST(TextField, DrawsItsLettersWhereQtWouldDrawThem) {
     }
 }
 
-TEST(TextField, LaysOutABoundedPartOfAnAbsurdlyLongText) {
+TEST(TextField, LaysOutABoundedPartOfEachAbsurdlyLongParagraph) {
     const auto ui = showLayout(R"(<text name="log" w="400" h="150" wrap="true"/><text name="name" w="100"/>)");
-    for (const QString& text : {QString("a").repeated(60'000), QString("ab ").repeated(20'000)}) {
+    const qsizetype most = TextBlock::MostInAParagraph;
+    const QString solid = QString("a").repeated(60'000);
+    const QString spaced = QString("ab ").repeated(20'000);
+    const QString paired = QString("a").repeated(most - 1) + QString("\U0001f600").repeated(3);
+    // What each text lays out.
+    const std::pair<QString, QString> cases[] = {
+        {solid, solid.left(most)},
+        {spaced, spaced.left(most)},
+        {paired, paired.left(most - 1)},
+        {solid + "\n" + spaced.left(100) + "\r\U0001f600", solid.left(most) + "\n" + spaced.left(100) + "\r\U0001f600"},
+        // In all, a text lays out twice what a paragraph does.
+        {QStringList(3, solid).join('\n'), solid.left(most) + "\n" + solid.left(most - 1)},
+    };
+    for (const auto& [text, laidOut] : cases) {
         for (const char* field : {"log", "name"}) {
             ui->text(field)->setText(text);
             EXPECT_EQ(ui->text(field)->text(), text);
             const TextBlock shown({{.text = text}}, ui->text(field)->style(), 400, false);
-            const TextBlock bounded({{.text = text.left(TextBlock::MostLetters)}}, ui->text(field)->style(), 400,
-                                    false);
+            const TextBlock bounded({{.text = laidOut}}, ui->text(field)->style(), 400, false);
             EXPECT_EQ(shown.lineCount(), bounded.lineCount()) << field;
             EXPECT_EQ(shown.size(), bounded.size()) << field;
         }
         ui->text("log")->scrollToEnd();
         EXPECT_GT(ui->text("log")->scrollV(), 1);
     }
+
+    // However many paragraphs there are, each is laid out.
+    const QString line = QString("今天一起去东海龙宫打妖怪吧，").repeated(29);
+    const TextBlock one({{.text = line}}, ui->text("log")->style(), 400, false);
+    const TextBlock thirty({{.text = QStringList(30, line).join('\n')}}, ui->text("log")->style(), 400, false);
+    EXPECT_EQ(thirty.lineCount(), 30 * one.lineCount());
+}
+
+TEST(TextField, FindsItsPlacesPastAParagraphCutShort) {
+    const auto ui = showLayout(R"(<text name="t" w="300" h="100" wrap="true" pointer="true"/>)");
+    TextField& field = *ui->text("t");
+    const QString cut = QString("a").repeated(TextBlock::MostInAParagraph + 500);
+    field.setHtml(cut + "<br>一<a href='event:bob,7'>二</a>三<br>四<a href='event:amy,8'>五</a>");
+    field.scrollToEnd();
+    Scope scope;
+    QStringList links;
+    field.link.add({&scope, [&](const QString& event) { links << event; }});
+
+    const std::optional<Rect> last = field.linkBounds("amy,8");
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(field.bounds().contains(last->center())) << last->y;
+    tapStage(field.localToGlobal(last->center()));
+    EXPECT_EQ(links, QStringList{"amy,8"});
+
+    // The caret at the text's end stands after its last letter.
+    const TextBlock block(field.runs(), field.style(), 300 - 2 * TextBlock::Gutter, false);
+    const Rect end = block.caretBounds(sizeOf(field.text()));
+    EXPECT_EQ(end.y, block.lineTop(block.lineCount() - 1));
+    EXPECT_GT(end.x, 0);
+    const int middle = sizeOf(cut) + 2;
+    EXPECT_EQ(block.characterAt(block.caretBounds(middle).center() + Point{2, 0}), middle) << "二";
 }
 
 TEST(TextField, DrawsLettersThatNoFontHas) {

@@ -12,11 +12,6 @@ namespace {
 constexpr int MaxInput = 48;
 constexpr int TickerLines = 6;
 
-/// The most of a name or a text that a line shows, in UTF-16 units. A player types 48 at most, but the server may relay
-/// a text of any length that its count holds, some 65,000 letters, and the ticker lays its six lines out again each
-/// time a line arrives. The model keeps the whole text.
-constexpr int LongestShown = 200;
-
 /// The two windows call the guild's channel by different names.
 constexpr const char* BigGuildTag = "【宗派】";
 constexpr const char* TickerGuildTag = "【帮派】";
@@ -36,12 +31,10 @@ LineLook lookOf(int act, const char* guildTag) {
     }
 }
 
-/// What a line shows of a name or a text, escaped.
+/// What a line shows of a name or a text, escaped. Only a part of a long one, since the ticker lays its six lines out
+/// again each time a line arrives; the model keeps the whole text.
 QString shown(const QString& text) {
-    if (text.size() <= LongestShown)
-        return escapeMarkup(text);
-    const int end = text[LongestShown - 1].isHighSurrogate() ? LongestShown - 1 : LongestShown;
-    return escapeMarkup(text.left(end)) + "…";
+    return escapeMarkup(shortened(text));
 }
 
 QString markupOf(const ChatVO& line, const char* guildTag) {

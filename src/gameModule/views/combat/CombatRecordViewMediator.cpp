@@ -105,8 +105,10 @@ void CombatRecordViewMediator::destroy() {
     }
     for (const Ref<Node>& screen : screens())
         screen->show();
-    // What the fight's loading left scattered through the heap goes back to the system.
+    // What the fight's loading left scattered through the heap goes back to the system, and its sheets once they are
+    // no longer on screen.
     ZDOtherHelper::GCNow();
+    sprites().letGoOnceUnseen();
 }
 
 void CombatRecordViewMediator::coverOtherScreens() {

@@ -30,7 +30,7 @@ QString stageTitle(const QString& area, const Row& stage) {
 }
 
 InstancingFarmingPart::InstancingFarmingPart(int number, InstancingViewSignalBus& signals,
-                                             const InstancingDynamicResources& art)
+                                             const InstancingDynamicResources& art, AnswerHold& presses)
     : _art(art), _background(add<Bitmap>()), _holder(add<Container>()), _picture(_holder->add<PictureSlot>()),
       _holderName(addLine(17, 20)), _level(addLine(43, 18)), _power(addLine(67, 18)) {
     setName(concat("seat_", number));
@@ -38,7 +38,9 @@ InstancingFarmingPart::InstancingFarmingPart(int number, InstancingViewSignalBus
     setHandCursor(true);
     _picture->setPosition(9, 13);
     _holderName->setColor(0xF8E3A0);
-    click.add({this, [this, &signals, number] { signals.farming_enter.dispatch(_stage, number); }});
+    const Callback<> take =
+        presses.guard(this, [this, &signals, number] { signals.farming_enter.dispatch(_stage, number); });
+    click.add({this, [take] { take(); }});
 }
 
 Ref<TextField> InstancingFarmingPart::addLine(double y, int size) {
@@ -61,8 +63,8 @@ void InstancingFarmingPart::set_data(int stage, const SocketRecive27::Seat& hold
 }
 
 InstancingFarmingLayer::InstancingFarmingLayer(Ref<Clip> clip, InstancingViewSignalBus& signals,
-                                               const InstancingDynamicResources& art)
-    : _ui(std::move(clip)), _signals(signals), _art(art), _grid(_ui->add<Container>()) {
+                                               const InstancingDynamicResources& art, AnswerHold& presses)
+    : _ui(std::move(clip)), _signals(signals), _art(art), _presses(presses), _grid(_ui->add<Container>()) {
     const Ref<Node> mask = _ui->node("i_mask");
     _grid->setMask(mask);
     _drag = own<InstancingDrag>(_grid, mask->width(), [this] { return _grid->bounds().width; });
@@ -77,7 +79,7 @@ void InstancingFarmingLayer::set_data(int stage, const std::vector<SocketRecive2
     _seats.resize(seats.size());
     for (int i = 0; i < sizeOf(seats); ++i) {
         if (!_seats[i]) {
-            _seats[i] = _grid->add<InstancingFarmingPart>(i + 1, _signals, _art);
+            _seats[i] = _grid->add<InstancingFarmingPart>(i + 1, _signals, _art, _presses);
             _seats[i]->setPosition(placeOf(i));
         }
         _seats[i]->set_data(stage, seats[i]);
@@ -111,7 +113,8 @@ void InstancingFarmingLayer::turn(int step) {
 
 InstancingViewFarming::InstancingViewFarming(Ref<Clip> clip, InstancingViewSignalBus& signals,
                                              const InstancingDynamicResources& art)
-    : _ui(std::move(clip)), _signals(signals), _layer(own<InstancingFarmingLayer>(_ui->clip("m_layer"), signals, art)),
+    : _ui(std::move(clip)), _signals(signals),
+      _layer(own<InstancingFarmingLayer>(_ui->clip("m_layer"), signals, art, _presses)),
       _cooldown(own<Countdown>(Callback<int>{this, &InstancingViewFarming::showCooldown})) {
     own<MCButton>(_ui->clip("b_close"), signals.close.relay(this));
     own<MCButton>(_ui->clip("b_help"), signals.help.relay(this));

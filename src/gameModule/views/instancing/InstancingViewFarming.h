@@ -16,10 +16,12 @@ class Row;
 /// A stage's name after that of its area, as markup.
 QString stageTitle(const QString& area, const Row& stage);
 
-/// One farming seat, free or held. A tap asks for it either way.
+/// One farming seat, free or held. A tap asks for it either way, through the panel's hold, since taking a seat starts
+/// a cooldown.
 class InstancingFarmingPart : public Container {
 public:
-    InstancingFarmingPart(int number, InstancingViewSignalBus& signals, const InstancingDynamicResources& art);
+    InstancingFarmingPart(int number, InstancingViewSignalBus& signals, const InstancingDynamicResources& art,
+                          AnswerHold& presses);
 
     void set_data(int stage, const SocketRecive27::Seat& holder);
 
@@ -37,7 +39,8 @@ private:
 /// The seats, in pages of three by three.
 class InstancingFarmingLayer : public Object {
 public:
-    InstancingFarmingLayer(Ref<Clip> clip, InstancingViewSignalBus& signals, const InstancingDynamicResources& art);
+    InstancingFarmingLayer(Ref<Clip> clip, InstancingViewSignalBus& signals, const InstancingDynamicResources& art,
+                           AnswerHold& presses);
 
     void set_data(int stage, const std::vector<SocketRecive27::Seat>& seats);
 
@@ -51,6 +54,7 @@ private:
     Ref<Clip> _ui;
     InstancingViewSignalBus& _signals;
     const InstancingDynamicResources& _art;
+    AnswerHold& _presses;
     Ref<Container> _grid;
     Ref<InstancingDrag> _drag;
     std::vector<Ref<InstancingFarmingPart>> _seats;
@@ -69,7 +73,7 @@ public:
 private:
     void showCooldown(int seconds);
 
-    /// Clearing the cooldown uses or buys a token.
+    /// Taking a seat starts the cooldown, and clearing it uses or buys a token.
     AnswerHold _presses;
     Ref<Clip> _ui;
     InstancingViewSignalBus& _signals;

@@ -170,8 +170,8 @@ void PartnerViewUpgrade::showPreview() {
     _view->text("txt_nowLevel")->setText(target.level());
     _view->text("txt_now")->setText(primaryStatistics(target.row(), target.level()));
     _view->text("txt_upLevel")->setText(level);
-    // Beside the level that the meal reaches stand the statistics of that level, as the partner will have them.
-    _view->text("txt_last")->setText(primaryStatistics(target.row(), level));
+    // The column shows one level's growth more than the meal gives.
+    _view->text("txt_last")->setText(primaryStatistics(target.row(), level + 1));
 
     const std::int64_t inLevel = _meal.expAfter() - Partner_levelExp(target.hbjgwpz(), level);
     const std::int64_t span = Partner_currentExp(target.hbjgwpz(), level);

@@ -66,8 +66,9 @@ void PlunderView::setStatus(const PlunderShowVO& status, const ItemModel& items)
         _ontime = true;
         heartBeat().add({this, &PlunderView::askForStatus}, QueryTicks, std::max(status.fcd, 0));
     }
+    // The offer written anew is still the press's that opened it, and so is what its answer spends.
     if (_offerFollowsCooldown)
-        offerToEndCooldown();
+        _presses.reopen([this] { offerToEndCooldown(); });
 }
 
 void PlunderView::setTarget(const PlunderCheckVO& target) {

@@ -1,7 +1,6 @@
 #include "platform/display/painting/Renderer.h"
 
 #include "platform/Budgets.h"
-#include "platform/Numbers.h"
 #include "platform/Threads.h"
 #include "platform/display/Stage.h"
 #include "platform/display/pictures/ImageSource.h"
@@ -18,10 +17,6 @@ namespace {
 
 /// A frame is painted in tiles that stay in the processor's cache, and that are too low for Qt to spread over threads.
 constexpr int TileHeight = 64;
-
-/// The screens of the device's pixels that one raster may hold: the widest picture that a layout scrolls through, the
-/// world map, is 2.2 screens at 960 x 640, and a picture larger than this is stretched from a smaller raster.
-constexpr double MostRasterScreens = 3;
 
 /// Less than this is painted on one thread, since waking others would cost more than they save.
 constexpr qsizetype MinSharedArea = 200'000;
@@ -73,8 +68,8 @@ double Renderer::fitStage(QSize device) {
     const double scale = std::min(device.width() / logical.width, device.height() / logical.height);
     if (logical.width > 0 && logical.height > 0) {
         stage().setDeviceScale(scale);
-        setRasterLimit(cut64(MostRasterScreens * logical.width * logical.height * scale * scale));
         Budgets::follow(device, scale);
+        setRasterLimit(Budgets::now().mostRasterPixels);
     }
     return scale;
 }
@@ -124,7 +119,7 @@ void Renderer::paint(QPainter& painter, const QRegion& region) {
     }
     const Budgets budgets = Budgets::of(_device, stage().deviceScale());
     ImageSource::trimRasters(budgets.rasters);
-    PixelMemory::keepReady(budgets.readyPages, budgets.readyWithLent, budgets.fewestReadyPages);
+    PixelMemory::keepReady(budgets.readyPages, budgets.readyWithLent, Budgets::FewestReadyPages);
     Letters::keepWithin(budgets.letters);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/display/pictures/DrawList.h"
 
+#include "platform/Budgets.h"
 #include "platform/Numbers.h"
 #include "platform/display/pictures/ImageSource.h"
 #include "platform/display/pictures/SameLooks.h"
@@ -11,11 +12,8 @@
 namespace kestu {
 namespace {
 
-/// A picture that would be larger than this on the device is stretched from a smaller raster.
-constexpr double MaxRasterSide = 6000;
-
-/// Three screens of a device of 1920 x 1080 until the renderer says what its device is.
-std::atomic<qsizetype> mostRasterPixels = qsizetype{3} * 1920 * 1080;
+/// As the budgets are until the renderer says what its device is.
+std::atomic<qsizetype> mostRasterPixels = Budgets::atStart().mostRasterPixels;
 
 QTransform toQt(const Matrix& m) {
     return {m.a, m.b, m.c, m.d, m.tx, m.ty};
@@ -47,7 +45,7 @@ std::pair<double, double> shownLengths(const Matrix& matrix, const Rect& extent)
 
 /// A side no longer than a raster's may be.
 double withinSide(double length) {
-    return std::clamp(length, -MaxRasterSide, MaxRasterSide);
+    return std::clamp(length, -PictureBounds::LongestRasterSide, PictureBounds::LongestRasterSide);
 }
 
 /// What the raster's sides are to those of the picture on the device, once each is within a raster's side: 1, or less
@@ -60,7 +58,7 @@ double areaShare(double width, double height) {
 
 bool isStretched(const Matrix& matrix, const Rect& extent) {
     const auto [width, height] = shownLengths(matrix, extent);
-    return std::max(std::abs(width), std::abs(height)) > MaxRasterSide ||
+    return std::max(std::abs(width), std::abs(height)) > PictureBounds::LongestRasterSide ||
            areaShare(withinSide(width), withinSide(height)) < 1;
 }
 

@@ -287,18 +287,16 @@ private:
     mutable std::vector<QSize> _unshown;
 };
 
-/// Whether a picture of this claim may be unpacked: within the bounds of every picture, and no larger in logical
-/// pixels than `most`, if it is given, but for rounding.
-bool withinBounds(const PackedPixels::Claim& claim, double density, std::optional<Size> most) {
+/// Whether a picture of this claim may be unpacked: within the bounds of every picture.
+bool withinBounds(const PackedPixels::Claim& claim) {
     const QSize size = claim.size;
-    if (!size.isValid() || size.isEmpty() || size.width() > Image::LongestSide || size.height() > Image::LongestSide ||
-        qsizetype{size.width()} * size.height() > Image::MostPixels || claim.bytes > Image::MostBytes)
-        return false;
-    const auto fits = [density](int pixels, double logical) { return pixels <= std::ceil(logical * density) + 1; };
-    return !most || (fits(size.width(), most->width) && fits(size.height(), most->height));
+    return size.isValid() && !size.isEmpty() && size.width() <= PictureBounds::LongestSide &&
+           size.height() <= PictureBounds::LongestSide &&
+           qsizetype{size.width()} * size.height() <= PictureBounds::MostPixels &&
+           claim.bytes <= PictureBounds::MostBytes;
 }
 
-/// The bytes of the pictures being unpacked, kept within `Image::UnpackingRoom`.
+/// The bytes of the pictures being unpacked, kept within `Budgets::UnpackingRoom`.
 class RoomToUnpack {
 public:
     /// Waits until the bytes fit beside those taken, or nothing else is taken, and takes them for its lifetime.
@@ -326,7 +324,7 @@ private:
 
     void take(qsizetype bytes) {
         std::unique_lock held(_lock);
-        _freed.wait(held, [&] { return _taken == 0 || _taken + bytes <= Image::UnpackingRoom; });
+        _freed.wait(held, [&] { return _taken == 0 || _taken + bytes <= Budgets::UnpackingRoom; });
         _taken += bytes;
     }
 
@@ -433,7 +431,7 @@ SvgSource::~SvgSource() {
 
 } // namespace
 
-Image Image::decode(const QByteArray& bytes, double density, std::optional<Size> most) {
+Image Image::decode(const QByteArray& bytes, double density) {
     const bool packed = PackedPixels::isPacked(bytes);
     QBuffer buffer;
     QImageReader reader;
@@ -456,7 +454,7 @@ Image Image::decode(const QByteArray& bytes, double density, std::optional<Size>
         density = claim.density;
     if (!(density >= 1 && density <= 8))
         density = 1;
-    if (!withinBounds(claim, density, most))
+    if (!withinBounds(claim))
         return {};
 
     const RoomToUnpack::Taken room(claim.bytes);
@@ -475,7 +473,7 @@ qsizetype Image::bytesBeingUnpacked() {
 
 bool Image::mayUnpack(QByteArrayView packed) {
     const std::optional<PackedPixels::Claim> claim = PackedPixels::claimOf(packed);
-    return claim && withinBounds(*claim, 1, std::nullopt);
+    return claim && withinBounds(*claim);
 }
 
 Image Image::fromSvg(const QByteArray& document, Size size) {
@@ -498,8 +496,7 @@ Image Image::fromSvg(const QByteArray& document, Size size) {
             found = drawings.byDocument.insert(kept, {.drawing = drawing.get()});
         }
         drawings.use(*found, drawing);
-        // Their budget is the same for every window, so any thread may read it.
-        dropped = drawings.trim(Budgets::of({}, 1).drawingDocuments);
+        dropped = drawings.trim(Budgets::DrawingDocuments);
     }
     Drawings::letGo(std::move(dropped));
     return Image(std::move(drawing));

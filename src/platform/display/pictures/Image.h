@@ -5,7 +5,6 @@
 #include <QByteArray>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QImage;
@@ -25,25 +24,13 @@ public:
     Image() = default;
     explicit Image(std::shared_ptr<const ImageSource> source) : _source(std::move(source)) {}
 
-    /// No picture of the pack comes near these, so what passes them is damaged or hostile, and it is refused before it
-    /// is unpacked: the pack's largest pictures are sheets, the longest side 2776 pixels, the most pixels 6.3 million
-    /// (2744 x 2280 through a palette) and the most bytes 7.7 MB (1776 x 1080 in full colour). So a picture is at most
-    /// 2048 x 2048 in full colour, or twice that through a palette.
-    static constexpr int LongestSide = 4096;
-    static constexpr qsizetype MostPixels = qsizetype{8} << 20;
-    static constexpr qsizetype MostBytes = qsizetype{16} << 20;
-
-    /// The pictures being unpacked at once take no more than this: twice the largest. One that finds no room waits
-    /// for it, so that files which each unpack within the bounds cannot take the memory together.
-    static constexpr qsizetype UnpackingRoom = 2 * MostBytes;
-
-    /// The bytes of the pictures being unpacked now, within `UnpackingRoom`.
+    /// The bytes of the pictures being unpacked now, within `Budgets::UnpackingRoom`.
     static qsizetype bytesBeingUnpacked();
 
-    /// From a PNG, a JPEG or packed pixels (`PackedPixels`), or no picture if it is damaged or passes the bounds above
-    /// or `most`, the logical size that its use can need, if it is given. Without a `density`, the picture's own mark
-    /// or 1 applies. It is safe on any thread.
-    static Image decode(const QByteArray& bytes, double density = 0, std::optional<Size> most = {});
+    /// From a PNG, a JPEG or packed pixels (`PackedPixels`), or no picture if it is damaged or passes the bounds of
+    /// what a file may unpack to (`PictureBounds`); one that finds no room among those being unpacked waits for it.
+    /// Without a `density`, the picture's own mark or 1 applies. It is safe on any thread.
+    static Image decode(const QByteArray& bytes, double density = 0);
 
     /// Whether packed pixels are whole and within the bounds above as far as they tell without being unpacked.
     static bool mayUnpack(QByteArrayView packed);
@@ -64,8 +51,9 @@ public:
     /// it is kept already; false if it could not be kept. It is safe on any thread.
     static bool keepDrawingRaster(const QByteArray& document, Size size, QSize pixels);
 
-    /// Starts unpacking, on two threads of their own, the rasters kept on disk for these drawings at these sizes in
-    /// pixels, so that a screen about to show them finds them made; what is not shown by the next call goes then.
+    /// Starts unpacking the rasters kept on disk for these drawings at these sizes in pixels, two at a time on the
+    /// threads that unpack kept rasters (`Threads::Pool::Unpackers`), so that a screen about to show them finds them
+    /// made; what is not shown by the next call goes then.
     /// Anything but a drawing, a raster made already, and a size with no raster kept, are passed over, and so is what
     /// would take the rasters unpacked over `budget` bytes. On the thread that keeps the rasters. The number of rasters
     /// being unpacked. `asker` names whoever asks, for `stopUnpackingAhead`.

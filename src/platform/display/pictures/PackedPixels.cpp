@@ -1,5 +1,6 @@
 #include "platform/display/pictures/PackedPixels.h"
 
+#include "platform/Budgets.h"
 #include "platform/LittleEndian.h"
 
 #include <QImage>
@@ -15,10 +16,6 @@ constexpr QByteArrayView Magic = "KPIX";
 constexpr quint8 Version = 1;
 constexpr qsizetype HeaderSize = 20;
 constexpr int Palette = 1;
-/// What the form can hold at all; what a picture may take is bounded where it is decoded (`Image::decode`).
-constexpr int LongestSide = 16384;
-/// Qt's own bound on what one picture may decode to.
-constexpr qsizetype MostBytes = qsizetype{256} << 20;
 
 struct Header {
     int kind = 0;
@@ -81,18 +78,20 @@ namespace {
 std::optional<Header> headerOf(QByteArrayView bytes, QByteArrayView& frame) {
     if (bytes.size() < HeaderSize || !isPacked(bytes) || take<quint8>(bytes, 4) != Version)
         return {};
-    const Header header{.kind = take<quint8>(bytes, 5),
-                        .colours = take<quint16>(bytes, 6),
-                        .width = static_cast<int>(std::min<quint32>(take<quint32>(bytes, 8), LongestSide + 1)),
-                        .height = static_cast<int>(std::min<quint32>(take<quint32>(bytes, 12), LongestSide + 1)),
-                        .density = static_cast<int>(std::min<quint32>(take<quint32>(bytes, 16), 100'000))};
+    const Header header{
+        .kind = take<quint8>(bytes, 5),
+        .colours = take<quint16>(bytes, 6),
+        .width = static_cast<int>(std::min<quint32>(take<quint32>(bytes, 8), PictureBounds::LongestStoredSide + 1)),
+        .height = static_cast<int>(std::min<quint32>(take<quint32>(bytes, 12), PictureBounds::LongestStoredSide + 1)),
+        .density = static_cast<int>(std::min<quint32>(take<quint32>(bytes, 16), 100'000))};
     const bool palette = header.kind == Palette;
     if ((header.kind != 0 && !palette) || (palette ? header.colours < 1 || header.colours > 256 : header.colours != 0))
         return {};
-    if (header.width < 1 || header.width > LongestSide || header.height < 1 || header.height > LongestSide)
+    if (header.width < 1 || header.width > PictureBounds::LongestStoredSide || header.height < 1 ||
+        header.height > PictureBounds::LongestStoredSide)
         return {};
     const qsizetype start = HeaderSize + qsizetype{header.colours} * 4;
-    if (header.bytes() > MostBytes || bytes.size() <= start)
+    if (header.bytes() > PictureBounds::MostStoredBytes || bytes.size() <= start)
         return {};
     frame = bytes.sliced(start);
     if (ZSTD_getFrameContentSize(frame.data(), frame.size()) != static_cast<unsigned long long>(header.bytes()))

@@ -1,5 +1,6 @@
 #include "platform/display/pictures/RasterFiles.h"
 
+#include "platform/Budgets.h"
 #include "platform/LittleEndian.h"
 #include "platform/Threads.h"
 #include "platform/display/pictures/ImageSource.h"
@@ -33,7 +34,6 @@ constexpr QByteArrayView Magic = "KRAS";
 constexpr quint8 Version = 1;
 constexpr qsizetype DigestSize = 20;
 constexpr qsizetype HeaderSize = 20 + DigestSize;
-constexpr int LongestSide = 16384;
 constexpr QStringView PurposeFile = u"purpose";
 
 /// Small enough that a screen's backdrop unpacks on several threads, large enough to pack well.
@@ -86,13 +86,132 @@ void sideBySide(int count, Need need, const std::function<void(int)>& each) {
     shared->done.waitFor(count);
 }
 
+/// What reading kept files takes besides the files: buffers to read them into, and contexts to unpack their bands. All
+/// the threads that read share them, so that reading takes no fresh pages from the system, and what stays held is
+/// bounded whatever the number of threads, where what each thread kept of its own grew with the cores. A thread that
+/// finds none free makes its own; what is given back is kept within `MostBuffered` bytes and `MostContexts`.
+class Reading {
+public:
+    /// Four bands of the widest screens, as packed, or a few dozen whole files.
+    static constexpr std::size_t MostBuffered = std::size_t{4} << 20;
+    /// One for each thread that unpacks the bands of a paint's raster, with room for a raster unpacked ahead.
+    static constexpr std::size_t MostContexts = 8;
+    /// No buffer larger than a large raster's band is kept.
+    static constexpr std::size_t LargestKept = std::size_t{2} << 20;
+
+    /// A buffer lent for as long as this lives, taken only once it is asked for.
+    class Buffer {
+    public:
+        Buffer() = default;
+        ~Buffer() {
+            if (_taken)
+                shared().give(std::move(_bytes));
+        }
+        Buffer(const Buffer&) = delete;
+        Buffer& operator=(const Buffer&) = delete;
+
+        /// At least `size` bytes.
+        std::vector<char>& of(std::size_t size) {
+            if (!_taken) {
+                _bytes = shared().take(size);
+                _taken = true;
+            }
+            if (_bytes.size() < size)
+                _bytes.resize(size);
+            return _bytes;
+        }
+
+    private:
+        std::vector<char> _bytes;
+        bool _taken = false;
+    };
+
+    /// A context lent for as long as this lives.
+    class Context {
+    public:
+        Context() : _context(shared().takeContext()) {}
+        ~Context() { shared().giveContext(_context); }
+        Context(const Context&) = delete;
+        Context& operator=(const Context&) = delete;
+
+        ZSTD_DCtx* get() const { return _context; }
+
+    private:
+        ZSTD_DCtx* _context;
+    };
+
+private:
+    static Reading& shared() {
+        static auto* const made = new Reading;
+        return *made;
+    }
+
+    /// The smallest that holds `size` bytes, else the largest.
+    std::vector<char> take(std::size_t size) {
+        const std::scoped_lock held(_lock);
+        if (_buffers.empty())
+            return {};
+        auto chosen = _buffers.begin();
+        for (auto each = _buffers.begin(); each != _buffers.end(); ++each) {
+            const bool fits = each->capacity() >= size;
+            if (fits ? chosen->capacity() < size || each->capacity() < chosen->capacity()
+                     : each->capacity() > chosen->capacity())
+                chosen = each;
+        }
+        std::vector<char> taken = std::move(*chosen);
+        _buffers.erase(chosen);
+        _buffered -= taken.capacity();
+        return taken;
+    }
+
+    void give(std::vector<char> bytes) {
+        if (bytes.capacity() > LargestKept)
+            return;
+        const std::scoped_lock held(_lock);
+        if (_buffered + bytes.capacity() > MostBuffered)
+            return;
+        _buffered += bytes.capacity();
+        _buffers.push_back(std::move(bytes));
+    }
+
+    ZSTD_DCtx* takeContext() {
+        {
+            const std::scoped_lock held(_lock);
+            if (!_contexts.empty()) {
+                ZSTD_DCtx* const taken = _contexts.back();
+                _contexts.pop_back();
+                return taken;
+            }
+        }
+        return ZSTD_createDCtx();
+    }
+
+    void giveContext(ZSTD_DCtx* context) {
+        if (!context)
+            return;
+        {
+            const std::scoped_lock held(_lock);
+            if (_contexts.size() < MostContexts) {
+                _contexts.push_back(context);
+                return;
+            }
+        }
+        ZSTD_freeDCtx(context);
+    }
+
+    std::mutex _lock;
+    std::vector<std::vector<char>> _buffers;
+    std::size_t _buffered = 0;
+    std::vector<ZSTD_DCtx*> _contexts;
+};
+
 /// A piece of a file's bytes: those from `at` on, as many as asked for, or fewer if the file does not hold them. They
 /// lie in memory, or are read into `buffer`.
-using Piece = std::function<QByteArrayView(qsizetype at, qsizetype length, std::vector<char>& buffer)>;
+using Piece = std::function<QByteArrayView(qsizetype at, qsizetype length, Reading::Buffer& buffer)>;
 
 /// The pieces of bytes in memory.
 Piece piecesOf(QByteArrayView bytes) {
-    return [bytes](qsizetype at, qsizetype length, std::vector<char>&) {
+    return [bytes](qsizetype at, qsizetype length, Reading::Buffer&) {
         if (at < 0 || length < 0 || at > bytes.size())
             return QByteArrayView();
         return bytes.sliced(at, std::min(length, bytes.size() - at));
@@ -100,12 +219,11 @@ Piece piecesOf(QByteArrayView bytes) {
 }
 
 /// Bytes read from a file at `at` into `buffer`, fewer than asked for if the file ends before them.
-QByteArrayView readAt(int file, qsizetype at, qsizetype length, std::vector<char>& buffer) {
+QByteArrayView readAt(int file, qsizetype at, qsizetype length, Reading::Buffer& lent) {
     if (length < 0 || at < 0)
         return {};
     const auto size = static_cast<std::size_t>(length);
-    if (buffer.size() < size)
-        buffer.resize(size);
+    std::vector<char>& buffer = lent.of(size);
     std::size_t done = 0;
     while (done < size) {
         const ssize_t got = ::pread(file, buffer.data() + done, size - done, static_cast<off_t>(at) + done);
@@ -118,25 +236,12 @@ QByteArrayView readAt(int file, qsizetype at, qsizetype length, std::vector<char
     return {buffer.data(), static_cast<qsizetype>(done)};
 }
 
-/// Each thread keeps the buffer that it reads a band into for its next, so that reading takes no fresh pages from the
-/// system, unless it has grown larger than a large raster's band.
-std::vector<char>& keptBuffer() {
-    thread_local std::vector<char> kept;
-    return kept;
-}
-
-void trimKeptBuffer() {
-    constexpr std::size_t MostKept = std::size_t{2} << 20;
-    if (keptBuffer().size() > MostKept)
-        keptBuffer() = {};
-}
-
 QImage unpackPieces(qsizetype total, const Piece& piece, const QByteArray& digest, QSize size, Need need);
 
 /// The raster in a file, if it holds as many bytes as it was kept with and they are whole. The file is read, never
 /// mapped: one cut short while it was mapped faulted the process as its pages were touched, and the storage may be
 /// changed by a damaged disk, another copy of the client or a cleaner. A small file is read whole; a large one a band
-/// at a time, each by the thread that unpacks it, into a buffer that the thread keeps. Read with Qt, each file took
+/// at a time, each by the thread that unpacks it, into a buffer that the readers share. Read with Qt, each file took
 /// pages from the heap, and those of 128 kB and more fresh from the system, which holds up every thread that maps
 /// memory or faults a page in.
 QImage rasterIn(const QString& path, qint64 expected, const QByteArray& digest, QSize size, Need need) {
@@ -150,7 +255,7 @@ QImage rasterIn(const QString& path, qint64 expected, const QByteArray& digest, 
     if (fstat(file, &about) != 0 || !S_ISREG(about.st_mode) || about.st_size != expected || expected == 0)
         return {};
     if (expected <= ReadWhole) {
-        thread_local std::vector<char> whole;
+        Reading::Buffer whole;
         const QByteArrayView bytes = readAt(file, 0, expected, whole);
         if (bytes.size() != expected)
             return {};
@@ -158,7 +263,7 @@ QImage rasterIn(const QString& path, qint64 expected, const QByteArray& digest, 
     }
     return unpackPieces(
         expected,
-        [file](qsizetype at, qsizetype length, std::vector<char>& buffer) { return readAt(file, at, length, buffer); },
+        [file](qsizetype at, qsizetype length, Reading::Buffer& buffer) { return readAt(file, at, length, buffer); },
         digest, size, need);
 }
 
@@ -308,7 +413,8 @@ qint64 bytes() {
 }
 
 QByteArray pack(const QByteArray& digest, const QImage& image) {
-    if (digest.size() != DigestSize || image.isNull() || image.width() > LongestSide || image.height() > LongestSide)
+    if (digest.size() != DigestSize || image.isNull() || image.width() > PictureBounds::LongestStoredSide ||
+        image.height() > PictureBounds::LongestStoredSide)
         return {};
     // Opaque premultiplied pixels are already those of the opaque form, so a raster is packed without a copy.
     const bool asItIs = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32;
@@ -358,21 +464,23 @@ QImage unpack(QByteArrayView bytes, const QByteArray& digest, QSize size, Need n
 namespace {
 
 QImage unpackPieces(qsizetype total, const Piece& piece, const QByteArray& digest, QSize size, Need need) {
-    std::vector<char> read;
-    const QByteArray header = piece(0, HeaderSize, read).toByteArray();
+    // Given back before the bands are read.
+    std::optional<Reading::Buffer> read(std::in_place);
+    const QByteArray header = piece(0, HeaderSize, *read).toByteArray();
     if (header.size() < HeaderSize || !header.startsWith(Magic) || take<quint8>(header, 4) != Version ||
         take<quint8>(header, 5) > 1 || take<quint16>(header, 6) != 0 || header.sliced(20, DigestSize) != digest ||
         take<quint32>(header, 8) != static_cast<quint32>(size.width()) ||
         take<quint32>(header, 12) != static_cast<quint32>(size.height()) || size.width() < 1 || size.height() < 1 ||
-        size.width() > LongestSide || size.height() > LongestSide)
+        size.width() > PictureBounds::LongestStoredSide || size.height() > PictureBounds::LongestStoredSide)
         return {};
     const bool opaque = take<quint8>(header, 5) == 1;
     const quint32 bandRows = take<quint32>(header, 16);
-    if (bandRows < 1 || bandRows > LongestSide)
+    if (bandRows < 1 || bandRows > PictureBounds::LongestStoredSide)
         return {};
     const int rowsToBand = static_cast<int>(bandRows);
     const int bands = (size.height() + rowsToBand - 1) / rowsToBand;
-    const QByteArray lengths = piece(HeaderSize, qsizetype{bands} * 4, read).toByteArray();
+    const QByteArray lengths = piece(HeaderSize, qsizetype{bands} * 4, *read).toByteArray();
+    read.reset();
     if (lengths.size() < qsizetype{bands} * 4)
         return {};
     const qsizetype row = qsizetype{size.width()} * 4;
@@ -397,21 +505,20 @@ QImage unpackPieces(qsizetype total, const Piece& piece, const QByteArray& diges
     uchar* const first = pixels.bits();
     std::atomic<bool> whole = true;
     sideBySide(bands, need, [&](int band) {
-        // Each thread keeps its own context. One made for each band took some 100 kB from a heap that several
-        // threads share, and gave it back, often with its pages handed back to the system.
-        thread_local const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> unpacker(ZSTD_createDCtx(),
-                                                                                         &ZSTD_freeDCtx);
+        // The contexts are kept. One made for each band took some 100 kB from a heap that several threads share,
+        // and gave it back, often with its pages handed back to the system.
+        const Reading::Context unpacker;
+        Reading::Buffer buffer;
         const int rows = std::min(rowsToBand, size.height() - band * rowsToBand);
         const auto expected = static_cast<std::size_t>(row * rows);
-        const QByteArrayView frame = piece(frames[band].first, frames[band].second, keptBuffer());
-        const bool fits = unpacker && frame.size() == frames[band].second &&
+        const QByteArrayView frame = piece(frames[band].first, frames[band].second, buffer);
+        const bool fits = unpacker.get() && frame.size() == frames[band].second &&
                           ZSTD_getFrameContentSize(frame.data(), frame.size()) == expected;
         const std::size_t made = fits ? ZSTD_decompressDCtx(unpacker.get(), first + row * band * rowsToBand, expected,
                                                             frame.data(), frame.size())
                                       : 0;
         if (!fits || ZSTD_isError(made) || made != expected)
             whole = false;
-        trimKeptBuffer();
     });
     return whole ? pixels : QImage();
 }

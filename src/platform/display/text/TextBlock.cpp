@@ -32,22 +32,6 @@ QFont fontOf(int size, bool bold) {
     return font;
 }
 
-/// The runs cut after `most` UTF-16 units, never inside a pair of them.
-std::vector<TextRun> firstOf(const std::vector<TextRun>& runs, qsizetype most) {
-    std::vector<TextRun> kept;
-    for (const TextRun& run : runs) {
-        if (run.text.size() <= most) {
-            kept.push_back(run);
-            most -= run.text.size();
-            continue;
-        }
-        kept.push_back(run);
-        kept.back().text.truncate(most > 0 && run.text[most - 1].isHighSurrogate() ? most - 1 : most);
-        break;
-    }
-    return kept;
-}
-
 } // namespace
 
 void TextBlock::prepareFonts(const std::vector<TextFont>& fonts) {
@@ -68,8 +52,8 @@ void TextBlock::prepareFonts(const std::vector<TextFont>& fonts) {
 }
 
 TextBlock::TextBlock(const std::vector<TextRun>& runs, const TextStyle& style, double width, bool shrink)
-    : _runs(firstOf(runs, MostLetters)), _style(style), _width(width), _shrink(shrink),
-      _thread(QThread::currentThread()) {
+    : _style(style), _width(width), _shrink(shrink), _thread(QThread::currentThread()) {
+    keepParagraphs(runs);
     QString text;
     QList<QTextLayout::FormatRange> formats;
     for (const TextRun& run : _runs) {
@@ -98,6 +82,64 @@ TextBlock::TextBlock(const std::vector<TextRun>& runs, const TextStyle& style, d
         _scale = std::max(width / _size.width, SmallestShrink);
     alignLines(std::max(width / _scale, _size.width));
     placeLetters();
+}
+
+void TextBlock::keepParagraphs(const std::vector<TextRun>& runs) {
+    // The units of the present paragraph laid out, and of the whole text.
+    qsizetype shown = 0;
+    int at = 0;
+    bool cutting = false;
+    for (const TextRun& run : runs) {
+        // Only a run that loses some of its text is copied.
+        QString kept;
+        bool whole = true;
+        for (qsizetype i = 0; i < run.text.size(); ++i) {
+            const QChar unit = run.text[i];
+            const bool breaks = unit == u'\n' || unit == u'\r';
+            const int units = unit.isHighSurrogate() ? 2 : 1;
+            const bool fits =
+                breaks ? at < MostLetters : !cutting && shown + units <= MostInAParagraph && at + units <= MostLetters;
+            if (!fits) {
+                if (!std::exchange(cutting, true))
+                    _cuts.push_back({at, _cuts.empty() ? 0 : _cuts.back().left});
+                ++_cuts.back().left;
+                if (std::exchange(whole, false))
+                    kept = run.text.left(i);
+                continue;
+            }
+            if (breaks) {
+                shown = 0;
+                cutting = false;
+            } else {
+                ++shown;
+            }
+            ++at;
+            if (!whole)
+                kept += unit;
+        }
+        // A run left out whole is not kept: a text may have tens of thousands.
+        if (whole)
+            _runs.push_back(run);
+        else if (!kept.isEmpty())
+            _runs.emplace_back(run).text = kept;
+    }
+}
+
+int TextBlock::given(int position) const {
+    const auto after = std::ranges::upper_bound(_cuts, position, {}, &Cut::at);
+    return after == _cuts.begin() ? position : position + std::prev(after)->left;
+}
+
+int TextBlock::laidOut(int position) const {
+    int before = 0;
+    for (const Cut& cut : _cuts) {
+        if (position <= cut.at + before)
+            break;
+        if (position < cut.at + cut.left)
+            return cut.at;
+        before = cut.left;
+    }
+    return position - before;
 }
 
 void TextBlock::placeLetters() {
@@ -157,15 +199,19 @@ bool TextBlock::placeLetters(const QList<QGlyphRun>& runs, QRgb color) {
         const QList<QPointF> positions = glyphs.positions();
         for (qsizetype i = 0; i < std::min(indexes.size(), positions.size()); ++i)
             _letters.push_back({face, static_cast<float>(font.pixelSize()), indexes[i], positions[i], color});
-        if (glyphs.underline() && !positions.isEmpty()) {
-            // Centred half a pixel under the whole pixel below the font's offset, as Qt draws it.
-            const double thickness = font.lineThickness();
-            const double middle = positions.front().y() + std::ceil(font.underlinePosition()) + 0.5;
-            const QRectF box = glyphs.boundingRect();
-            _lines.push_back({QRectF(box.left(), middle - thickness / 2, box.width(), thickness), color});
-        }
+        if (glyphs.underline() && !positions.isEmpty())
+            _lines.push_back({underlineOf(glyphs), color});
     }
     return true;
+}
+
+QRectF TextBlock::underlineOf(const QGlyphRun& glyphs) {
+    // Centred half a pixel under the whole pixel below the font's offset, as Qt draws it.
+    const QRawFont font = glyphs.rawFont();
+    const double thickness = font.lineThickness();
+    const double middle = glyphs.positions().front().y() + std::ceil(font.underlinePosition()) + 0.5;
+    const QRectF box = glyphs.boundingRect();
+    return {box.left(), middle - thickness / 2, box.width(), thickness};
 }
 
 QList<QGlyphRun> TextBlock::glyphRunsByLine() const {
@@ -199,6 +245,16 @@ double TextBlock::lineTop(int line) const {
     return _layout.lineAt(std::clamp(line, 0, lineCount() - 1)).y() * _scale;
 }
 
+double TextBlock::lineBottom(int line) const {
+    const QTextLine shown = _layout.lineAt(std::clamp(line, 0, lineCount() - 1));
+    double bottom = shown.y() + shown.height();
+    for (const QGlyphRun& glyphs : shown.glyphRuns()) {
+        if (glyphs.underline() && !glyphs.positions().isEmpty())
+            bottom = std::max(bottom, underlineOf(glyphs).bottom());
+    }
+    return bottom * _scale;
+}
+
 QTextLine TextBlock::lineAt(double y) const {
     int line = 0;
     while (line + 1 < lineCount() && lineTop(line + 1) <= y)
@@ -207,24 +263,26 @@ QTextLine TextBlock::lineAt(double y) const {
 }
 
 int TextBlock::caretAt(Point point) const {
-    return lineAt(point.y).xToCursor(point.x / _scale);
+    return given(lineAt(point.y).xToCursor(point.x / _scale));
 }
 
 int TextBlock::characterAt(Point point) const {
     const QTextLine line = lineAt(point.y);
     if (!line.naturalTextRect().contains(point.x / _scale, point.y / _scale))
         return -1;
-    return line.xToCursor(point.x / _scale, QTextLine::CursorOnCharacter);
+    return given(line.xToCursor(point.x / _scale, QTextLine::CursorOnCharacter));
 }
 
 Rect TextBlock::caretBounds(int position) const {
-    position = std::clamp<int>(position, 0, static_cast<int>(_layout.text().size()));
+    position = std::clamp<int>(laidOut(position), 0, static_cast<int>(_layout.text().size()));
     const QTextLine found = _layout.lineForTextPosition(position);
     const QTextLine line = found.isValid() ? found : _layout.lineAt(lineCount() - 1);
     return {line.cursorToX(position) * _scale, line.y() * _scale, 1.5, line.height() * _scale};
 }
 
 std::vector<Rect> TextBlock::rangeBounds(int from, int to) const {
+    from = laidOut(from);
+    to = laidOut(to);
     std::vector<Rect> boxes;
     for (int i = 0; i < lineCount(); ++i) {
         const QTextLine line = _layout.lineAt(i);

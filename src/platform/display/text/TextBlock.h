@@ -16,10 +16,16 @@ public:
     /// The space between a field's edge and its text.
     static constexpr double Gutter = 2;
 
-    /// The most of a text that is laid out, in UTF-16 units; the rest does not show. The longest text of the pack has
-    /// under a thousand, but one from the server may have some 65,000, and Qt breaks a word too long for its line at a
-    /// cost that grows with the square of the word's length: one of 60,000 letters took seconds.
-    static constexpr qsizetype MostLetters = 8192;
+    /// The most of one paragraph of a text, up to its line break, that is laid out, in UTF-16 units; the rest of that
+    /// paragraph does not show. The longest paragraph of the pack has under a thousand, but one from the server may
+    /// have some 65,000, and Qt breaks a word too long for its line at a cost that grows with the square of the
+    /// word's length: one of 60,000 letters took seconds.
+    static constexpr qsizetype MostInAParagraph = 8192;
+
+    /// The most of a whole text that is laid out, in UTF-16 units, more than any screen shows, such as the big chat
+    /// window's thirty lines of some 410 each; the rest does not show. A line costs Qt and the letters' places several
+    /// hundred bytes, and a text from the server may hold tens of thousands of line breaks.
+    static constexpr qsizetype MostLetters = 2 * MostInAParagraph;
 
     /// Lines are aligned within `width`, and broken at it if the style wraps. With a width of 0 they are aligned to
     /// the longest. With `shrink`, lines longer than the width make the whole block smaller.
@@ -32,6 +38,8 @@ public:
     Size size() const { return {_size.width * _scale, _size.height * _scale}; }
     int lineCount() const { return _layout.lineCount(); }
     double lineTop(int line) const;
+    /// How far down a line reaches, its underline included; below the next line's top where the leading is negative.
+    double lineBottom(int line) const;
 
     /// The gap between characters that is nearest to a point.
     int caretAt(Point point) const;
@@ -55,12 +63,27 @@ public:
     static double outlineWidth(const TextStyle& style) { return style.outline ? std::max(style.size / 16.0, 1.2) : 0; }
 
 private:
+    /// Where a paragraph was cut: the position in the text laid out before which the rest of it was left out, and how
+    /// many units were left out there and at every cut before.
+    struct Cut {
+        int at = 0;
+        int left = 0;
+    };
+
+    /// Keeps the runs with each paragraph cut after `MostInAParagraph` units and the whole after `MostLetters`, never
+    /// inside a pair of them.
+    void keepParagraphs(const std::vector<TextRun>& runs);
+    /// A position in the text laid out as one in the text given, and back; what was left out lies at its cut.
+    int given(int laidOut) const;
+    int laidOut(int given) const;
+
     void paintHere(QPainter& painter) const;
     void breakLines(double width);
     void placeLetters();
     /// False where a letter's font file is not to be found.
     bool placeLetters(const QList<QGlyphRun>& runs, QRgb color);
     void alignLines(double width);
+    static QRectF underlineOf(const QGlyphRun& glyphs);
     QTextLine lineAt(double y) const;
 
     /// The layout's own glyph runs of the whole text join those of every line by copying them, at a cost that grows
@@ -71,6 +94,7 @@ private:
     void paintOutline(QPainter& painter) const;
 
     std::vector<TextRun> _runs;
+    std::vector<Cut> _cuts;
     TextStyle _style;
     double _width;
     bool _shrink;

@@ -1,4 +1,4 @@
-#include "platform/device/ChannelSdk.h"
+#include "platform/channel/ChannelSdk.h"
 
 #include "platform/device/Vault.h"
 #include "platform/display/Stage.h"
