@@ -22,6 +22,11 @@ else()
     add_compile_options(-Wshadow=local)
 endif()
 
+# The builds that run the tests stop at the first call on a thread that its rules forbid (`Threads::onlyOnMainThread`).
+if(KESTU_SANITIZE OR KESTU_TSAN OR KESTU_FUZZ)
+    add_compile_definitions(KESTU_CHECK_THREADS)
+endif()
+
 if(KESTU_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)

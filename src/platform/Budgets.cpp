@@ -1,5 +1,7 @@
 #include "platform/Budgets.h"
 
+#include "platform/Threads.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -39,10 +41,12 @@ Budgets Budgets::atStart() {
 }
 
 const Budgets& Budgets::now() {
+    Threads::onlyOnMainThread("reads the budgets of the window");
     return current();
 }
 
 void Budgets::follow(QSize window, double scale) {
+    Threads::onlyOnMainThread("sets the budgets of the window");
     current() = of(window, scale);
 }
 

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QThread>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <atomic>
@@ -75,6 +74,12 @@ void EventLoop::useVirtualTime(Millis wallClock) {
         _alarm->stop();
 }
 
+void EventLoop::useRealTime() {
+    _steadyAtStart = steadyClock() - _virtualNow;
+    _virtual = false;
+    armAlarm();
+}
+
 void EventLoop::advance(Millis span) {
     const Millis end = _virtualNow + span;
     for (;;) {
@@ -99,13 +104,11 @@ std::shared_ptr<void> EventLoop::beginTransfer() {
 }
 
 void EventLoop::startWork(std::function<void()> work, std::function<void()> deliver) {
-    if (!_workers)
-        _workers = &Threads::pool(Threads::Pool::Workers);
     const auto piece = std::make_shared<Work>();
     piece->run = std::move(work);
     piece->deliver = std::move(deliver);
     _work.push_back(piece);
-    _workers->start([piece] {
+    Threads::run(Threads::Pool::Workers, [piece] {
         try {
             piece->run();
         } catch (...) {
@@ -114,10 +117,7 @@ void EventLoop::startWork(std::function<void()> work, std::function<void()> deli
         piece->run = nullptr;
         piece->finished = true;
         piece->finished.notify_all();
-        if (QCoreApplication* application = QCoreApplication::instance()) {
-            QMetaObject::invokeMethod(
-                application, [] { getInstance().collectWork(false); }, Qt::QueuedConnection);
-        }
+        Threads::onMainThread([] { getInstance().collectWork(false); });
     });
 }
 

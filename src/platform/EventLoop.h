@@ -14,7 +14,6 @@
 #include <optional>
 #include <vector>
 
-class QThreadPool;
 class QTimer;
 
 namespace kestu {
@@ -44,6 +43,9 @@ public:
 
     /// Detaches the clock from real time, with the calendar clock at the given reading.
     void useVirtualTime(Millis wallClock);
+
+    /// Attaches the clock to real time again, going on from where virtual time stood.
+    void useRealTime();
 
     bool onVirtualTime() const { return _virtual; }
 
@@ -91,7 +93,6 @@ private:
     std::multimap<Millis, Callback<>> _calls;
     std::vector<std::shared_ptr<void>> _kept;
     std::deque<std::shared_ptr<Work>> _work;
-    QThreadPool* _workers = nullptr;
     QTimer* _alarm = nullptr;
     Millis _steadyAtStart;
     Millis _wallClockAtStart;

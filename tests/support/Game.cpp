@@ -5,6 +5,7 @@
 #include "enterModule/signals/EnterViewSignalBus.h"
 #include "gameModule/views/common/PictureSlot.h"
 #include "libs/services/ZDSocketService.h"
+#include "platform/Threads.h"
 #include "platform/display/Clip.h"
 #include "platform/display/painting/Window.h"
 #include "platform/media/Audio.h"
@@ -115,7 +116,7 @@ public:
 private:
     void onItsThread(const std::function<void()>& work) {
         std::exception_ptr fault;
-        QMetaObject::invokeMethod(
+        Threads::onThreadOf(
             &_context,
             [&] {
                 try {
@@ -124,7 +125,7 @@ private:
                     fault = std::current_exception();
                 }
             },
-            Qt::BlockingQueuedConnection);
+            Threads::Wait::Yes);
         if (fault)
             std::rethrow_exception(fault);
     }

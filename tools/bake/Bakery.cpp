@@ -1,5 +1,7 @@
 #include "bake/Bakery.h"
 
+#include "platform/Threads.h"
+
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDirIterator>
@@ -74,9 +76,8 @@ void Bakery::run() {
     QStringList failures;
     QMutex mutex;
     // A painter on any other thread would hand every few lines over to this pool, which is several times slower.
-    QThreadPool& pool = *QThreadPool::globalInstance();
     for (std::size_t i = 0; i < _jobs.size(); ++i) {
-        pool.start([&, i] {
+        Threads::run(Threads::Pool::Rasterisers, [&, i] {
             try {
                 const Files files = resultOf(_jobs[i], fingerprints[i]);
                 const QMutexLocker lock(&mutex);
@@ -88,7 +89,7 @@ void Bakery::run() {
             }
         });
     }
-    pool.waitForDone();
+    Threads::pool(Threads::Pool::Rasterisers).waitForDone();
     if (!failures.isEmpty())
         throw Error(failures.join('\n'));
     writeTrees();

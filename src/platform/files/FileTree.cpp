@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QThreadPool>
 
 namespace kestu {
 
@@ -60,7 +59,7 @@ void FileTree::remove(const QString& path) const {
 void FileTree::removeFolderInBackground(const QString& path) const {
     // To QDir, no name means the working directory.
     if (const QString name = locate(path); !name.isEmpty())
-        Threads::pool(Threads::Pool::Rasterisers).start([name] { QDir(name).removeRecursively(); });
+        Threads::run(Threads::Pool::Disk, [name] { QDir(name).removeRecursively(); });
 }
 
 FileTree& packageFiles() {

@@ -40,10 +40,11 @@ public:
         request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
         const quint64 id = ++_last;
         _pending.emplace(id, Pending{std::move(callbacks), EventLoop::getInstance().beginTransfer()});
-        QMetaObject::invokeMethod(_network.context, [this, id, request, body = std::move(body)] {
+        Threads::onThreadOf(_network.context, [this, id, request, body = std::move(body)] {
             QNetworkReply* reply = body ? _network.manager->post(request, *body) : _network.manager->get(request);
             QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [this, id](qint64 loaded, qint64 total) {
-                here([this, id, progress = Progress{loaded, std::max<qint64>(total, 0)}] { advance(id, progress); });
+                Threads::onMainThread(
+                    [this, id, progress = Progress{loaded, std::max<qint64>(total, 0)}] { advance(id, progress); });
             });
             QObject::connect(reply, &QNetworkReply::finished, reply, [this, id, reply] {
                 Outcome outcome{.ok = reply->error() == QNetworkReply::NoError, .path = reply->url().path()};
@@ -52,7 +53,7 @@ public:
                 else
                     outcome.why = reply->errorString();
                 reply->deleteLater();
-                here([this, id, outcome = std::move(outcome)] { finish(id, outcome); });
+                Threads::onMainThread([this, id, outcome = std::move(outcome)] { finish(id, outcome); });
             });
         });
     }
@@ -78,26 +79,20 @@ private:
         _network.thread.start(Threads::priority(Threads::Thread::Network));
         _network.context = new QObject;
         _network.context->moveToThread(&_network.thread);
-        QMetaObject::invokeMethod(
+        Threads::onThreadOf(
             _network.context, [this] { _network.manager = new QNetworkAccessManager(_network.context); },
-            Qt::BlockingQueuedConnection);
+            Threads::Wait::Yes);
         qAddPostRoutine([] {
             Client& client = getInstance();
             Network& network = client._network;
-            QMetaObject::invokeMethod(
-                network.context, [&network] { delete network.context; }, Qt::BlockingQueuedConnection);
+            Threads::onThreadOf(
+                network.context, [&network] { delete network.context; }, Threads::Wait::Yes);
             network.thread.quit();
             network.thread.wait();
             network.context = nullptr;
             network.manager = nullptr;
             client._pending.clear();
         });
-    }
-
-    /// Runs `call` on the application's thread.
-    static void here(std::function<void()> call) {
-        if (QCoreApplication* application = QCoreApplication::instance())
-            QMetaObject::invokeMethod(application, std::move(call), Qt::QueuedConnection);
     }
 
     void advance(quint64 id, const Progress& progress) {

@@ -6,6 +6,7 @@
 #include "libs/services/ZDSaveToDiskService.h"
 #include "platform/EventLoop.h"
 #include "platform/Numbers.h"
+#include "platform/Threads.h"
 #include "platform/display/Stage.h"
 #include "platform/files/FileTree.h"
 #include "sandbox/web/ContentServer.h"
@@ -297,7 +298,7 @@ TEST_F(AssetLoading, AClearedMirrorKeepsNoCopyThatWasStillBeingWritten) {
     ZDSaveToDiskService& disk = ZDSaveToDiskService::getInstance();
     disk.writeBinaryLater(ZDURLHelper::toCacheURL("/assets/textures/a/stand.pixels"), "a");
     disk.cleanAll();
-    QThreadPool::globalInstance()->waitForDone();
+    Threads::pool(Threads::Pool::Disk).waitForDone();
     settle();
     EXPECT_FALSE(storageFiles().exists("/assets/textures/a/stand.pixels"));
 }

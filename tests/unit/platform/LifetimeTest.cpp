@@ -5,6 +5,8 @@
 
 #include <QThread>
 
+#include <chrono>
+
 namespace kestu {
 namespace {
 
@@ -115,6 +117,29 @@ TEST(EventLoop, HandsBackWorkInTheOrderGivenOnALaterTurnWithoutMovingTheClock) {
     EXPECT_THAT(results, ElementsAre(1, 2, 0));
     EXPECT_EQ(loop.workPending(), 0);
     EXPECT_EQ(getTimer(), started);
+}
+
+TEST(TimeSlice, OnRealTimeLastsItsMillisecondsHoweverManyPiecesItHolds) {
+    using std::chrono::steady_clock;
+    EventLoop::getInstance().useRealTime();
+    const auto began = steady_clock::now();
+    TimeSlice slice;
+    bool spent = false;
+    for (int piece = 0; piece < 4 * TimeSlice::VirtualPieces; ++piece)
+        spent = slice.spent() || spent;
+    // A thread put aside for the whole share has spent it, and then shows nothing.
+    if (steady_clock::now() - began < std::chrono::microseconds(TimeSlice::Microseconds)) {
+        EXPECT_FALSE(spent);
+    }
+    QThread::usleep(TimeSlice::Microseconds);
+    EXPECT_TRUE(slice.spent());
+
+    // The next share comes in a turn of its own from Qt's loop, with no virtual millisecond to wait for.
+    Scope scope;
+    bool called = false;
+    TimeSlice::next({&scope, [&] { called = true; }});
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(pumpUntil([&] { return called; }));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "bake/layouts/Layouts.h"
 
 #include "bake/Pictures.h"
+#include "platform/Threads.h"
 #include "platform/display/Stage.h"
 #include "platform/display/painting/Window.h"
 #include "platform/layout/Movie.h"
@@ -69,6 +70,7 @@ QMutex displayMutex;
 
 QByteArray screenshotOf(const QByteArray& movie) {
     const QMutexLocker lock(&displayMutex);
+    const Threads::StandInForMainThread display;
     const Ref<Clip> root = Movie::parse(movie, "theme").instantiate();
     stage().addChild(root);
     stage().setSize(root->bounds().size());

@@ -8,8 +8,6 @@
 #include "platform/display/text/Letters.h"
 
 #include <QPaintEngine>
-#include <QSemaphore>
-#include <QThreadPool>
 
 #include <atomic>
 #include <unordered_map>
@@ -133,7 +131,6 @@ void Renderer::paintTogether(QPainter& painter, QImage& pixels, const std::vecto
         if (std::ranges::any_of(tiles, [&](const QRect& tile) { return tile.intersects(reaches[i].bounds); }))
             _items[i].makeRaster();
     }
-    QThreadPool& painters = Threads::pool(Threads::Pool::Painters);
     std::atomic<std::size_t> next = 0;
     const auto paintTiles = [&](QPainter& each) {
         const ImageSource::Sharing sharing;
@@ -144,21 +141,21 @@ void Renderer::paintTogether(QPainter& painter, QImage& pixels, const std::vecto
     uchar* const bits = const_cast<uchar*>(pixels.constBits());
     const QImage::Format format = pixels.format();
     const QPainter::RenderHints hints = painter.renderHints();
-    QSemaphore finished;
+    Threads::Latch finished;
     const auto help = [&] {
         QImage view(bits, pixels.width(), pixels.height(), pixels.bytesPerLine(), format);
         QPainter each(&view);
         each.setRenderHints(hints);
         paintTiles(each);
         each.end();
-        finished.release();
+        finished.arrive();
     };
     int helpers = 0;
     while (helpers < Threads::mostHelpers(Threads::Share::Tiles) && std::ssize(tiles) > helpers + 1 &&
-           painters.tryStart(help))
+           Threads::tryRun(Threads::Pool::Painters, help))
         ++helpers;
     paintTiles(painter);
-    finished.acquire(helpers);
+    finished.waitFor(helpers);
 }
 
 void Renderer::makeMissingRasters() const {

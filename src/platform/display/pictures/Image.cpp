@@ -17,7 +17,6 @@
 #include <QImageReader>
 #include <QSvgRenderer>
 #include <QThread>
-#include <QThreadPool>
 
 #include <atomic>
 #include <condition_variable>
@@ -233,7 +232,7 @@ private:
         waiting.unpackings.push_back(std::move(unpacking));
         if (waiting.takers < Threads::mostHelpers(Threads::Share::DrawingsAhead)) {
             ++waiting.takers;
-            Threads::pool(Threads::Pool::Unpackers).start(takeInTurn, Threads::rank(Threads::Order::Ahead));
+            Threads::run(Threads::Pool::Unpackers, takeInTurn, Threads::Order::Ahead);
         }
     }
 
@@ -350,8 +349,7 @@ void dropOnMainThread(std::vector<Held> held) {
     if (held.empty() || !application || QThread::currentThread() == application->thread())
         return;
     auto* const handed = new std::vector(std::move(held));
-    QMetaObject::invokeMethod(
-        application, [handed] { delete handed; }, Qt::QueuedConnection);
+    Threads::onMainThread([handed] { delete handed; });
 }
 
 /// The drawings that layouts have brought, so that a screen finds its rasters again when it opens again: every one that
@@ -421,6 +419,8 @@ struct Drawings : Singleton<Drawings> {
 SvgSource::~SvgSource() {
     if (!_known)
         return;
+    // A worker hands what it lets go of to the main thread (`Image::letGo`, `Drawings::letGo`).
+    Threads::onlyOnMainThread("lets go of the last hold on a drawing that a layout brought");
     Drawings& drawings = Drawings::getInstance();
     const std::scoped_lock held(drawings.lock);
     if (const auto found = drawings.byDocument.find(_document);

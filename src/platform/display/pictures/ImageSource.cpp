@@ -4,9 +4,7 @@
 #include "platform/Threads.h"
 #include "platform/display/pictures/PixelMemory.h"
 
-#include <QSemaphore>
 #include <QThread>
-#include <QThreadPool>
 
 #include <atomic>
 #include <mutex>
@@ -146,7 +144,7 @@ void ImageSource::makeRasters(std::vector<Raster> wanted) {
         return;
 
     std::atomic<std::size_t> nextLetters = 0, next = 0;
-    QSemaphore finished;
+    Threads::Latch finished;
     // The pieces of recordings that have no raster yet are made by whoever meets them, and kept with the rest.
     std::mutex piecesLock;
     std::list<Raster> pieces;
@@ -170,16 +168,16 @@ void ImageSource::makeRasters(std::vector<Raster> wanted) {
                 fill(others[i]);
             write();
         });
-        finished.release();
+        finished.arrive();
     };
     const int mostHelpers = Threads::mostHelpers(Threads::Share::FrameRasters);
     int helpers = 0;
     const auto wantedHelpers = std::min<std::ptrdiff_t>(
         mostHelpers, std::ssize(others) + std::max<std::ptrdiff_t>(0, std::ssize(letters) - 1));
-    while (helpers < wantedHelpers && Threads::pool(Threads::Pool::Rasterisers).tryStart(work))
+    while (helpers < wantedHelpers && Threads::tryRun(Threads::Pool::Rasterisers, work))
         ++helpers;
     helping(write);
-    finished.acquire(helpers);
+    finished.waitFor(helpers);
 
     for (Raster& made : wanted) {
         if (!made.pixels.isNull())
@@ -200,7 +198,7 @@ void ImageSource::trimRasters(qsizetype budget) {
         store.rasters.front().source->drop(store.rasters.begin());
     }
     if (!dropped.empty())
-        Threads::pool(Threads::Pool::Rasterisers).start([dropped = std::move(dropped)] {});
+        Threads::run(Threads::Pool::Rasterisers, [dropped = std::move(dropped)] {});
 }
 
 qsizetype ImageSource::rasterBytes() {
@@ -227,6 +225,7 @@ void ImageSource::fill(Raster& raster) {
 }
 
 const ImageSource::Raster& ImageSource::keep(Raster raster) const {
+    Threads::onlyOnMainThread("keeps rasters");
     if (_rasters.size() == RastersKept)
         drop(_rasters.front());
     RasterStore& store = RasterStore::getInstance();
@@ -236,6 +235,7 @@ const ImageSource::Raster& ImageSource::keep(Raster raster) const {
 }
 
 void ImageSource::drop(Place raster) const {
+    Threads::onlyOnMainThread("drops rasters");
     RasterStore& store = RasterStore::getInstance();
     std::erase(_rasters, raster);
     store.bytes -= raster->pixels.sizeInBytes();

@@ -3,7 +3,6 @@
 #include "platform/Threads.h"
 
 #include <QThread>
-#include <QThreadPool>
 
 #include <malloc.h>
 #include <sys/mman.h>
@@ -216,10 +215,6 @@ void fill() {
     kept.settled.notify_all();
 }
 
-QThreadPool& filler() {
-    return Threads::pool(Threads::Pool::PageFiller);
-}
-
 } // namespace
 
 QImage image(QSize size, QImage::Format format) {
@@ -247,7 +242,7 @@ void keepReady(qsizetype bytes, qsizetype withLent, qsizetype fewest) {
         gone = overflow(kept);
         if (!kept.filling && target(kept) - kept.ready.bytes >= LargeRaster) {
             kept.filling = true;
-            filler().start(fill);
+            Threads::run(Threads::Pool::PageFiller, fill);
         }
     }
     unmap(gone);

@@ -13,9 +13,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QScopeGuard>
-#include <QSemaphore>
 #include <QThread>
-#include <QThreadPool>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -69,23 +67,23 @@ using LittleEndian::take;
 /// that a paint waits for go before those of one unpacked ahead; a helper that starts when every index is taken
 /// finds nothing left, and the caller waits for the indexes alone.
 void sideBySide(int count, Need need, const std::function<void(int)>& each) {
-    QThreadPool& unpackers = Threads::pool(Threads::Pool::Unpackers);
     struct Shared {
         std::atomic<int> next = 0;
-        QSemaphore done;
+        Threads::Latch done;
     };
     const auto shared = std::make_shared<Shared>();
     const auto work = [count, &each](Shared& state) {
         for (int i; (i = state.next++) < count;) {
             each(i);
-            state.done.release();
+            state.done.arrive();
         }
     };
-    const int rank = Threads::rank(need == Need::Now ? Threads::Order::Paint : Threads::Order::Ahead);
+    const Threads::Order order = need == Need::Now ? Threads::Order::Paint : Threads::Order::Ahead;
     for (int helper = 1; helper < std::min(count, Threads::mostHelpers(Threads::Share::Bands) + 1); ++helper)
-        unpackers.start([shared, work] { work(*shared); }, rank);
+        Threads::run(
+            Threads::Pool::Unpackers, [shared, work] { work(*shared); }, order);
     work(*shared);
-    shared->done.acquire(count);
+    shared->done.waitFor(count);
 }
 
 /// What reading kept files takes besides the files: buffers to read them into, and contexts to unpack their bands. All

@@ -5,8 +5,6 @@
 #include "platform/display/text/FontFiles.h"
 
 #include <QImage>
-#include <QSemaphore>
-#include <QThreadPool>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -322,7 +320,7 @@ void drawMissing(std::span<const Key> keys, std::span<std::shared_ptr<const Glyp
     constexpr std::size_t ShareOfAHelper = 16;
     constexpr std::size_t Batch = 8;
     std::atomic<std::size_t> next = 0;
-    QSemaphore finished;
+    Threads::Latch finished;
     const auto work = [&] {
         for (std::size_t i; (i = next.fetch_add(Batch)) < missing.size();)
             drawSome(i, std::min(Batch, missing.size() - i));
@@ -330,13 +328,13 @@ void drawMissing(std::span<const Key> keys, std::span<std::shared_ptr<const Glyp
     int helpers = 0;
     while (helpers < std::min<int>(Threads::mostHelpers(Threads::Share::Letters),
                                    static_cast<int>(missing.size() / ShareOfAHelper) - 1) &&
-           Threads::pool(Threads::Pool::Rasterisers).tryStart([&] {
+           Threads::tryRun(Threads::Pool::Rasterisers, [&] {
                work();
-               finished.release();
+               finished.arrive();
            }))
         ++helpers;
     work();
-    finished.acquire(helpers);
+    finished.waitFor(helpers);
 
     for (std::size_t i = 0; i < missing.size(); ++i) {
         for (const std::size_t place : places[missing[i]])
