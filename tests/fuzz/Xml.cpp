@@ -1,0 +1,153 @@
+// A document read by the client's XML reader and by Qt's, which must agree on whether it is well-formed and, where it
+// is, on every element's name, attributes, text and line. The few documents that the client's reader refuses and
+// Qt's reads are known, each with its reason (`refusedHereOnly`).
+
+#include "fuzz/Fuzzing.h"
+#include "platform/Strings.h"
+#include "platform/XmlElement.h"
+
+#include <QStringConverter>
+#include <QXmlStreamReader>
+
+#include <functional>
+
+using namespace kestu;
+
+namespace {
+
+/// The deepest nesting that the client reads: the root and a hundred elements within one another.
+constexpr int DeepestRead = 101;
+
+/// An element as both readers' trees are written out to be compared, its text gathered before its children, as the
+/// client's reader keeps it.
+QString written(const XmlElement& element) {
+    QString out = concat("<", element.tag);
+    for (const auto& [name, value] : element.attributes)
+        out += concat(" ", name, "=[", value, "]");
+    out += concat("@", element.line, ">", element.text);
+    for (const XmlElement& child : element.children)
+        out += written(child);
+    return out + "</>";
+}
+
+/// Whether `name` holds only what XML allows in a name among ASCII characters: a letter, '_' or ':' first, and those,
+/// digits, '-' and '.' after. Qt's reader lets others through, such as "{".
+bool isAsciiName(QStringView name) {
+    const auto isStart = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u':';
+    };
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (c.unicode() < 0x80 && !isStart(c) && (i == 0 || !((c >= u'0' && c <= u'9') || c == u'-' || c == u'.')))
+            return false;
+    }
+    return !name.isEmpty();
+}
+
+struct ReadByQt {
+    bool refused = false;
+    QString tree;
+    QString fault;
+    bool documentType = false;
+    int deepest = 0;
+    bool otherEncoding = false;
+    bool oddName = false;
+};
+
+/// Names are read as written, prefixes and all, since the client's reader knows no namespaces.
+ReadByQt readByQt(const QByteArray& document) {
+    QXmlStreamReader reader(document);
+    reader.setNamespaceProcessing(false);
+    ReadByQt read;
+    const std::function<QString(int)> element = [&](int depth) {
+        read.deepest = std::max(read.deepest, depth);
+        read.oddName = read.oddName || !isAsciiName(reader.qualifiedName());
+        QString head = concat("<", reader.qualifiedName().toString());
+        for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+            read.oddName = read.oddName || !isAsciiName(attribute.qualifiedName());
+            head += concat(" ", attribute.qualifiedName().toString(), "=[", attribute.value().toString(), "]");
+        }
+        head += concat("@", reader.lineNumber(), ">");
+        QString text, children;
+        while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::EndElement) {
+            if (reader.isStartElement())
+                children += element(depth + 1);
+            else if (reader.isCharacters())
+                text += reader.text();
+        }
+        return head + text + children + "</>";
+    };
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartDocument:
+            if (const QString declared = reader.documentEncoding().toString(); !declared.isEmpty()) {
+                const auto encoding = QStringConverter::encodingForName(declared.toLatin1());
+                read.otherEncoding = read.otherEncoding || !encoding || *encoding != QStringConverter::Utf8;
+            }
+            break;
+        case QXmlStreamReader::DTD: read.documentType = true; break;
+        case QXmlStreamReader::StartElement: read.tree = element(1); break;
+        default: break;
+        }
+    }
+    read.refused = reader.hasError();
+    read.fault = concat("line ", reader.lineNumber(), ": ", reader.errorString());
+    return read;
+}
+
+/// Why the client's reader refuses what Qt's reads, if it is one of the known cases.
+const char* refusedHereOnly(const ReadByQt& qt) {
+    if (qt.documentType)
+        return "a document type could define entities that grow a small file into a huge tree";
+    if (qt.deepest > DeepestRead)
+        return "the tree is built by recursion, which deeper nesting could take past the stack";
+    if (qt.oddName)
+        return "a name is made of the characters that XML allows in one";
+    if (qt.otherEncoding)
+        return "a document is read as UTF-8, in which the bake writes them, whatever it declares";
+    return nullptr;
+}
+
+QString shown(const QString& text) {
+    constexpr qsizetype Longest = 2000;
+    return text.size() > Longest ? text.left(Longest) + "..." : text;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::startOffscreen(argc, argv);
+    fuzz::limit(argc, argv, {.longest = 256 * 1024});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::Input input(size);
+    const QByteArray document = fuzz::bytesOf(data, size);
+    // The encoding that the bytes themselves announce, by a byte order mark or the zeros of a wider form.
+    const auto announced = QStringConverter::encodingForData(document, u'<');
+    ReadByQt qt = readByQt(document);
+    qt.otherEncoding = qt.otherEncoding || (announced && *announced != QStringConverter::Utf8);
+
+    QString here, fault;
+    bool refused = false;
+    fuzz::handle([&] {
+        try {
+            here = written(XmlElement::parse(document));
+        } catch (const Error& error) {
+            refused = true;
+            fault = QString::fromUtf8(error.what());
+        }
+    });
+    if (refused && !qt.refused && refusedHereOnly(qt))
+        return 0;
+    // Read in another encoding, the two trees need not agree.
+    if (qt.otherEncoding && !refused && !qt.refused)
+        return 0;
+    if (refused != qt.refused)
+        fuzz::fail(refused ? concat("refused only here (", fault, "), read by Qt as ", shown(qt.tree))
+                           : concat("refused only by Qt (", qt.fault, "), read here as ", shown(here)));
+    if (!refused && here != qt.tree)
+        fuzz::fail(concat("read differently: here ", shown(here), "\nby Qt ", shown(qt.tree)));
+    return 0;
+}
