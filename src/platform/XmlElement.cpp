@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QStringConverter>
 
 #include <algorithm>
 #include <cctype>
@@ -47,7 +48,10 @@ public:
             } else if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
                 if (!isBlank(node.value()))
                     fail(node.offset_debug(), root ? "Extra content at end of document." : "Start tag expected.");
+            } else if (node.type() == pugi::node_declaration) {
+                checkDeclaration(node);
             }
+            checkAside(node);
         }
         if (!root)
             fail(_document.size(), "Premature end of document.");
@@ -120,11 +124,84 @@ private:
         return _line;
     }
 
-    /// A document names the same few tags and attributes over and over, so each name is made once and shared.
-    QString name(const char* text) {
+    /// Whether `c` may begin a name, or with `first` false, stand in one after its first character; ':' aside.
+    static bool isNameCharacter(char32_t c, bool first) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (c >= 0xc0 && c <= 0xd6) ||
+            (c >= 0xd8 && c <= 0xf6) || (c >= 0xf8 && c <= 0x2ff) || (c >= 0x370 && c <= 0x37d) ||
+            (c >= 0x37f && c <= 0x1fff) || c == 0x200c || c == 0x200d || (c >= 0x2070 && c <= 0x218f) ||
+            (c >= 0x2c00 && c <= 0x2fef) || (c >= 0x3001 && c <= 0xd7ff) || (c >= 0xf900 && c <= 0xfdcf) ||
+            (c >= 0xfdf0 && c <= 0xfffd) || (c >= 0x10000 && c <= 0xeffff))
+            return true;
+        return !first && ((c >= '0' && c <= '9') || c == '-' || c == '.' || c == 0xb7 || (c >= 0x300 && c <= 0x36f) ||
+                          c == 0x203f || c == 0x2040);
+    }
+
+    /// Whether `name` is a name that XML allows, with at most one ':', between two parts, as namespaces have it.
+    /// pugixml takes any character past ASCII in a name.
+    static bool isName(const QString& name) {
+        bool first = true;
+        int colons = 0;
+        for (const char32_t c : name.toUcs4()) {
+            if (c == ':') {
+                if (first || ++colons > 1)
+                    return false;
+                first = true;
+            } else if (!isNameCharacter(c, first)) {
+                return false;
+            } else {
+                first = false;
+            }
+        }
+        return !first;
+    }
+
+    /// A document names the same few tags and attributes over and over, so each name is made and checked once and
+    /// shared. `element` is where the element that holds it starts, which a fault names.
+    QString name(const char* text, qsizetype element) {
         const QByteArrayView name(text, qsizetype(std::strlen(text)));
-        const auto known = _names.constFind(name);
-        return known != _names.cend() ? *known : *_names.insert(name, QString::fromUtf8(name));
+        if (const auto known = _names.constFind(name); known != _names.cend())
+            return *known;
+        QString made = QString::fromUtf8(name);
+        if (!isName(made))
+            fail(element, "Invalid XML name.");
+        return *_names.insert(name, std::move(made));
+    }
+
+    /// Refuses a comment that holds "--" or ends in '-', and a processing instruction named as the declaration is,
+    /// which pugixml reads as it does any other.
+    void checkAside(const pugi::xml_node node) const {
+        if (node.type() == pugi::node_comment) {
+            const std::string_view text = node.value();
+            if (text.find("--") != std::string_view::npos || text.ends_with('-'))
+                fail(node.offset_debug(), "Sequence '--' is not allowed in a comment.");
+        } else if (node.type() == pugi::node_pi &&
+                   QByteArrayView(node.name()).compare("xml", Qt::CaseInsensitive) == 0) {
+            fail(node.offset_debug(), "XML declaration not at start of document.");
+        }
+    }
+
+    /// Refuses a declaration that does not open the document (after a byte order mark), or is not `version="1.0"`,
+    /// then maybe an encoding, which must be UTF-8, then maybe `standalone` "yes" or "no", in that order.
+    void checkDeclaration(const pugi::xml_node node) const {
+        const qsizetype offset = offsetOf(node.name());
+        if (offset != qsizetype(sizeof "<?") - 1 + (QByteArrayView(_document).startsWith("\xEF\xBB\xBF") ? 3 : 0))
+            fail(offset, "XML declaration not at start of document.");
+        pugi::xml_attribute attribute = node.first_attribute();
+        if (std::string_view(attribute.name()) != "version" || std::string_view(attribute.value()) != "1.0")
+            fail(offset, "Unsupported XML version.");
+        attribute = attribute.next_attribute();
+        if (attribute && std::string_view(attribute.name()) == "encoding") {
+            if (QStringConverter::encodingForName(attribute.value()) != QStringConverter::Utf8)
+                fail(offset, "Only UTF-8 is read.");
+            attribute = attribute.next_attribute();
+        }
+        if (attribute && std::string_view(attribute.name()) == "standalone") {
+            if (std::string_view(attribute.value()) != "yes" && std::string_view(attribute.value()) != "no")
+                fail(offset, "Standalone accepts only yes or no.");
+            attribute = attribute.next_attribute();
+        }
+        if (attribute)
+            fail(offset, "Invalid attribute in XML declaration.");
     }
 
     /// Whether `name` (what lies between "&" and ";") is one of the five named entities or a reference to a character
@@ -200,7 +277,7 @@ private:
         const qsizetype offset = std::max<qsizetype>(offsetOf(node.name()), 0);
         if (depth > MaxDepth)
             fail(offset, "nested too deeply");
-        XmlElement element{.tag = name(node.name())};
+        XmlElement element{.tag = name(node.name(), offset)};
         element.attributes.reserve(std::size_t(std::ranges::distance(node.attributes())));
         element.children.reserve(std::size_t(std::ranges::count_if(
             node.children(), [](const pugi::xml_node child) { return child.type() == pugi::node_element; })));
@@ -208,7 +285,7 @@ private:
         const char* lastValue = nullptr;
         for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
              attribute = attribute.next_attribute()) {
-            QString attributeName = name(attribute.name());
+            QString attributeName = name(attribute.name(), offset);
             if (isRedefined(element, attributeName, names))
                 fail(offset, "Attribute redefined.");
             lastValue = attribute.value();
@@ -220,8 +297,9 @@ private:
             case pugi::node_element: element.children.push_back(this->element(child, depth + 1)); break;
             case pugi::node_pcdata: element.text.append(value(child.value(), false, offset)); break;
             case pugi::node_cdata: element.text.append(QString::fromUtf8(child.value())); break;
-            case pugi::node_doctype: fail(child.offset_debug(), "Unexpected declaration.");
-            default: break;
+            case pugi::node_doctype:
+            case pugi::node_declaration: fail(child.offset_debug(), "Unexpected declaration.");
+            default: checkAside(child); break;
             }
         }
         return element;
@@ -315,9 +393,10 @@ XmlElement XmlElement::parse(const QByteArray& document) {
     if (const BadByte bad = firstBadByte(document); bad.fault)
         builder.fail(bad.at, bad.fault);
 
-    // Text outside the root is kept, as a fragment's, so that the builder can refuse it.
-    constexpr unsigned options =
-        pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_fragment | pugi::parse_doctype;
+    // Text outside the root is kept, as a fragment's, and so are comments, the declaration and processing
+    // instructions, so that the builder can refuse what pugixml lets through in them.
+    constexpr unsigned options = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_fragment |
+                                 pugi::parse_doctype | pugi::parse_comments | pugi::parse_declaration | pugi::parse_pi;
     pugi::xml_document tree;
     const pugi::xml_parse_result result =
         tree.load_buffer_inplace(builder.copy(), builder.copySize(), options, pugi::encoding_utf8);

@@ -102,9 +102,9 @@ const char* refusedHereOnly(const ReadByQt& qt) {
     if (qt.deepest > DeepestRead)
         return "the tree is built by recursion, which deeper nesting could take past the stack";
     if (qt.oddName)
-        return "a name is made of the characters that XML allows in one";
+        return "a name holds an ASCII character that XML does not allow in one, which Qt's reader lets through";
     if (qt.otherEncoding)
-        return "a document is read as UTF-8, in which the bake writes them, whatever it declares";
+        return "only UTF-8 is read, the one encoding that the bake writes";
     return nullptr;
 }
 
@@ -140,9 +140,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     });
     if (refused && !qt.refused && refusedHereOnly(qt))
-        return 0;
-    // Read in another encoding, the two trees need not agree.
-    if (qt.otherEncoding && !refused && !qt.refused)
         return 0;
     if (refused != qt.refused)
         fuzz::fail(refused ? concat("refused only here (", fault, "), read by Qt as ", shown(qt.tree))
