@@ -17,6 +17,13 @@
 namespace kestu {
 namespace {
 
+/// What `text` says in UTF-8. `QString::fromUtf8` drops a byte order mark at the start, which in a name, value or
+/// text is a character of it.
+QString fromUtf8(QByteArrayView text) {
+    constexpr QByteArrayView Mark = "\xEF\xBB\xBF";
+    return text.startsWith(Mark) ? QChar(0xfeff) + fromUtf8(text.sliced(Mark.size())) : QString::fromUtf8(text);
+}
+
 /// Builds the trees of the XML that layouts, drawings and sheets are written in from what pugixml reads: elements,
 /// attributes in either quote, text, character references and the five named entities, CDATA sections, comments, and
 /// a declaration or processing instructions, which are skipped. A document type, which could define entities of its
@@ -161,7 +168,7 @@ private:
         const QByteArrayView name(text, qsizetype(std::strlen(text)));
         if (const auto known = _names.constFind(name); known != _names.cend())
             return *known;
-        QString made = QString::fromUtf8(name);
+        QString made = fromUtf8(name);
         if (!isName(made))
             fail(element, "Invalid XML name.");
         return *_names.insert(name, std::move(made));
@@ -255,7 +262,7 @@ private:
     /// checked as it was written.
     QString value(const char* made, bool attribute, qsizetype element) const {
         checkAsWritten(made, attribute, element);
-        return QString::fromUtf8(made);
+        return fromUtf8(made);
     }
 
     /// A few attributes are compared in turn, and many through `names`, so that no element costs the square of
@@ -296,7 +303,7 @@ private:
             switch (child.type()) {
             case pugi::node_element: element.children.push_back(this->element(child, depth + 1)); break;
             case pugi::node_pcdata: element.text.append(value(child.value(), false, offset)); break;
-            case pugi::node_cdata: element.text.append(QString::fromUtf8(child.value())); break;
+            case pugi::node_cdata: element.text.append(fromUtf8(child.value())); break;
             case pugi::node_doctype:
             case pugi::node_declaration: fail(child.offset_debug(), "Unexpected declaration.");
             default: checkAside(child); break;
