@@ -1,6 +1,6 @@
 // A document read by the client's XML reader and by Qt's, which must agree on whether it is well-formed and, where it
 // is, on every element's name, attributes, text and line. The few documents that the client's reader refuses and
-// Qt's reads are known, each with its reason (`refusedHereOnly`).
+// Qt's reads are known, each with its reason (`refusedHereOnly`), and so are names that only Qt's refuses.
 
 #include "fuzz/Fuzzing.h"
 #include "platform/Strings.h"
@@ -9,6 +9,7 @@
 #include <QStringConverter>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <functional>
 
 using namespace kestu;
@@ -44,6 +45,16 @@ bool isAsciiName(QStringView name) {
     return !name.isEmpty();
 }
 
+/// Whether a name in `element` holds a character past ASCII.
+bool namesBeyondAscii(const XmlElement& element) {
+    const auto beyond = [](const QString& name) {
+        return std::ranges::any_of(name, [](QChar c) { return c.unicode() >= 0x80; });
+    };
+    return beyond(element.tag) ||
+           std::ranges::any_of(element.attributes, [&](const auto& attribute) { return beyond(attribute.first); }) ||
+           std::ranges::any_of(element.children, namesBeyondAscii);
+}
+
 struct ReadByQt {
     bool refused = false;
     QString tree;
@@ -52,6 +63,7 @@ struct ReadByQt {
     int deepest = 0;
     bool otherEncoding = false;
     bool oddName = false;
+    bool cutShort = false;
 };
 
 /// Names are read as written, prefixes and all, since the client's reader knows no namespaces.
@@ -95,6 +107,16 @@ ReadByQt readByQt(const QByteArray& document) {
     return read;
 }
 
+/// Whether the document's last bytes begin a character of UTF-8 but end before it does.
+bool endsWithinACharacter(const QByteArray& document) {
+    for (qsizetype back = 1; back <= std::min<qsizetype>(3, document.size()); ++back) {
+        const auto c = static_cast<unsigned char>(document[document.size() - back]);
+        if ((c & 0xc0) != 0x80)
+            return c >= 0xc0 && back < (c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : 2);
+    }
+    return false;
+}
+
 /// Why the client's reader refuses what Qt's reads, if it is one of the known cases.
 const char* refusedHereOnly(const ReadByQt& qt) {
     if (qt.documentType)
@@ -103,6 +125,8 @@ const char* refusedHereOnly(const ReadByQt& qt) {
         return "the tree is built by recursion, which deeper nesting could take past the stack";
     if (qt.oddName)
         return "a name holds an ASCII character that XML does not allow in one, which Qt's reader lets through";
+    if (qt.cutShort)
+        return "a document that ends within a character is not UTF-8, which Qt's reader, waiting for more, lets pass";
     if (qt.otherEncoding)
         return "only UTF-8 is read, the one encoding that the bake writes";
     return nullptr;
@@ -128,18 +152,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto announced = QStringConverter::encodingForData(document, u'<');
     ReadByQt qt = readByQt(document);
     qt.otherEncoding = qt.otherEncoding || (announced && *announced != QStringConverter::Utf8);
+    qt.cutShort = endsWithinACharacter(document);
 
+    XmlElement tree;
     QString here, fault;
     bool refused = false;
     fuzz::handle([&] {
         try {
-            here = written(XmlElement::parse(document));
+            tree = XmlElement::parse(document);
+            here = written(tree);
         } catch (const Error& error) {
             refused = true;
             fault = QString::fromUtf8(error.what());
         }
     });
     if (refused && !qt.refused && refusedHereOnly(qt))
+        return 0;
+    // Past ASCII, a name may hold what the present edition of XML allows, which is more than the tables of its first
+    // editions that Qt's reader keeps.
+    if (!refused && qt.refused && qt.fault.endsWith(u"Invalid XML name.") && namesBeyondAscii(tree))
         return 0;
     if (refused != qt.refused)
         fuzz::fail(refused ? concat("refused only here (", fault, "), read by Qt as ", shown(qt.tree))
