@@ -175,15 +175,18 @@ private:
     }
 
     /// Refuses a comment that holds "--" or ends in '-', and a processing instruction named as the declaration is,
-    /// which pugixml reads as it does any other.
+    /// or with a name that XML does not allow or that holds ':', which pugixml reads as it does any other.
     void checkAside(const pugi::xml_node node) const {
         if (node.type() == pugi::node_comment) {
             const std::string_view text = node.value();
             if (text.find("--") != std::string_view::npos || text.ends_with('-'))
                 fail(node.offset_debug(), "Sequence '--' is not allowed in a comment.");
-        } else if (node.type() == pugi::node_pi &&
-                   QByteArrayView(node.name()).compare("xml", Qt::CaseInsensitive) == 0) {
-            fail(node.offset_debug(), "XML declaration not at start of document.");
+        } else if (node.type() == pugi::node_pi) {
+            const QByteArrayView name(node.name());
+            if (name.compare("xml", Qt::CaseInsensitive) == 0)
+                fail(node.offset_debug(), "XML declaration not at start of document.");
+            if (name.contains(':') || !isName(fromUtf8(name)))
+                fail(node.offset_debug(), "Invalid processing instruction name.");
         }
     }
 
