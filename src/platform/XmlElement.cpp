@@ -60,7 +60,8 @@ public:
             }
             checkAside(node);
         }
-        if (!root)
+        // pugixml passes over a '<' that ends the document after blanks as if nothing stood there.
+        if (!root || _document.endsWith('<'))
             fail(_document.size(), "Premature end of document.");
         return element(root, 0);
     }
