@@ -169,8 +169,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (refused && !qt.refused && refusedHereOnly(qt))
         return 0;
     // Past ASCII, a name may hold what the present edition of XML allows, which is more than the tables of its first
-    // editions that Qt's reader keeps.
-    if (!refused && qt.refused && qt.fault.endsWith(u"Invalid XML name.") && namesBeyondAscii(tree))
+    // editions that Qt's reader keeps; Qt's names a processing instruction's in its fault.
+    constexpr QStringView NotAnInstruction = u" is an invalid processing instruction name.";
+    const auto beyondAscii = [](QStringView text) {
+        return std::ranges::any_of(text, [](QChar c) { return c.unicode() >= 0x80; });
+    };
+    if (!refused && qt.refused &&
+        ((qt.fault.endsWith(u"Invalid XML name.") && namesBeyondAscii(tree)) ||
+         (qt.fault.endsWith(NotAnInstruction) && beyondAscii(qt.fault.chopped(NotAnInstruction.size())))))
         return 0;
     if (refused != qt.refused)
         fuzz::fail(refused ? concat("refused only here (", fault, "), read by Qt as ", shown(qt.tree))
