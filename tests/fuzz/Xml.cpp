@@ -76,7 +76,11 @@ ReadByQt readByQt(const QByteArray& document) {
         read.oddName = read.oddName || !isAsciiName(reader.qualifiedName());
         QString head = concat("<", reader.qualifiedName().toString());
         for (const QXmlStreamAttribute& attribute : reader.attributes()) {
-            read.oddName = read.oddName || !isAsciiName(attribute.qualifiedName());
+            // Qt's reader lets an attribute's local name begin as only its later characters may.
+            const QStringView name = attribute.qualifiedName();
+            const qsizetype colon = name.indexOf(u':');
+            read.oddName = read.oddName || !isAsciiName(name) ||
+                           (colon >= 0 && colon + 1 < name.size() && !isAsciiName(name.sliced(colon + 1).first(1)));
             head += concat(" ", attribute.qualifiedName().toString(), "=[", attribute.value().toString(), "]");
         }
         head += concat("@", reader.lineNumber(), ">");
@@ -124,7 +128,8 @@ const char* refusedHereOnly(const ReadByQt& qt) {
     if (qt.deepest > DeepestRead)
         return "the tree is built by recursion, which deeper nesting could take past the stack";
     if (qt.oddName)
-        return "a name holds an ASCII character that XML does not allow in one, which Qt's reader lets through";
+        return "a name holds or begins with an ASCII character that XML does not allow there, which Qt's reader lets "
+               "through";
     if (qt.cutShort)
         return "a document that ends within a character is not UTF-8, which Qt's reader, waiting for more, lets pass";
     if (qt.otherEncoding)
