@@ -64,6 +64,7 @@ struct ReadByQt {
     bool otherEncoding = false;
     bool oddName = false;
     bool cutShort = false;
+    bool controlCharacter = false;
 };
 
 /// Names are read as written, prefixes and all, since the client's reader knows no namespaces.
@@ -130,6 +131,9 @@ const char* refusedHereOnly(const ReadByQt& qt) {
     if (qt.oddName)
         return "a name holds or begins with an ASCII character that XML does not allow there, which Qt's reader lets "
                "through";
+    if (qt.controlCharacter)
+        return "XML allows no control character but the blanks, which Qt's reader lets pass where a processing "
+               "instruction stands";
     if (qt.cutShort)
         return "a document that ends within a character is not UTF-8, which Qt's reader, waiting for more, lets pass";
     if (qt.otherEncoding)
@@ -158,6 +162,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadByQt qt = readByQt(document);
     qt.otherEncoding = qt.otherEncoding || (announced && *announced != QStringConverter::Utf8);
     qt.cutShort = endsWithinACharacter(document);
+    qt.controlCharacter = std::ranges::any_of(
+        document, [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r'; });
 
     XmlElement tree;
     QString here, fault;
