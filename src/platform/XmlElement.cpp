@@ -2,110 +2,46 @@
 
 #include "platform/Strings.h"
 
+#include <QHash>
 #include <QSet>
+#include <QStringConverter>
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <pugixml.hpp>
-#include <span>
-#include <string>
 #include <string_view>
 
 namespace kestu {
 namespace {
 
-constexpr std::uint64_t Ones = 0x0101010101010101, Highs = 0x8080808080808080;
-static_assert(std::endian::native == std::endian::little, "a text's first byte is the lowest of its word");
-
-/// 0x80 in the lowest byte of `word` that is zero, and maybe in bytes above that one; 0 if none is.
-constexpr std::uint64_t zeroBytes(std::uint64_t word) {
-    return (word - Ones) & ~word & Highs;
+/// What `text` says in UTF-8. `QString::fromUtf8` drops a byte order mark at the start, which in a name, value or
+/// text is a character of it.
+QString fromUtf8(QByteArrayView text) {
+    constexpr QByteArrayView Mark = "\xEF\xBB\xBF";
+    return text.startsWith(Mark) ? QChar(0xfeff) + fromUtf8(text.sliced(Mark.size())) : QString::fromUtf8(text);
 }
-
-/// The copy of the document that pugixml reads in place, and which it leaves its names and values in, each ending
-/// in a zero. A few zeros after the copy's own terminating one let a name or value be read eight bytes at a time.
-class Copy {
-public:
-    static constexpr std::size_t Padding = 8;
-
-    explicit Copy(const QByteArray& document)
-        : _size(std::size_t(document.size())), _bytes(std::make_unique_for_overwrite<char[]>(_size + 1 + Padding)) {
-        std::memcpy(_bytes.get(), document.constData(), _size);
-        std::memset(_bytes.get() + _size, 0, 1 + Padding);
-    }
-
-    char* data() { return _bytes.get(); }
-    /// The document's size, without the terminating zero.
-    std::size_t size() const { return _size; }
-
-    /// Where `text` stood in the document, or -1 if it does not lie in the copy.
-    qsizetype offsetOf(const char* text) const {
-        const auto at = reinterpret_cast<std::uintptr_t>(text) - reinterpret_cast<std::uintptr_t>(_bytes.get());
-        return at <= _size ? qsizetype(at) : -1;
-    }
-
-private:
-    std::size_t _size;
-    std::unique_ptr<char[]> _bytes;
-};
-
-/// A name or value of fewer than 32 bytes, read eight at a time from the copy with the bytes past its end cleared, and
-/// its hash. Each word is handled as it is read, since the words stored one at a time and loaded two at a time would
-/// stall the loads. As a text holds no zero, its words tell its size too.
-struct ShortText {
-    std::array<std::uint64_t, 4> words{};
-    qsizetype size = -1; ///< -1 if the text is longer.
-    std::uint64_t hash = 0;
-    bool marked = false; ///< Whether it holds '&' or '<'.
-
-    /// Reads the text at `text` in the copy, or only the start of a longer one.
-    static ShortText at(const char* text) {
-        constexpr std::uint64_t Ampersands = Ones * '&', Angles = Ones * '<';
-        ShortText read;
-        std::uint64_t hash = 0, marks = 0;
-        for (std::size_t i = 0; i < read.words.size(); ++i) {
-            std::uint64_t word;
-            std::memcpy(&word, text + 8 * i, sizeof word);
-            const std::uint64_t zero = zeroBytes(word);
-            if (zero) {
-                const int bytes = std::countr_zero(zero) / 8;
-                word = bytes == 0 ? 0 : word & (~std::uint64_t{0} >> (64 - 8 * bytes));
-                read.size = qsizetype(8 * i) + bytes;
-            }
-            read.words[i] = word;
-            marks |= zeroBytes(word ^ Ampersands) | zeroBytes(word ^ Angles);
-            hash = (hash ^ word) * 0xff51afd7ed558ccdu;
-            if (zero) {
-                read.hash = hash;
-                read.marked = marks != 0;
-                return read;
-            }
-        }
-        return read;
-    }
-};
 
 /// Builds the trees of the XML that layouts, drawings and sheets are written in from what pugixml reads: elements,
 /// attributes in either quote, text, character references and the five named entities, CDATA sections, comments, and
 /// a declaration or processing instructions, which are skipped. A document type, which could define entities of its
-/// own, is refused, and so are an attribute given twice, text outside the root and what pugixml lets through where a
-/// reference stands (`checkAsWritten`). Every element gets the line on which its start tag ends, counted from
-/// pugixml's offsets into the document: a line ends at "\n", "\r\n" or "\r". A builder reads one document, and is
-/// left half-way through its lists when that document is refused.
+/// own, is refused, and so are an attribute given twice, text outside the root and what pugixml lets through in a
+/// value or text (`checkAsWritten`). Every element gets the line on which its start tag ends, counted from where its
+/// names and values lie in the copy that pugixml reads in place: a line ends at "\n", "\r\n" or "\r".
 class Builder {
 public:
     explicit Builder(const QByteArray& document)
-        : _document(document), _copy(document), _hasCarriageReturns(document.contains('\r')),
-          _ampersands(document.contains('&')), _brackets(document.contains(']')),
-          _referencesCharacters(_ampersands && document.contains("&#")), _sharedBits(sharedBitsFor(document.size())),
-          _shared(std::make_unique<Known[]>(std::size_t{1} << _sharedBits)) {}
+        : _document(document), _copy(std::make_unique_for_overwrite<char[]>(std::size_t(document.size()) + 1)) {
+        std::memcpy(_copy.get(), document.constData(), std::size_t(document.size()));
+        _copy[std::size_t(document.size())] = '\0';
+    }
 
-    Copy& copy() { return _copy; }
+    /// The copy for pugixml to read in place, with its terminating zero: pugixml writes a zero over the last byte it
+    /// is given, which must be that one rather than the document's last character.
+    char* copy() { return _copy.get(); }
+    std::size_t copySize() const { return std::size_t(_document.size()) + 1; }
 
     XmlElement build(const pugi::xml_document& document) {
         pugi::xml_node root;
@@ -119,9 +55,13 @@ public:
             } else if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
                 if (!isBlank(node.value()))
                     fail(node.offset_debug(), root ? "Extra content at end of document." : "Start tag expected.");
+            } else if (node.type() == pugi::node_declaration) {
+                checkDeclaration(node);
             }
+            checkAside(node);
         }
-        if (!root)
+        // pugixml passes over a '<' that ends the document after blanks as if nothing stood there.
+        if (!root || _document.endsWith('<'))
             fail(_document.size(), "Premature end of document.");
         return element(root, 0);
     }
@@ -139,8 +79,6 @@ public:
 
 private:
     static constexpr int MaxDepth = 100;
-    /// A slot of the table of shared texts for every 128 bytes of the document, from 64 to 2048 slots.
-    static int sharedBitsFor(qsizetype size) { return std::clamp(int(std::bit_width(std::size_t(size) / 128)), 6, 11); }
 
     static bool isBlank(const char* text) {
         for (; *text; ++text) {
@@ -150,18 +88,20 @@ private:
         return true;
     }
 
+    /// Where `text`, a name or value that pugixml left in the copy, stood in the document, or -1.
+    qsizetype offsetOf(const char* text) const {
+        const auto at = reinterpret_cast<std::uintptr_t>(text) - reinterpret_cast<std::uintptr_t>(_copy.get());
+        return at <= std::uintptr_t(_document.size()) ? qsizetype(at) : -1;
+    }
+
     /// Adds to `line` the line ends in [from, to). "\r" ends one unless "\n" follows it, which then does.
     void countLines(qsizetype from, qsizetype to, int& line) const {
         const char* const bytes = _document.constData();
-        const qsizetype size = _document.size();
-        if (!_hasCarriageReturns) {
-            for (const char* at = bytes + from;
-                 (at = static_cast<const char*>(std::memchr(at, '\n', to - (at - bytes)))); ++at)
-                ++line;
-            return;
-        }
-        for (qsizetype at = from; at < to; ++at) {
-            if (bytes[at] == '\n' || (bytes[at] == '\r' && (at + 1 == size || bytes[at + 1] != '\n')))
+        const char* const end = bytes + to;
+        for (const char* at = bytes + from; (at = static_cast<const char*>(std::memchr(at, '\n', end - at))); ++at)
+            ++line;
+        for (const char* at = bytes + from; (at = static_cast<const char*>(std::memchr(at, '\r', end - at))); ++at) {
+            if (at + 1 == bytes + _document.size() || at[1] != '\n')
                 ++line;
         }
     }
@@ -172,7 +112,7 @@ private:
         const char* const bytes = _document.constData();
         const qsizetype size = _document.size();
         qsizetype at = offset;
-        if (const qsizetype value = lastValue ? _copy.offsetOf(lastValue) : -1;
+        if (const qsizetype value = lastValue ? offsetOf(lastValue) : -1;
             value > 0 && value < size && (bytes[value - 1] == '"' || bytes[value - 1] == '\'')) {
             const void* closing = std::memchr(bytes + value, bytes[value - 1], std::size_t(size - value));
             at = closing ? static_cast<const char*>(closing) - bytes : size;
@@ -192,21 +132,87 @@ private:
         return _line;
     }
 
-    /// A document names the same few tags and attributes, and gives them the same few values, over and over, so a
-    /// short text is shared with the last one like it, found through a small table.
-    QString shared(const ShortText& text, const char* bytes) {
-        Known& slot = _shared[text.hash >> (64 - _sharedBits)];
-        if (!slot.is(text))
-            slot = {text.words, text.size, QString::fromUtf8(bytes, text.size)};
-        return slot.string;
+    /// Whether `c` may begin a name, or with `first` false, stand in one after its first character; ':' aside.
+    static bool isNameCharacter(char32_t c, bool first) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (c >= 0xc0 && c <= 0xd6) ||
+            (c >= 0xd8 && c <= 0xf6) || (c >= 0xf8 && c <= 0x2ff) || (c >= 0x370 && c <= 0x37d) ||
+            (c >= 0x37f && c <= 0x1fff) || c == 0x200c || c == 0x200d || (c >= 0x2070 && c <= 0x218f) ||
+            (c >= 0x2c00 && c <= 0x2fef) || (c >= 0x3001 && c <= 0xd7ff) || (c >= 0xf900 && c <= 0xfdcf) ||
+            (c >= 0xfdf0 && c <= 0xfffd) || (c >= 0x10000 && c <= 0xeffff))
+            return true;
+        return !first && ((c >= '0' && c <= '9') || c == '-' || c == '.' || c == 0xb7 || (c >= 0x300 && c <= 0x36f) ||
+                          c == 0x203f || c == 0x2040);
     }
 
-    QString name(const char* text) {
-        if (_copy.offsetOf(text) >= 0) {
-            if (const ShortText read = ShortText::at(text); read.size >= 0)
-                return shared(read, text);
+    /// Whether `name` is a name that XML allows, with at most one ':', between two parts, as namespaces have it.
+    /// pugixml takes any character past ASCII in a name.
+    static bool isName(const QString& name) {
+        bool first = true;
+        int colons = 0;
+        for (const char32_t c : name.toUcs4()) {
+            if (c == ':') {
+                if (first || ++colons > 1)
+                    return false;
+                first = true;
+            } else if (!isNameCharacter(c, first)) {
+                return false;
+            } else {
+                first = false;
+            }
         }
-        return QString::fromUtf8(text);
+        return !first;
+    }
+
+    /// A document names the same few tags and attributes over and over, so each name is made and checked once and
+    /// shared. `element` is where the element that holds it starts, which a fault names.
+    QString name(const char* text, qsizetype element) {
+        const QByteArrayView name(text, qsizetype(std::strlen(text)));
+        if (const auto known = _names.constFind(name); known != _names.cend())
+            return *known;
+        QString made = fromUtf8(name);
+        if (!isName(made))
+            fail(element, "Invalid XML name.");
+        return *_names.insert(name, std::move(made));
+    }
+
+    /// Refuses a comment that holds "--" or ends in '-', and a processing instruction named as the declaration is,
+    /// or with a name that XML does not allow or that holds ':', which pugixml reads as it does any other.
+    void checkAside(const pugi::xml_node node) const {
+        if (node.type() == pugi::node_comment) {
+            const std::string_view text = node.value();
+            if (text.find("--") != std::string_view::npos || text.ends_with('-'))
+                fail(node.offset_debug(), "Sequence '--' is not allowed in a comment.");
+        } else if (node.type() == pugi::node_pi) {
+            const QByteArrayView name(node.name());
+            if (name.compare("xml", Qt::CaseInsensitive) == 0)
+                fail(node.offset_debug(), "XML declaration not at start of document.");
+            if (name.contains(':') || !isName(fromUtf8(name)))
+                fail(node.offset_debug(), "Invalid processing instruction name.");
+        }
+    }
+
+    /// Refuses a declaration that does not open the document (after a byte order mark), or is not `version="1.0"`,
+    /// then maybe an encoding, which must be UTF-8, then maybe `standalone` "yes" or "no", in that order.
+    void checkDeclaration(const pugi::xml_node node) const {
+        const qsizetype offset = offsetOf(node.name());
+        if (offset != qsizetype(sizeof "<?") - 1 + (QByteArrayView(_document).startsWith("\xEF\xBB\xBF") ? 3 : 0))
+            fail(offset, "XML declaration not at start of document.");
+        pugi::xml_attribute attribute = node.first_attribute();
+        if (std::string_view(attribute.name()) != "version" || std::string_view(attribute.value()) != "1.0")
+            fail(offset, "Unsupported XML version.");
+        attribute = attribute.next_attribute();
+        if (attribute && std::string_view(attribute.name()) == "encoding") {
+            if (QStringConverter::encodingForName(attribute.value()) != QStringConverter::Utf8)
+                fail(offset, "Only UTF-8 is read.");
+            attribute = attribute.next_attribute();
+        }
+        if (attribute && std::string_view(attribute.name()) == "standalone") {
+            if (std::string_view(attribute.value()) != "yes" && std::string_view(attribute.value()) != "no")
+                fail(offset, "Standalone accepts only yes or no.");
+            attribute = attribute.next_attribute();
+        }
+        if (attribute)
+            fail(offset, "Invalid attribute in XML declaration.");
     }
 
     /// Whether `name` (what lies between "&" and ";") is one of the five named entities or a reference to a character
@@ -227,20 +233,21 @@ private:
                       (code >= 0xe000 && code <= 0xfffd) || (code >= 0x10000 && code <= 0x10ffff));
     }
 
-    /// Refuses what pugixml lets through in text or an attribute's value, as the document has it from `offset` on: a
+    /// Refuses what pugixml lets through in text or an attribute's value, as the document has it at `made`: a
     /// reference that is none of those, which it keeps as it stands, or one to a character that XML does not allow,
-    /// '<' in a value, and "]]>" in text. `element` is where the element that holds it starts, which a fault names.
-    void checkAsWritten(qsizetype offset, bool attribute, qsizetype element) const {
+    /// whose result it does not check, '<' in a value, and "]]>" in text. `element` is where the element that holds
+    /// it starts, which a fault names.
+    void checkAsWritten(const char* made, bool attribute, qsizetype element) const {
         const char* const bytes = _document.constData();
         const qsizetype size = _document.size();
+        const qsizetype offset = offsetOf(made);
         if (offset < 0 || (attribute && offset == 0))
             return;
-        const char* const end = [&] {
-            const void* found =
-                std::memchr(bytes + offset, attribute ? bytes[offset - 1] : '<', std::size_t(size - offset));
-            return found ? static_cast<const char*>(found) : bytes + size;
-        }();
-        const std::string_view text(bytes + offset, std::size_t(end - bytes - offset));
+        const void* found =
+            std::memchr(bytes + offset, attribute ? bytes[offset - 1] : '<', std::size_t(size - offset));
+        const std::string_view text(bytes + offset,
+                                    std::size_t((found ? static_cast<const char*>(found) : bytes + size) - bytes) -
+                                        std::size_t(offset));
         if (attribute && text.find('<') != std::string_view::npos)
             fail(element, "'<' is not allowed in an attribute value.");
         if (!attribute && text.find("]]>") != std::string_view::npos)
@@ -255,125 +262,87 @@ private:
         }
     }
 
-    /// An attribute's value or text as pugixml made it: references replaced, line ends and blanks made plain. Only
-    /// one that holds what a reference may have made is checked as it was written, or every one in a document with
-    /// references to characters, whose results pugixml does not check. A '&' or ']' can only have come from a
-    /// document that holds one.
-    QString attributeValue(const char* made, qsizetype element) {
-        const qsizetype offset = _copy.offsetOf(made);
-        if (offset >= 0) {
-            if (const ShortText read = ShortText::at(made); read.size >= 0) {
-                if (_referencesCharacters || read.marked)
-                    checkAsWritten(offset, true, element);
-                return shared(read, made);
-            }
-        }
-        const std::size_t size = std::strlen(made);
-        if (_referencesCharacters || (_ampersands && std::memchr(made, '&', size)) || std::memchr(made, '<', size))
-            checkAsWritten(offset, true, element);
-        return QString::fromUtf8(made, qsizetype(size));
+    /// A value or text as pugixml made it, references replaced and line ends and blanks made plain, once it is
+    /// checked as it was written.
+    QString value(const char* made, bool attribute, qsizetype element) const {
+        checkAsWritten(made, attribute, element);
+        return fromUtf8(made);
     }
 
-    QString text(const char* made, qsizetype element) {
-        const std::size_t size = std::strlen(made);
-        if (_referencesCharacters || (_ampersands && std::memchr(made, '&', size)) ||
-            ((_ampersands || _brackets) && std::memchr(made, ']', size)))
-            checkAsWritten(_copy.offsetOf(made), false, element);
-        return QString::fromUtf8(made, qsizetype(size));
-    }
-
-    /// Whether an attribute of the element being built already has `name`. A few are compared in turn, and many
-    /// through `_names`, so that no element costs the square of their number.
-    bool isRedefined(const QString& name) {
+    /// A few attributes are compared in turn, and many through `names`, so that no element costs the square of
+    /// their number.
+    static bool isRedefined(const XmlElement& element, const QString& name, QSet<QString>& names) {
         constexpr std::size_t Many = 16;
-        if (_attributes.size() < Many)
-            return std::ranges::any_of(_attributes, [&](const auto& each) { return each.first == name; });
-        if (_attributes.size() == Many) {
-            _names.clear();
-            for (const auto& each : _attributes)
-                _names.insert(each.first);
+        if (element.attributes.size() < Many)
+            return std::ranges::any_of(element.attributes, [&](const auto& each) { return each.first == name; });
+        if (element.attributes.size() == Many) {
+            for (const auto& each : element.attributes)
+                names.insert(each.first);
         }
-        const qsizetype before = _names.size();
-        _names.insert(name);
-        return _names.size() == before;
+        const qsizetype before = names.size();
+        names.insert(name);
+        return names.size() == before;
     }
 
-    /// An element's attributes are gathered in `_attributes`, and its children at the end of `_built`, so that each
-    /// list is made once at its size.
     XmlElement element(const pugi::xml_node node, int depth) {
-        const char* const tag = node.name();
-        const qsizetype offset = std::max<qsizetype>(_copy.offsetOf(tag), 0);
+        const qsizetype offset = std::max<qsizetype>(offsetOf(node.name()), 0);
         if (depth > MaxDepth)
             fail(offset, "nested too deeply");
-        XmlElement element{.tag = name(tag)};
+        XmlElement element{.tag = name(node.name(), offset)};
+        element.attributes.reserve(std::size_t(std::ranges::distance(node.attributes())));
+        element.children.reserve(std::size_t(std::ranges::count_if(
+            node.children(), [](const pugi::xml_node child) { return child.type() == pugi::node_element; })));
+        QSet<QString> names;
         const char* lastValue = nullptr;
         for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
              attribute = attribute.next_attribute()) {
-            QString attributeName = name(attribute.name());
-            if (isRedefined(attributeName))
+            QString attributeName = name(attribute.name(), offset);
+            if (isRedefined(element, attributeName, names))
                 fail(offset, "Attribute redefined.");
             lastValue = attribute.value();
-            _attributes.emplace_back(std::move(attributeName), attributeValue(lastValue, offset));
+            element.attributes.emplace_back(std::move(attributeName), value(lastValue, true, offset));
         }
         element.line = lineOfStartTag(offset, lastValue);
-        element.attributes.assign(std::make_move_iterator(_attributes.begin()),
-                                  std::make_move_iterator(_attributes.end()));
-        _attributes.clear();
-
-        const std::size_t first = _built.size();
         for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
             switch (child.type()) {
-            case pugi::node_element: _built.push_back(this->element(child, depth + 1)); break;
-            case pugi::node_pcdata: element.text.append(text(child.value(), offset)); break;
-            case pugi::node_cdata: element.text.append(QString::fromUtf8(child.value())); break;
-            case pugi::node_doctype: fail(child.offset_debug(), "Unexpected declaration.");
-            default: break;
+            case pugi::node_element: element.children.push_back(this->element(child, depth + 1)); break;
+            case pugi::node_pcdata: element.text.append(value(child.value(), false, offset)); break;
+            case pugi::node_cdata: element.text.append(fromUtf8(child.value())); break;
+            case pugi::node_doctype:
+            case pugi::node_declaration: fail(child.offset_debug(), "Unexpected declaration.");
+            default: checkAside(child); break;
             }
         }
-        const auto children = std::span(_built).subspan(first);
-        element.children.assign(std::make_move_iterator(children.begin()), std::make_move_iterator(children.end()));
-        _built.erase(_built.begin() + qsizetype(first), _built.end());
         return element;
     }
 
     const QByteArray& _document;
-    Copy _copy;
-    const bool _hasCarriageReturns;
-    const bool _ampersands;
-    const bool _brackets;
-    const bool _referencesCharacters;
+    std::unique_ptr<char[]> _copy;
     qsizetype _counted = 0;
     int _line = 1;
-
-    struct Known {
-        std::array<std::uint64_t, 4> words{};
-        qsizetype size = -1;
-        QString string;
-
-        /// Whether `text` is the one kept here, compared a word at a time.
-        bool is(const ShortText& text) const {
-            if (size != text.size)
-                return false;
-            std::uint64_t differs = 0;
-            for (std::size_t i = 0, count = std::size_t(size) / 8 + 1; i < count; ++i)
-                differs |= words[i] ^ text.words[i];
-            return differs == 0;
-        }
-    };
-    const int _sharedBits;
-    std::unique_ptr<Known[]> _shared;
-
-    std::vector<std::pair<QString, QString>> _attributes;
-    QSet<QString> _names;
-    std::vector<XmlElement> _built;
+    /// Keyed by views into the copy.
+    QHash<QByteArrayView, QString> _names;
 };
 
 /// Where the document first breaks UTF-8 or holds a character that XML does not allow anywhere (a control character
-/// other than a blank, U+FFFE or U+FFFF), or -1. Plain ASCII text is passed over 32 or 8 bytes at a time.
+/// other than a blank, U+FFFE or U+FFFF), and why; `fault` is null if nowhere.
 struct BadByte {
     qsizetype at = -1;
     const char* fault = nullptr;
 };
+
+/// Whether the `PlainBlock` bytes at `bytes` are all ASCII characters that XML allows. Without a way out of the loop
+/// before its end, the compiler compares many bytes at a time.
+constexpr qsizetype PlainBlock = 64;
+
+bool isPlain(const unsigned char* bytes) {
+    unsigned char unusual = 0;
+    for (qsizetype i = 0; i < PlainBlock; ++i) {
+        const unsigned char c = bytes[i];
+        unusual |= (c >= 0x80) | ((c < 0x20) & (c != '\t') & (c != '\n') & (c != '\r'));
+    }
+    return unusual == 0;
+}
 
 BadByte firstBadByte(const QByteArray& document) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(document.constData());
@@ -385,53 +354,34 @@ BadByte firstBadByte(const QByteArray& document) {
         }
         return true;
     };
-    // 0x80 in each byte of `word` that has its high bit set or is below 0x20.
-    const auto unusual = [](std::uint64_t word) { return (word | ~((word | Highs) - 0x20 * Ones)) & Highs; };
-    // Whether one of the 32 bytes at `at` is: as signed bytes, those with the high bit set are below 0x20 too.
-    const auto unusualIn32 = [&](qsizetype at) {
-        using Block = signed char __attribute__((vector_size(16)));
-        Block low, high;
-        std::memcpy(&low, bytes + at, sizeof low);
-        std::memcpy(&high, bytes + at + sizeof low, sizeof high);
-        const Block found = (low < 0x20) | (high < 0x20);
-        std::uint64_t halves[2];
-        std::memcpy(halves, &found, sizeof halves);
-        return (halves[0] | halves[1]) != 0;
-    };
-    qsizetype at = 0;
-    while (at < size) {
-        if (at + 32 <= size && !unusualIn32(at)) {
-            at += 32;
+    for (qsizetype at = 0; at < size;) {
+        if (at + PlainBlock <= size && isPlain(bytes + at)) {
+            at += PlainBlock;
             continue;
         }
-        if (at + 8 <= size) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes + at, 8);
-            if (unusual(word) == 0) {
-                at += 8;
-                continue;
+        // A block that is not plain is read a character at a time, up to the first that ends past it.
+        for (const qsizetype end = std::min(at + PlainBlock, size); at < end;) {
+            const unsigned char c = bytes[at];
+            int length = 1;
+            if (c < 0x80) {
+                if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+                    return {at, "Invalid XML character."};
+            } else if (c < 0xc2 || c > 0xf4) {
+                return {at, "Encountered incorrectly encoded content."};
+            } else {
+                length = c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
+                if (!following(at, length - 1))
+                    return {at, "Encountered incorrectly encoded content."};
+                const unsigned char next = bytes[at + 1];
+                // Too long a form, a surrogate, or past U+10FFFF.
+                if ((c == 0xe0 && next < 0xa0) || (c == 0xed && next >= 0xa0) || (c == 0xf0 && next < 0x90) ||
+                    (c == 0xf4 && next >= 0x90))
+                    return {at, "Encountered incorrectly encoded content."};
+                if (c == 0xef && next == 0xbf && (bytes[at + 2] & 0xfe) == 0xbe)
+                    return {at, "Invalid XML character."};
             }
+            at += length;
         }
-        const unsigned char c = bytes[at];
-        int length = 1;
-        if (c < 0x80) {
-            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
-                return {at, "Invalid XML character."};
-        } else if (c < 0xc2 || c > 0xf4) {
-            return {at, "Encountered incorrectly encoded content."};
-        } else {
-            length = c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
-            if (!following(at, length - 1))
-                return {at, "Encountered incorrectly encoded content."};
-            const unsigned char next = bytes[at + 1];
-            // Too long a form, a surrogate, or past U+10FFFF.
-            if ((c == 0xe0 && next < 0xa0) || (c == 0xed && next >= 0xa0) || (c == 0xf0 && next < 0x90) ||
-                (c == 0xf4 && next >= 0x90))
-                return {at, "Encountered incorrectly encoded content."};
-            if (c == 0xef && next == 0xbf && (bytes[at + 2] & 0xfe) == 0xbe)
-                return {at, "Invalid XML character."};
-        }
-        at += length;
     }
     return {};
 }
@@ -454,14 +404,13 @@ XmlElement XmlElement::parse(const QByteArray& document) {
     if (const BadByte bad = firstBadByte(document); bad.fault)
         builder.fail(bad.at, bad.fault);
 
-    // Text outside the root is kept, as a fragment's, so that the builder can refuse it.
-    constexpr unsigned options =
-        pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_fragment | pugi::parse_doctype;
+    // Text outside the root is kept, as a fragment's, and so are comments, the declaration and processing
+    // instructions, so that the builder can refuse what pugixml lets through in them.
+    constexpr unsigned options = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_fragment |
+                                 pugi::parse_doctype | pugi::parse_comments | pugi::parse_declaration | pugi::parse_pi;
     pugi::xml_document tree;
-    // In place pugixml writes a zero over the last byte it is given, which must be the copy's own terminating zero
-    // rather than the document's last character.
     const pugi::xml_parse_result result =
-        tree.load_buffer_inplace(builder.copy().data(), builder.copy().size() + 1, options, pugi::encoding_utf8);
+        tree.load_buffer_inplace(builder.copy(), builder.copySize(), options, pugi::encoding_utf8);
     if (!result) {
         // An element left open is reported at the last byte, one closed by another's end tag at the tag's name.
         const qsizetype at = result.offset;

@@ -134,8 +134,10 @@ void keepReplies(Game& game) {
 void keepLayouts(const QString& pack) {
     for (const QString& file : filesIn(pack, "*.movie")) {
         const QByteArray movie = contentOf(file);
-        if (movie.size() <= LongestLayout && !file.contains("/textures/"))
+        if (movie.size() <= LongestLayout && !file.contains("/textures/")) {
             keep("layout", movie);
+            keep("xml", movie);
+        }
     }
 }
 

@@ -1,0 +1,198 @@
+// A document read by the client's XML reader and by Qt's, which must agree on whether it is well-formed and, where it
+// is, on every element's name, attributes, text and line. The few documents that the client's reader refuses and
+// Qt's reads are known, each with its reason (`refusedHereOnly`), and so are names that only Qt's refuses.
+
+#include "fuzz/Fuzzing.h"
+#include "platform/Strings.h"
+#include "platform/XmlElement.h"
+
+#include <QStringConverter>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <functional>
+
+using namespace kestu;
+
+namespace {
+
+/// The deepest nesting that the client reads: the root and a hundred elements within one another.
+constexpr int DeepestRead = 101;
+
+/// An element as both readers' trees are written out to be compared, its text gathered before its children, as the
+/// client's reader keeps it.
+QString written(const XmlElement& element) {
+    QString out = concat("<", element.tag);
+    for (const auto& [name, value] : element.attributes)
+        out += concat(" ", name, "=[", value, "]");
+    out += concat("@", element.line, ">", element.text);
+    for (const XmlElement& child : element.children)
+        out += written(child);
+    return out + "</>";
+}
+
+/// Whether `name` holds only what XML allows in a name among ASCII characters: a letter, '_' or ':' first, and those,
+/// digits, '-' and '.' after. Qt's reader lets others through, such as "{".
+bool isAsciiName(QStringView name) {
+    const auto isStart = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u':';
+    };
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (c.unicode() < 0x80 && !isStart(c) && (i == 0 || !((c >= u'0' && c <= u'9') || c == u'-' || c == u'.')))
+            return false;
+    }
+    return !name.isEmpty();
+}
+
+/// Whether a name in `element` holds a character past ASCII.
+bool namesBeyondAscii(const XmlElement& element) {
+    const auto beyond = [](const QString& name) {
+        return std::ranges::any_of(name, [](QChar c) { return c.unicode() >= 0x80; });
+    };
+    return beyond(element.tag) ||
+           std::ranges::any_of(element.attributes, [&](const auto& attribute) { return beyond(attribute.first); }) ||
+           std::ranges::any_of(element.children, namesBeyondAscii);
+}
+
+struct ReadByQt {
+    bool refused = false;
+    QString tree;
+    QString fault;
+    bool documentType = false;
+    int deepest = 0;
+    bool otherEncoding = false;
+    bool oddName = false;
+    bool cutShort = false;
+    bool controlCharacter = false;
+};
+
+/// Names are read as written, prefixes and all, since the client's reader knows no namespaces.
+ReadByQt readByQt(const QByteArray& document) {
+    QXmlStreamReader reader(document);
+    reader.setNamespaceProcessing(false);
+    ReadByQt read;
+    const std::function<QString(int)> element = [&](int depth) {
+        read.deepest = std::max(read.deepest, depth);
+        read.oddName = read.oddName || !isAsciiName(reader.qualifiedName());
+        QString head = concat("<", reader.qualifiedName().toString());
+        for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+            // Qt's reader lets an attribute's local name begin as only its later characters may.
+            const QStringView name = attribute.qualifiedName();
+            const qsizetype colon = name.indexOf(u':');
+            read.oddName = read.oddName || !isAsciiName(name) ||
+                           (colon >= 0 && colon + 1 < name.size() && !isAsciiName(name.sliced(colon + 1).first(1)));
+            head += concat(" ", attribute.qualifiedName().toString(), "=[", attribute.value().toString(), "]");
+        }
+        head += concat("@", reader.lineNumber(), ">");
+        QString text, children;
+        while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::EndElement) {
+            if (reader.isStartElement())
+                children += element(depth + 1);
+            else if (reader.isCharacters())
+                text += reader.text();
+        }
+        return head + text + children + "</>";
+    };
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartDocument:
+            if (const QString declared = reader.documentEncoding().toString(); !declared.isEmpty()) {
+                const auto encoding = QStringConverter::encodingForName(declared.toLatin1());
+                read.otherEncoding = read.otherEncoding || !encoding || *encoding != QStringConverter::Utf8;
+            }
+            break;
+        case QXmlStreamReader::DTD: read.documentType = true; break;
+        case QXmlStreamReader::StartElement: read.tree = element(1); break;
+        default: break;
+        }
+    }
+    read.refused = reader.hasError();
+    read.fault = concat("line ", reader.lineNumber(), ": ", reader.errorString());
+    return read;
+}
+
+/// Whether the document's last bytes begin a character of UTF-8 but end before it does.
+bool endsWithinACharacter(const QByteArray& document) {
+    for (qsizetype back = 1; back <= std::min<qsizetype>(3, document.size()); ++back) {
+        const auto c = static_cast<unsigned char>(document[document.size() - back]);
+        if ((c & 0xc0) != 0x80)
+            return c >= 0xc0 && back < (c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : 2);
+    }
+    return false;
+}
+
+/// Why the client's reader refuses what Qt's reads, if it is one of the known cases.
+const char* refusedHereOnly(const ReadByQt& qt) {
+    if (qt.documentType)
+        return "a document type could define entities that grow a small file into a huge tree";
+    if (qt.deepest > DeepestRead)
+        return "the tree is built by recursion, which deeper nesting could take past the stack";
+    if (qt.oddName)
+        return "a name holds or begins with an ASCII character that XML does not allow there, which Qt's reader lets "
+               "through";
+    if (qt.controlCharacter)
+        return "XML allows no control character but the blanks, which Qt's reader lets pass where a processing "
+               "instruction stands";
+    if (qt.cutShort)
+        return "a document that ends within a character is not UTF-8, which Qt's reader, waiting for more, lets pass";
+    if (qt.otherEncoding)
+        return "only UTF-8 is read, the one encoding that the bake writes";
+    return nullptr;
+}
+
+QString shown(const QString& text) {
+    constexpr qsizetype Longest = 2000;
+    return text.size() > Longest ? text.left(Longest) + "..." : text;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::startOffscreen(argc, argv);
+    fuzz::limit(argc, argv, {.longest = 256 * 1024});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::Input input(size);
+    const QByteArray document = fuzz::bytesOf(data, size);
+    // The encoding that the bytes themselves announce, by a byte order mark or the zeros of a wider form.
+    const auto announced = QStringConverter::encodingForData(document, u'<');
+    ReadByQt qt = readByQt(document);
+    qt.otherEncoding = qt.otherEncoding || (announced && *announced != QStringConverter::Utf8);
+    qt.cutShort = endsWithinACharacter(document);
+    qt.controlCharacter = std::ranges::any_of(
+        document, [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r'; });
+
+    XmlElement tree;
+    QString here, fault;
+    bool refused = false;
+    fuzz::handle([&] {
+        try {
+            tree = XmlElement::parse(document);
+            here = written(tree);
+        } catch (const Error& error) {
+            refused = true;
+            fault = QString::fromUtf8(error.what());
+        }
+    });
+    if (refused && !qt.refused && refusedHereOnly(qt))
+        return 0;
+    // Past ASCII, a name may hold what the present edition of XML allows, which is more than the tables of its first
+    // editions that Qt's reader keeps; Qt's names a processing instruction's in its fault.
+    constexpr QStringView NotAnInstruction = u" is an invalid processing instruction name.";
+    const auto beyondAscii = [](QStringView text) {
+        return std::ranges::any_of(text, [](QChar c) { return c.unicode() >= 0x80; });
+    };
+    if (!refused && qt.refused &&
+        ((qt.fault.endsWith(u"Invalid XML name.") && namesBeyondAscii(tree)) ||
+         (qt.fault.endsWith(NotAnInstruction) && beyondAscii(qt.fault.chopped(NotAnInstruction.size())))))
+        return 0;
+    if (refused != qt.refused)
+        fuzz::fail(refused ? concat("refused only here (", fault, "), read by Qt as ", shown(qt.tree))
+                           : concat("refused only by Qt (", qt.fault, "), read here as ", shown(here)));
+    if (!refused && here != qt.tree)
+        fuzz::fail(concat("read differently: here ", shown(here), "\nby Qt ", shown(qt.tree)));
+    return 0;
+}
