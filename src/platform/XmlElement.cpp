@@ -191,8 +191,13 @@ private:
         }
     }
 
+    static bool isAscii(QByteArrayView bytes) {
+        return std::ranges::none_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+    }
+
     /// Refuses a declaration that does not open the document (after a byte order mark), or is not `version="1.0"`,
-    /// then maybe an encoding, which must be UTF-8, then maybe `standalone` "yes" or "no", in that order.
+    /// then maybe an encoding, which must be UTF-8, or Latin-1 in a document of ASCII alone, then maybe `standalone`
+    /// "yes" or "no", in that order.
     void checkDeclaration(const pugi::xml_node node) const {
         const qsizetype offset = offsetOf(node.name());
         if (offset != qsizetype(sizeof "<?") - 1 + (QByteArrayView(_document).startsWith("\xEF\xBB\xBF") ? 3 : 0))
@@ -202,7 +207,10 @@ private:
             fail(offset, "Unsupported XML version.");
         attribute = attribute.next_attribute();
         if (attribute && std::string_view(attribute.name()) == "encoding") {
-            if (QStringConverter::encodingForName(attribute.value()) != QStringConverter::Utf8)
+            // Only UTF-8 is decoded, which reads a document of ASCII alone as Latin-1 does, the other encoding that
+            // sheet packers declare for their lists.
+            const auto encoding = QStringConverter::encodingForName(attribute.value());
+            if (encoding != QStringConverter::Utf8 && (encoding != QStringConverter::Latin1 || !isAscii(_document)))
                 fail(offset, "Only UTF-8 is read.");
             attribute = attribute.next_attribute();
         }

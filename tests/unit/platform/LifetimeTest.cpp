@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include <chrono>
+#include <memory>
 
 namespace kestu {
 namespace {
@@ -122,6 +123,9 @@ TEST(EventLoop, HandsBackWorkInTheOrderGivenOnALaterTurnWithoutMovingTheClock) {
 TEST(TimeSlice, OnRealTimeLastsItsMillisecondsHoweverManyPiecesItHolds) {
     using std::chrono::steady_clock;
     EventLoop::getInstance().useRealTime();
+    // The tests that follow in the same program find the virtual clock again.
+    const std::unique_ptr<EventLoop, void (*)(EventLoop*)> back(
+        &EventLoop::getInstance(), [](EventLoop* loop) { loop->useVirtualTime(loop->wallClock()); });
     const auto began = steady_clock::now();
     TimeSlice slice;
     bool spent = false;

@@ -66,6 +66,8 @@ TEST(Xml, ReadsWhatAGeneralReaderReadsAndRefusesWhatItRefuses) {
         "<a><b><c/></b><b/></a>",
         "<a>x\r\ny<b/>\rz\n<c\r\n v='1\r\n2'/><![CDATA[\r\n\r]]>\r\n<d/></a>",
         "<m a=\"'\" b='\"'/>",
+        // As sheet packers write their lists: in ASCII alone, declared in another encoding that keeps it.
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<TextureAtlas imagePath='a.png'><SubTexture n='b'/></TextureAtlas>",
         // Faults.
         "",
         "   ",

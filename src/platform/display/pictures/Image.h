@@ -32,11 +32,11 @@ public:
     /// Without a `density`, the picture's own mark or 1 applies. It is safe on any thread.
     static Image decode(const QByteArray& bytes, double density = 0);
 
-    /// Whether packed pixels are whole and within the bounds above as far as they tell without being unpacked.
+    /// Whether packed pixels are whole and within `PictureBounds` as far as they tell without being unpacked.
     static bool mayUnpack(QByteArrayView packed);
 
     /// From an SVG document. Equal documents share their pixels, also across layouts, while any image holds them or
-    /// they are among those used last (`Budgets::drawingDocuments`). It is safe on any thread.
+    /// they are among those used last (`Budgets::DrawingDocuments`). It is safe on any thread.
     static Image fromSvg(const QByteArray& document, Size size);
 
     /// Lets go of these at once on the thread that keeps the rasters. From any other thread, the drawings among them
