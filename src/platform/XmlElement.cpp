@@ -200,6 +200,9 @@ private:
     /// "yes" or "no", in that order.
     void checkDeclaration(const pugi::xml_node node) const {
         const qsizetype offset = offsetOf(node.name());
+        // pugixml takes the declaration's name in any case, which only a processing instruction's may differ in.
+        if (std::string_view(node.name()) != "xml")
+            fail(offset, "XML declaration not at start of document.");
         if (offset != qsizetype(sizeof "<?") - 1 + (QByteArrayView(_document).startsWith("\xEF\xBB\xBF") ? 3 : 0))
             fail(offset, "XML declaration not at start of document.");
         pugi::xml_attribute attribute = node.first_attribute();

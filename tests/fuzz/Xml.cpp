@@ -63,6 +63,7 @@ struct ReadByQt {
     int deepest = 0;
     bool otherEncoding = false;
     bool oddName = false;
+    bool nameBeyondAscii = false;
     bool cutShort = false;
     bool controlCharacter = false;
 };
@@ -72,15 +73,25 @@ ReadByQt readByQt(const QByteArray& document) {
     QXmlStreamReader reader(document);
     reader.setNamespaceProcessing(false);
     ReadByQt read;
+    // Qt's reader lets a processing instruction's target hold what no name may, as it does an element's.
+    const auto beyondAscii = [](QStringView name) {
+        return std::ranges::any_of(name, [](QChar c) { return c.unicode() >= 0x80; });
+    };
+    const auto named = [&](QStringView name) {
+        read.oddName = read.oddName || !isAsciiName(name);
+        read.nameBeyondAscii = read.nameBeyondAscii || beyondAscii(name);
+    };
+    const auto instruction = [&] { named(reader.processingInstructionTarget()); };
     const std::function<QString(int)> element = [&](int depth) {
         read.deepest = std::max(read.deepest, depth);
-        read.oddName = read.oddName || !isAsciiName(reader.qualifiedName());
+        named(reader.qualifiedName());
         QString head = concat("<", reader.qualifiedName().toString());
         for (const QXmlStreamAttribute& attribute : reader.attributes()) {
             // Qt's reader lets an attribute's local name begin as only its later characters may.
             const QStringView name = attribute.qualifiedName();
             const qsizetype colon = name.indexOf(u':');
-            read.oddName = read.oddName || !isAsciiName(name) ||
+            named(name);
+            read.oddName = read.oddName ||
                            (colon >= 0 && colon + 1 < name.size() && !isAsciiName(name.sliced(colon + 1).first(1)));
             head += concat(" ", attribute.qualifiedName().toString(), "=[", attribute.value().toString(), "]");
         }
@@ -91,6 +102,8 @@ ReadByQt readByQt(const QByteArray& document) {
                 children += element(depth + 1);
             else if (reader.isCharacters())
                 text += reader.text();
+            else if (reader.isProcessingInstruction())
+                instruction();
         }
         return head + text + children + "</>";
     };
@@ -103,6 +116,7 @@ ReadByQt readByQt(const QByteArray& document) {
             }
             break;
         case QXmlStreamReader::DTD: read.documentType = true; break;
+        case QXmlStreamReader::ProcessingInstruction: instruction(); break;
         case QXmlStreamReader::StartElement: read.tree = element(1); break;
         default: break;
         }
@@ -188,6 +202,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!refused && qt.refused &&
         ((qt.fault.endsWith(u"Invalid XML name.") && namesBeyondAscii(tree)) ||
          (qt.fault.endsWith(NotAnInstruction) && beyondAscii(qt.fault.chopped(NotAnInstruction.size())))))
+        return 0;
+    // And the other way: Qt's tables take some characters past ASCII in a name that XML's do not, U+FFFF among them.
+    if (refused && !qt.refused && qt.nameBeyondAscii &&
+        (fault.endsWith(u"Invalid XML name.") || fault.endsWith(u"Invalid XML character.") ||
+         fault.endsWith(u"Invalid processing instruction name.")))
+        return 0;
+    // Qt's reader takes an instruction whose target begins with "xm" for a declaration and refuses the rest of it.
+    if (!refused && qt.refused && qt.fault.endsWith(u"Expected ' ' or '?', but got '[a-zA-Z]'.") &&
+        QString::fromUtf8(document).contains(u"<?xm", Qt::CaseInsensitive))
         return 0;
     if (refused != qt.refused)
         fuzz::fail(refused ? concat("refused only here (", fault, "), read by Qt as ", shown(qt.tree))
