@@ -1,5 +1,7 @@
 #include "platform/Threads.h"
 
+#include "platform/ThreadCheckerBuild.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QRunnable>
@@ -9,15 +11,6 @@
 #include <array>
 #include <thread>
 #include <utility>
-
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define KESTU_THREAD_CHECKER
-#endif
-#endif
-#if defined(__SANITIZE_THREAD__)
-#define KESTU_THREAD_CHECKER
-#endif
 
 #ifdef KESTU_THREAD_CHECKER
 extern "C" {

@@ -5,6 +5,7 @@
 #include "fuzz/Fuzzing.h"
 #include "platform/Strings.h"
 #include "platform/XmlElement.h"
+#include "support/XmlTrees.h"
 
 #include <QStringConverter>
 #include <QXmlStreamReader>
@@ -18,18 +19,6 @@ namespace {
 
 /// The deepest nesting that the client reads: the root and a hundred elements within one another.
 constexpr int DeepestRead = 101;
-
-/// An element as both readers' trees are written out to be compared, its text gathered before its children, as the
-/// client's reader keeps it.
-QString written(const XmlElement& element) {
-    QString out = concat("<", element.tag);
-    for (const auto& [name, value] : element.attributes)
-        out += concat(" ", name, "=[", value, "]");
-    out += concat("@", element.line, ">", element.text);
-    for (const XmlElement& child : element.children)
-        out += written(child);
-    return out + "</>";
-}
 
 /// Whether `name` holds only what XML allows in a name among ASCII characters: a letter, '_' or ':' first, and those,
 /// digits, '-' and '.' after. Qt's reader lets others through, such as "{".

@@ -2,14 +2,7 @@
 // its own hand-offs between threads (`Threads`); these settle what the libraries built without it do. The test
 // programs and the bake link this file in the tsan build alone.
 
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define KESTU_THREAD_CHECKER
-#endif
-#endif
-#if defined(__SANITIZE_THREAD__)
-#define KESTU_THREAD_CHECKER
-#endif
+#include "platform/ThreadCheckerBuild.h"
 
 #ifdef KESTU_THREAD_CHECKER
 

@@ -1,5 +1,6 @@
 #include "platform/Strings.h"
 #include "platform/XmlElement.h"
+#include "support/XmlTrees.h"
 
 #include <QXmlStreamReader>
 
@@ -8,20 +9,10 @@
 namespace kestu {
 namespace {
 
-/// The same for the client's reader, which gathers an element's text before its children.
-QString asReadHere(const XmlElement& element) {
-    QString out = concat("<", element.tag);
-    for (const auto& [name, value] : element.attributes)
-        out += concat(" ", name, "=[", value, "]");
-    out += concat("@", element.line, ">", element.text);
-    for (const XmlElement& child : element.children)
-        out += asReadHere(child);
-    return out + "</>";
-}
-
+/// The tree that the client's reader makes of a document, written out, or "fault".
 QString asReadHere(const QByteArray& document) {
     try {
-        return asReadHere(XmlElement::parse(document));
+        return written(XmlElement::parse(document));
     } catch (const Error&) {
         return "fault";
     }
