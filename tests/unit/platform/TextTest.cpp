@@ -382,8 +382,9 @@ TEST(TextField, LaysOutABoundedPartOfEachAbsurdlyLongParagraph) {
         {spaced, spaced.left(most)},
         {paired, paired.left(most - 1)},
         {solid + "\n" + spaced.left(100) + "\r\U0001f600", solid.left(most) + "\n" + spaced.left(100) + "\r\U0001f600"},
-        // In all, a text lays out twice what a paragraph does.
-        {QStringList(3, solid).join('\n'), solid.left(most) + "\n" + solid.left(most - 1)},
+        // However long its paragraphs, a text lays out the first of each, and only its first paragraphs.
+        {QStringList(3, solid).join('\n'), QStringList(3, solid.left(most)).join('\n')},
+        {QString("a\n").repeated(30'000), QString("a\n").repeated(TextBlock::MostParagraphs - 1) + "a"},
     };
     for (const auto& [text, laidOut] : cases) {
         for (const char* field : {"log", "name"}) {

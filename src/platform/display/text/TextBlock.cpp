@@ -85,8 +85,9 @@ TextBlock::TextBlock(const std::vector<TextRun>& runs, const TextStyle& style, d
 }
 
 void TextBlock::keepParagraphs(const std::vector<TextRun>& runs) {
-    // The units of the present paragraph laid out, and of the whole text.
+    // The units of the present paragraph laid out, the paragraphs begun, and the units of the whole text.
     qsizetype shown = 0;
+    qsizetype paragraphs = 1;
     int at = 0;
     bool cutting = false;
     for (const TextRun& run : runs) {
@@ -97,8 +98,7 @@ void TextBlock::keepParagraphs(const std::vector<TextRun>& runs) {
             const QChar unit = run.text[i];
             const bool breaks = unit == u'\n' || unit == u'\r';
             const int units = unit.isHighSurrogate() ? 2 : 1;
-            const bool fits =
-                breaks ? at < MostLetters : !cutting && shown + units <= MostInAParagraph && at + units <= MostLetters;
+            const bool fits = breaks ? paragraphs < MostParagraphs : !cutting && shown + units <= MostInAParagraph;
             if (!fits) {
                 if (!std::exchange(cutting, true))
                     _cuts.push_back({at, _cuts.empty() ? 0 : _cuts.back().left});
@@ -109,6 +109,7 @@ void TextBlock::keepParagraphs(const std::vector<TextRun>& runs) {
             }
             if (breaks) {
                 shown = 0;
+                ++paragraphs;
                 cutting = false;
             } else {
                 ++shown;

@@ -22,10 +22,11 @@ public:
     /// word's length: one of 60,000 letters took seconds.
     static constexpr qsizetype MostInAParagraph = 8192;
 
-    /// The most of a whole text that is laid out, in UTF-16 units, more than any screen shows, such as the big chat
-    /// window's thirty lines of some 410 each; the rest does not show. A line costs Qt and the letters' places several
-    /// hundred bytes, and a text from the server may hold tens of thousands of line breaks.
-    static constexpr qsizetype MostLetters = 2 * MostInAParagraph;
+    /// The most paragraphs of a text that are laid out; the rest does not show. A line costs Qt and the letters'
+    /// places several hundred bytes, and a text from the server may hold tens of thousands of line breaks, where the
+    /// longest of the pack's texts and the fullest of the screens that show the server's, the big chat window and the
+    /// hang-up log with thirty lines each, have a few dozen.
+    static constexpr qsizetype MostParagraphs = 4096;
 
     /// Lines are aligned within `width`, and broken at it if the style wraps. With a width of 0 they are aligned to
     /// the longest. With `shrink`, lines longer than the width make the whole block smaller.
@@ -70,8 +71,8 @@ private:
         int left = 0;
     };
 
-    /// Keeps the runs with each paragraph cut after `MostInAParagraph` units and the whole after `MostLetters`, never
-    /// inside a pair of them.
+    /// Keeps the runs with each paragraph cut after `MostInAParagraph` units and the whole after `MostParagraphs`,
+    /// never inside a pair of them.
     void keepParagraphs(const std::vector<TextRun>& runs);
     /// A position in the text laid out as one in the text given, and back; what was left out lies at its cut.
     int given(int laidOut) const;
