@@ -120,6 +120,52 @@ TEST(Events, TheStoreChargesWhatItShowsAndRenewsOnTime) {
     EXPECT_TRUE(game.has("storePanel/item_0/btn_gm"));
 }
 
+TEST(Events, AnUpdateShowsThePanelOfTheLastActionWhateverTabWasTapped) {
+    Game game = Game::loggedIn();
+    game.tap("b_activity");
+    game.wait(1000);
+    const auto showing = [&game] {
+        std::vector<QString> panels;
+        for (const char* panel : {"tiredPanel", "cardPanel", "openSalePanel", "storePanel"}) {
+            if (game.has(panel))
+                panels.emplace_back(panel);
+        }
+        return panels;
+    };
+    ASSERT_THAT(showing(), ElementsAre("tiredPanel"));
+
+    game.tap("tabar_4");
+    game.push(SocketRecive67{});
+    EXPECT_THAT(showing(), ElementsAre("tiredPanel")) << "a tab tap is no action";
+
+    game.push(SocketRecive68{.time = 3});
+    game.tap("tabar_4");
+    game.tap("tabar_2");
+    game.sandbox().game().held = {SocketSend68::TYPE};
+    game.clearSent();
+    game.wait(3200);
+    EXPECT_THAT(game.sent(), ElementsAre(hex("44 00")));
+    EXPECT_THAT(showing(), ElementsAre("storePanel")) << "goods due for renewal show at once";
+    game.act([&] { game.sandbox().game().answerHeld(); });
+    EXPECT_THAT(showing(), ElementsAre("tiredPanel"));
+
+    game.tap("tabar_4");
+    game.tap("item_2/btn_gm");
+    game.tap("tabar_1");
+    EXPECT_THAT(showing(), ElementsAre("tiredPanel"));
+    game.push(SocketRecive67{});
+    EXPECT_THAT(showing(), ElementsAre("storePanel"));
+    game.tap("tabar_2");
+    game.push(SocketRecive35{});
+    EXPECT_THAT(showing(), ElementsAre("storePanel")) << "bought counts asked by another screen are an update too";
+    game.wait(3000);
+    game.screenshot("activity-last-action");
+
+    game.tap("tabar_3");
+    game.push(SocketRecive67{});
+    EXPECT_THAT(showing(), ElementsAre("openSalePanel")) << "the sale's first showing asks for its bought counts";
+}
+
 TEST(Vip, PagesTurnByArrowAndDragAndAPackIsBoughtOnce) {
     Game game = withRecharge(700);
     game.open(inject<VipSignalBus>().doOpen, VipPage::Vip);

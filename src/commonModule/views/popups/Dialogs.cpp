@@ -52,7 +52,7 @@ void PopupConfirmView::answer(int button) {
 }
 
 PopupBuyView::PopupBuyView(Purchase purchase, Callback<int, int> callback)
-    : PopupBaseView("popup_buy"), _purchase(std::move(purchase)), _num(lowerBound()) {
+    : PopupBaseView("popup_buy"), _purchase(std::move(purchase)) {
     _ui->text("text_name")->setHtml(_purchase.title);
     showCurrency();
 
@@ -61,14 +61,16 @@ PopupBuyView::PopupBuyView(Purchase purchase, Callback<int, int> callback)
         dispose();
     });
     addButton(this, _ui->clip("btn2"), [this] { dispose(); });
-    _minusButtons = {addButton(this, _ui->clip("btn_j"), [this] { setCount(_num - 1); }),
+    _minusButtons = {addButton(this, _ui->clip("btn_j"), [this] { setCount(_num > lowerBound() ? _num - 1 : _num); }),
                      addButton(this, _ui->clip("btn_jj"), [this] { setCount(lowerBound()); })};
-    _plusButtons = {addButton(this, _ui->clip("btn_a"), [this] { setCount(_num + 1); }),
-                    addButton(this, _ui->clip("btn_aa"), [this] { setCount(_purchase.limit); })};
+    // Steps up to the limit, and onto it from above: a limit below 1 leaves the count of 1 standing until then.
+    _plusButtons = {
+        addButton(this, _ui->clip("btn_a"), [this] { setCount(_num < _purchase.limit ? _num + 1 : _purchase.limit); }),
+        addButton(this, _ui->clip("btn_aa"), [this] { setCount(_purchase.limit); })};
 
     const Ref<TextField> count = _ui->text("txt_sl");
     count->inputRules() = {.maxChars = 5, .restrict = "0-9"};
-    count->changed.add({this, [this] { setCount(_ui->text("txt_sl")->text().toInt()); }});
+    count->changed.add({this, [this] { typed(_ui->text("txt_sl")->text().toInt()); }});
     refresh();
 }
 
@@ -82,9 +84,17 @@ void PopupBuyView::showCurrency() {
     _ui->node("txt_acquisition")->setVisible(!priced);
 }
 
+void PopupBuyView::typed(int count) {
+    // An empty field counts 0. Anything else within the limit stands as typed, below the lower bound too, so that a
+    // count can be typed digit by digit.
+    if (count == 0)
+        setCount(lowerBound());
+    else
+        setCount(std::min(count, _purchase.limit));
+}
+
 void PopupBuyView::setCount(int count) {
-    // The lower bound wins over a limit below it, so that OK never answers with nothing.
-    _num = std::max(std::min(count, _purchase.limit), lowerBound());
+    _num = count;
     refresh();
 }
 
@@ -93,7 +103,7 @@ void PopupBuyView::refresh() {
     for (const Ref<MCButton>& button : _plusButtons)
         button->setUseable(_num != _purchase.limit);
     for (const Ref<MCButton>& button : _minusButtons)
-        button->setUseable(!sale || _num > lowerBound());
+        button->setUseable(!sale || (_num > 1 && _num > _purchase.lowLimit));
 
     const Ref<TextField> unitLine = _ui->text("txt_num");
     unitLine->setVisible(_purchase.isSh || !sale || _purchase.price != 0);

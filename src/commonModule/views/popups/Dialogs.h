@@ -40,12 +40,15 @@ public:
 
 private:
     void showCurrency();
+    void typed(int count);
     void setCount(int count);
     void refresh();
     int lowerBound() const { return _purchase.lowLimit != 0 ? _purchase.lowLimit : 1; }
 
     Purchase _purchase;
-    int _num;
+
+    /// Starts at 1 whatever the bounds say; the buttons and the field move it.
+    int _num = 1;
     std::array<Ref<MCButton>, 2> _minusButtons;
     std::array<Ref<MCButton>, 2> _plusButtons;
 };

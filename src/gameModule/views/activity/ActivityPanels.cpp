@@ -198,7 +198,7 @@ void StorePanel::showTime(int seconds) {
     if (seconds > 0)
         _panel->text("txt_time")->setText(GameUtils::formToTimeString(seconds));
     else
-        _signals.refreshTime.dispatch();
+        _signals.refreshTime.dispatch(Number);
 }
 
 } // namespace kestu

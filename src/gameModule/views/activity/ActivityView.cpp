@@ -52,22 +52,16 @@ void ActivityView::prepare() {
         const Ref<Clip> slot = _ui->clip(concat("tabbar/tabar_", index));
         signals.gotoPanel.add({own<TabIcon>(*slot, panel).get(), &TabIcon::showFor});
         if (config().table("czhd").find(panel))
-            addButton(this, slot, [this, panel] { panelChange(panel); });
+            addButton(this, slot, [this, panel] { refresh(panel); });
     }
-    panelChange(TiredPanel::Number);
 }
 
-void ActivityView::panelChange(int panel) {
-    _refType = panel;
+void ActivityView::refresh(int panel) {
     signals.gotoPanel.dispatch(panel);
-    refresh();
-}
-
-void ActivityView::refresh() {
     const ActivityModel& events = inject<ActivityModel>();
     const int recharge = inject<PlayerModel>().self()->recharge;
-    const Row row = config().getCzhd(_refType);
-    switch (_refType) {
+    const Row row = config().getCzhd(panel);
+    switch (panel) {
     case TiredPanel::Number: return _tiers->setData(recharge, row["hdsj"], events.state());
     case CardPanel::Number: return _cards->setData(events.date1(), events.date2(), recharge);
     case OpenSalePanel::Number: return _sale->setData(row, inject<ShopModel>().restHash(), events.parterEndTime());

@@ -15,22 +15,18 @@ class ActivityView : public ZDBaseView {
 public:
     ActivityView();
 
-    /// Fills the chosen panel from the models.
-    void refresh();
+    /// Shows a panel, filled from the models. A tab shows its own; which one an update shows is the mediator's.
+    void refresh(int panel);
 
     ActivityViewSignalBus signals;
 
 private:
     void prepare() override;
-    void panelChange(int panel);
 
     Ref<TiredPanel> _tiers;
     Ref<CardPanel> _cards;
     Ref<OpenSalePanel> _sale;
     Ref<StorePanel> _store;
-
-    /// The number of the chosen panel.
-    int _refType = 0;
 };
 
 } // namespace kestu

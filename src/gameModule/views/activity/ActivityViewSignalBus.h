@@ -22,8 +22,8 @@ struct ActivityViewSignalBus {
     /// The slot, from 1.
     Signal<int> buyStoreItem;
 
-    /// The store's goods are due for renewal.
-    Signal<> refreshTime;
+    /// The goods of the panel named are due for renewal.
+    Signal<int> refreshTime;
 };
 
 } // namespace kestu
