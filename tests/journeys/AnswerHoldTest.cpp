@@ -10,7 +10,10 @@
 #include "gameModule/signals/PlayerSignalBuses.h"
 #include "gameModule/signals/ShopSignalBuses.h"
 #include "gameModule/signals/TeamSignalBuses.h"
+#include "libs/services/ZDSocketService.h"
 #include "support/Game.h"
+
+#include <span>
 
 namespace kestu {
 namespace {
@@ -116,6 +119,110 @@ TEST(AnswerHold, APopupsPurchaseIsPaidOnceWhileTheServerIsSlowToAnswer) {
         while (asks())
             game.has("popup_buy") ? game.tap("popup_buy/btn2") : game.decline();
         game.act([] { inject<IZDGameContainer>().getUILayer().disposeChildren(1); });
+    }
+}
+
+/// A hang-up fight's push as the server writes it: the records that the fight changed, its log line, its farm record
+/// and the player's record.
+std::vector<QByteArray> hangUpPush(Game& game) {
+    sandbox::Player& player = game.player();
+    return {encode(SocketRecive8{*player.stackOf(Currency::Silver)}),
+            encode(SocketRecive8{*player.stackOf(Currency::Experience)}),
+            encode(SocketRecive15{{.act = SocketChatVO::HangUpLog, .content = "【战果】挂机战斗胜利"}}),
+            encode(SocketRecive26{player.farm}), encode(SocketRecive20{player.record()})};
+}
+
+/// Lets the client read and handle some bodies before anything more is written, on a clock that does not move.
+void arrive(Game& game, std::span<const QByteArray> bodies) {
+    EventLoop::getInstance().turn([&] {
+        for (const QByteArray& body : bodies)
+            game.sandbox().game().pushBody(body);
+    });
+    game.wait(0);
+}
+
+TEST(AnswerHold, APurchaseIsPaidOnceWhenTheLinkCutsAHangUpPush) {
+    Game game = Game::loggedIn();
+    openShop(game, ShopStart::None, "btn_xj");
+    // 星辰砂, which may be bought 20 times.
+    const QString opener = "page1/item3/btn_buy";
+    const Point spot = game.spotOn(*game.node(opener));
+    const auto gold = [&] { return game.player().count(Currency::Gold); };
+    const auto asks = [&] { return game.has("popup_buy"); };
+    const std::vector<QByteArray> push = hangUpPush(game);
+    // The answer may come while the push is on its way, or not until later.
+    for (const bool answerWithin : {false, true}) {
+        for (int cut = 1; cut < sizeOf(push); ++cut) {
+            SCOPED_TRACE(
+                concat(answerWithin ? "answered between the reads, " : "", "cut before body ", cut).toStdString());
+            const auto before = gold();
+            game.sandbox().game().held = {SocketSend6::TYPE};
+            game.clearSent();
+            game.tap(opener);
+            game.pickQuantity(1);
+            ASSERT_EQ(game.sent<SocketSend6>().size(), 1);
+            game.wait(3000);
+
+            arrive(game, std::span(push).first(cut));
+            if (answerWithin)
+                game.act([&] { game.sandbox().game().answerHeld(); });
+            arrive(game, std::span(push).subspan(cut));
+            game.wait(AnswerHold::PushGap * 3);
+            if (!answerWithin) {
+                EXPECT_TRUE(veiled(game));
+                game.open(NormalLoadingView::close);
+                game.tapAt(spot);
+                EXPECT_FALSE(asks()) << "no part of the push answers the purchase";
+                if (asks())
+                    game.pickQuantity(1);
+                game.act([&] { game.sandbox().game().answerHeld(); });
+            }
+            EXPECT_FALSE(veiled(game));
+            game.tapAt(spot);
+            EXPECT_TRUE(asks()) << "the answer frees the spot";
+            EXPECT_EQ(game.sent<SocketSend6>().size(), 1) << "paid once";
+            EXPECT_LT(gold(), before);
+            while (asks())
+                game.tap("popup_buy/btn2");
+        }
+    }
+}
+
+/// What the link brings, read by read, while a request waits, and whether it answers the request.
+struct Arrival {
+    const char* name;
+    std::vector<std::vector<QByteArray>> reads;
+    bool answers;
+};
+
+TEST(AnswerHold, TellsAHangUpPushFromAnAnswerHoweverTheLinkCutsIt) {
+    Game game = Game::loggedIn();
+    const std::vector<QByteArray> push = hangUpPush(game);
+    const QByteArray& silver = push[0];
+    const QByteArray& line = push[2];
+    const QByteArray& farm = push[3];
+    const QByteArray& player = push[4];
+    const QByteArray got = encode(SocketRecive250{SocketRecive250::ItemGet, "获得 星辰砂 x1"});
+    const std::vector<Arrival> arrivals{
+        {"records alone", {{silver, player}}, true},
+        {"records, and then the rest of their push", {{silver}, {line, farm, player}}, false},
+        {"a push, its player record apart", {{silver, line, farm}, {player}}, false},
+        {"a push, and then records", {{line, farm, player}, {silver}}, true},
+        {"a push, and then a player record of its own", {{line, farm, player}, {player}}, true},
+        {"a message within a push", {{silver, line}, {got}, {farm}}, true},
+        {"a farm record alone, as taking a seat brings", {{farm}}, true},
+    };
+    game.sandbox().game().ignored = {SocketSend0::TYPE};
+    Scope presses;
+    for (const Arrival& arrival : arrivals) {
+        SCOPED_TRACE(arrival.name);
+        AnswerHold hold;
+        hold.guard(&presses, [] { ZDSocketService::getInstance().doSendData(encode(SocketSend0{})); })();
+        ASSERT_TRUE(hold.held());
+        for (const std::vector<QByteArray>& read : arrival.reads)
+            arrive(game, read);
+        game.wait(AnswerHold::PushGap * 2);
+        EXPECT_EQ(hold.held(), !arrival.answers);
     }
 }
 

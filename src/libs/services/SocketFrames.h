@@ -43,6 +43,9 @@ public:
     /// The next complete body. Throws `BrokenStream` at a length that is not positive or is absurd.
     std::optional<QByteArray> next();
 
+    /// Whether bytes wait in it: once `next` has nothing more, the start of a frame whose rest is on its way.
+    bool holdsBytes() const { return !_buffer.isEmpty(); }
+
 private:
     QByteArray _buffer;
     int _headLength;

@@ -38,6 +38,10 @@ public:
     /// Whether bodies that have arrived wait for a later turn. Meanwhile nothing more is read, so the server waits.
     bool behind() const { return _behind; }
 
+    /// Whether some of what has arrived is not yet handled as bodies: bodies that wait for a later turn, or the start
+    /// of a frame whose rest the server has sent and the link has yet to bring.
+    bool unfinished() const { return _behind || _bodies.holdsBytes(); }
+
     /// Each payload that has gone out.
     Signal<QByteArray> sent;
 

@@ -1,5 +1,8 @@
 #include "gameModule/views/common/AnswerHold.h"
 
+#include "commonModule/models/packets/DungeonPackets.h"
+#include "commonModule/models/packets/ItemPackets.h"
+#include "commonModule/models/packets/PartnerPackets.h"
 #include "commonModule/models/packets/SessionPackets.h"
 #include "commonModule/models/packets/SocialPackets.h"
 #include "commonModule/signals/SocketSignalBus.h"
@@ -7,6 +10,9 @@
 #include "commonModule/views/PopupCreater.h"
 #include "libs/services/ZDSocketService.h"
 #include "platform/mvc/Injector.h"
+
+#include <algorithm>
+#include <array>
 
 namespace kestu {
 namespace {
@@ -18,8 +24,16 @@ bool comesUnasked(const QByteArray& body) {
     return type == SocketRecive0::TYPE || type == SocketRecive15::TYPE;
 }
 
-/// A hang-up fight pushes its log line together with the records that it changed, which are of the kinds that spends
-/// bring: so nothing that arrives in one go with such a line is an answer.
+/// The records that a hang-up fight may change and push before its log line: items, partners, the hook bag, the
+/// player, deletions, and the farm record after the line. A request brings them too, so they answer only where they
+/// cannot be a push's. Any other kind, a server message above all (a refusal, or a notice of what was got), is an
+/// answer wherever it comes.
+bool fightMayBring(int type) {
+    static constexpr std::array Kinds{SocketRecive8::TYPE,  SocketRecive17::TYPE, SocketRecive18::TYPE,
+                                      SocketRecive20::TYPE, SocketRecive26::TYPE, SocketRecive200::TYPE};
+    return std::ranges::find(Kinds, type) != Kinds.end();
+}
+
 bool isHangUpLog(const QByteArray& body) {
     try {
         return packetType(body) == SocketRecive15::TYPE &&
@@ -69,24 +83,44 @@ void AnswerHold::hold() {
 }
 
 void AnswerHold::hear(const QByteArray& body) {
-    const bool hangUp = isHangUpLog(body);
-    if (!hangUp && comesUnasked(body))
+    const int type = packetType(body);
+    if (isHangUpLog(body)) {
+        // The records since the link was last quiet went before this line: they are the push's.
+        _records = false;
+        _quiet.reset();
+        _push = Push::Open;
         return;
-    (hangUp ? _arrival.hangUp : _arrival.answer) = true;
-    // What arrives in one go is weighed once it has all been handled.
-    if (!std::exchange(_arrival.weighing, true)) {
-        EventLoop::getInstance().post({&_answer, [this] {
-                                           const Arrival arrival = std::exchange(_arrival, {});
-                                           if (arrival.answer && !arrival.hangUp)
-                                               release();
-                                       }});
     }
+    if (comesUnasked(body))
+        return;
+    if (!fightMayBring(type))
+        return release();
+    if (_push == Push::Open) {
+        if (type == SocketRecive26::TYPE)
+            _push = Push::Closing;
+        return;
+    }
+    if (std::exchange(_push, Push::None) == Push::Closing && type == SocketRecive20::TYPE)
+        return;
+    _records = true;
+    _quiet.reset();
+    callLater(PushGap, {&_quiet, [this] { weighRecords(); }});
+}
+
+void AnswerHold::weighRecords() {
+    // Bodies still to be handled, or a frame begun, are part of what was written with the records.
+    if (ZDSocketService::getInstance().unfinished())
+        return callLater(PushGap, {&_quiet, [this] { weighRecords(); }});
+    if (_records)
+        release();
 }
 
 void AnswerHold::release() {
     _held = false;
-    _arrival = {};
+    _records = false;
+    _push = Push::None;
     _answer.reset();
+    _quiet.reset();
     if (std::exchange(_veiled, false))
         NormalLoadingView::close.dispatch();
 }
