@@ -27,7 +27,8 @@ public:
 
     /// Records of the kinds that a hang-up fight changes answer only once the link has brought nothing for this long
     /// and no log line has followed them. What a server writes at once reaches the client within it, in however many
-    /// reads, and it is shorter than a player takes to see an answer and tap again.
+    /// reads, unless the link loses a piece and sends it again between the records and the line; it is shorter than a
+    /// player takes to see an answer and tap again, and each answer of records alone waits that long to let go.
     static constexpr Millis PushGap = 100;
 
     /// A spot that turns into its own undo, or a list that a request reorders under the finger, holds for at least
