@@ -353,7 +353,7 @@ void dropOnMainThread(std::vector<Held> held) {
 }
 
 /// The drawings that layouts have brought, so that a screen finds its rasters again when it opens again: every one that
-/// lives, and those used last kept within their budget (`Budgets::drawingDocuments`). One that the registry lets go of
+/// lives, and those used last kept within their budget (`Budgets::DrawingDocuments`). One that the registry lets go of
 /// lives on while an image holds it, and is kept again when it is asked for again; one that goes leaves its rasters
 /// on disk, which a document that comes back finds by its digest. Layouts are read on worker threads, hence the lock.
 struct Drawings : Singleton<Drawings> {
