@@ -15,6 +15,17 @@ struct PictureBounds {
     static constexpr qsizetype MostPixels = qsizetype{8} << 20;
     static constexpr qsizetype MostBytes = qsizetype{16} << 20;
 
+    /// The frames that one sheet's list may name (`ZDSpriteManager`), refused before its picture is unpacked. The
+    /// pack's longest list names 129; this is one for each 64 x 64 cell of a picture of the longest sides, some thirty
+    /// times as many. A list of so many frames of 32 x 32 took 39 MB at most, 17 MB of it their pixels; one of
+    /// 100,000 took 555 MB, and kept 480 MB.
+    static constexpr int MostFrames = 4096;
+
+    /// How many times over the frames of a sheet may cover its picture, a place named again counted once. A packer
+    /// lays frames side by side, so those of the pack cover at most 0.985 of theirs, while frames that each cover much
+    /// of it, each with pixels of its own, would take many times its bytes: 64 of 1984 x 1984 took a gigabyte.
+    static constexpr double MostFramesCover = 2;
+
     /// The longest side of a raster on the device, whatever the picture: one longer there is stretched from a raster
     /// of this side. A raster holds no more pixels than `Budgets::mostRasterPixels` either, three screens of the
     /// window's.

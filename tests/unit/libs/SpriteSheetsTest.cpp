@@ -30,14 +30,24 @@ struct SheetFiles {
     const QTemporaryDir folder;
 };
 
+/// A list of this many frames of 8 x 8, all at the picture's corner.
+QByteArray framesAtTheCorner(int frames) {
+    QByteArray list = "<TextureAtlas>";
+    for (int frame = 0; frame < frames; ++frame)
+        list += "<SubTexture x='0' y='0' width='8' height='8'/>";
+    return list + "</TextureAtlas>";
+}
+
 // A screen that waits for a sheet asks again until it has frames or has failed, so a list must leave it one or the
-// other. A list that names no frame is no sheet and fails as a damaged one does; frames that lie past the picture are
-// still frames, transparent ones, and so are frames of no size, which show nothing.
+// other. A list that names no frame is no sheet and fails as a damaged one does, and so does one that names more
+// frames than a list may, or whose frames cover the picture many times over, each with pixels of its own; a place
+// named again shares its pixels. Frames that lie past the picture are still frames, transparent ones, and so are
+// frames of no size, which show nothing.
 TEST(SpriteSheets, ADamagedListArrivesWithFramesOrFailsAndNeverLeavesItsWaitersWaiting) {
     const SheetFiles files;
     const struct {
         const char* name;
-        const char* list;
+        QByteArray list;
         int frames; // 0: the sheet fails
     } cases[] = {
         {"no frame at all", "<TextureAtlas/>", 0},
@@ -51,6 +61,17 @@ TEST(SpriteSheets, ADamagedListArrivesWithFramesOrFailsAndNeverLeavesItsWaitersW
          2},
         {"frames of no size", "<TextureAtlas><SubTexture x='0' y='0' width='0' height='0'/></TextureAtlas>", 1},
         {"a sound frame beside others", "<TextureAtlas><b/><SubTexture width='64' height='64'/></TextureAtlas>", 1},
+        {"as many frames as a list may name", framesAtTheCorner(PictureBounds::MostFrames), PictureBounds::MostFrames},
+        {"a frame more than a list may name", framesAtTheCorner(PictureBounds::MostFrames + 1), 0},
+        {"100,000 frames", framesAtTheCorner(100'000), 0},
+        {"frames that cover the picture twice and a little more",
+         "<TextureAtlas><SubTexture x='0' y='0' width='64' height='64'/><SubTexture x='0' y='0' width='64' "
+         "height='63'/><SubTexture x='0' y='0' width='9' height='8'/></TextureAtlas>",
+         0},
+        {"frames that cover it twice",
+         "<TextureAtlas><SubTexture x='0' y='0' width='64' height='64'/><SubTexture x='0' y='0' width='64' "
+         "height='32'/><SubTexture x='0' y='32' width='64' height='32'/></TextureAtlas>",
+         3},
     };
     int index = 0;
     for (const auto& sheet : cases) {
