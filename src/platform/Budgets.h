@@ -10,9 +10,10 @@ struct PictureBounds {
     /// What one file may unpack to, refused before it is unpacked (`Image::decode`). No picture of the pack comes near
     /// these, so what passes them is damaged or hostile: the pack's largest pictures are sheets, the longest side 2776
     /// pixels, the most pixels 6.3 million (2744 x 2280 through a palette) and the most bytes 7.7 MB (1776 x 1080 in
-    /// full colour). So a picture is at most 2048 x 2048 in full colour, or twice that through a palette.
+    /// full colour). So a picture is at most 2048 x 2048 in full colour, or 4096 x 4096 through a palette, which is
+    /// what a packer that pads to a power of two makes of the largest sheets. The sides bound the pixels: through a
+    /// palette, the longest both ways take the most bytes.
     static constexpr int LongestSide = 4096;
-    static constexpr qsizetype MostPixels = qsizetype{8} << 20;
     static constexpr qsizetype MostBytes = qsizetype{16} << 20;
 
     /// The frames that one sheet's list may name (`ZDSpriteManager`), refused before its picture is unpacked. The
