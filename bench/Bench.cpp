@@ -229,6 +229,8 @@ public:
             peak = static_cast<double>(peakHeapGrowth());
             peakResident = peakResidentMemory() - resident;
             held = sprites().getSpriteActionFrameNum(path);
+            // Such a sheet is meant to fail.
+            forgetConsoleLines(path);
             _game.wait(3000);
             keptResident = residentMemory() - resident;
             keptHeap = heapInUse() - heap;
