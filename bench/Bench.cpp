@@ -1,4 +1,5 @@
 #include "PeakHeap.h"
+#include "commonModule/helpers/AssetPathHelper.h"
 #include "commonModule/models/packets/ItemPackets.h"
 #include "commonModule/models/packets/SessionPackets.h"
 #include "commonModule/services/IAppSocketParser.h"
@@ -8,10 +9,13 @@
 #include "gameModule/views/combat/CombatRecordView.h"
 #include "libs/services/SocketFrames.h"
 #include "libs/services/ZDSocketService.h"
+#include "libs/services/ZDSpriteManager.h"
 #include "platform/XmlElement.h"
 #include "platform/display/painting/Window.h"
+#include "platform/display/pictures/PackedPixels.h"
 #include "platform/display/pictures/RasterFiles.h"
 #include "platform/display/text/TextBlock.h"
+#include "platform/files/FileTree.h"
 #include "platform/layout/DrawingsAhead.h"
 #include "sandbox/game/FightSides.h"
 #include "support/Combat.h"
@@ -22,6 +26,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QtEndian>
 
 #include <benchmark/benchmark.h>
 
@@ -97,6 +102,8 @@ CombatRecordView* playback(Node& node) {
     return nullptr;
 }
 
+enum class LargestPicture { FullColour, Palette, Refused, HalfPaletteMadeSmaller, PaletteMadeSmaller };
+
 class Bench {
 public:
     void screenCopy(benchmark::State& state) { measure(state, copyScreen); }
@@ -108,22 +115,134 @@ public:
     }
 
     /// The largest picture that a file may unpack to, decoded as a sheet's is on a worker: in full colour (the most
-    /// bytes) or through a palette (the most pixels); and the refusal of a blank 8192 x 8192, unpacked no further
-    /// than its header and the heads of its blocks.
-    void largestPicture(benchmark::State& state, int kind) {
-        const QByteArray bytes = kind == 0   ? blankPackedPixels(2048, 2048)
-                                 : kind == 1 ? blankPackedPixels(4096, 2048, true)
-                                             : blankPackedPixels(8192, 8192);
+    /// bytes) or through a palette (the most pixels); the refusal of a blank 8192 x 8192, unpacked no further
+    /// than its header and the heads of its blocks; and pictures through a palette at four times the device's
+    /// density, made no denser than it as a loaded picture is. "peak_heap_MB" is the most that the heap held beyond
+    /// what it held before; what the page reserve lends (`PixelMemory`) is apart from it.
+    void largestPicture(benchmark::State& state, LargestPicture kind) {
+        const auto atDensity = [](QByteArray bytes, quint32 hundredths) {
+            const auto little = qToLittleEndian(hundredths);
+            return bytes.replace(16, sizeof little, reinterpret_cast<const char*>(&little), sizeof little);
+        };
+        const QByteArray bytes = [&] {
+            switch (kind) {
+            case LargestPicture::FullColour: return blankPackedPixels(2048, 2048);
+            case LargestPicture::Palette: return blankPackedPixels(4096, 4096, true);
+            case LargestPicture::Refused: return blankPackedPixels(8192, 8192);
+            case LargestPicture::HalfPaletteMadeSmaller: return atDensity(blankPackedPixels(4096, 2048, true), 400);
+            case LargestPicture::PaletteMadeSmaller: return atDensity(blankPackedPixels(4096, 4096, true), 400);
+            }
+            return QByteArray();
+        }();
+        const bool smaller =
+            kind == LargestPicture::HalfPaletteMadeSmaller || kind == LargestPicture::PaletteMadeSmaller;
         qsizetype pixels = 0;
+        double peak = 0;
         measure(state, [&] {
-            return secondsOf([&] {
-                const Image picture = Image::decode(bytes);
+            startCountingHeap();
+            const double seconds = secondsOf([&] {
+                const Image picture = smaller ? Image::decode(bytes).noDenserThan(1) : Image::decode(bytes);
                 pixels = picture.pixelBytes();
                 benchmark::DoNotOptimize(picture);
             });
+            stopCountingHeap();
+            peak = std::max(peak, static_cast<double>(peakHeapGrowth()));
+            return seconds;
         });
         state.counters["unpacked_MiB"] = static_cast<double>(pixels) / (1 << 20);
         state.counters["file_kB"] = static_cast<double>(bytes.size()) / 1e3;
+        state.counters["peak_heap_MB"] = peak / 1e6;
+    }
+
+    /// The pack's largest sheet through a palette, padded to 4096 x 4096 as a packer that makes a power of two would
+    /// pad it, taken from the mirror as a sheet downloaded before: from the request until its frames are cut.
+    /// "unpack_ms" is its picture's unpacking alone, "peak_heap_MB" the most that the heap held beyond what it held
+    /// before, "held_MiB" what its frames hold.
+    void largestAtlas(benchmark::State& state) {
+        const QString baked = buildRoot() + "/pack/content/assets/textures/1004/yanshi";
+        QFile listFile(baked + ".xml");
+        QFile pictureFile(concat(baked, ".", PackedPixels::Suffix));
+        if (!listFile.open(QIODevice::ReadOnly) || !pictureFile.open(QIODevice::ReadOnly))
+            throw Error("the pack has no sheet ", baked);
+        const QByteArray list = listFile.readAll();
+        const QImage sheet = PackedPixels::unpack(pictureFile.readAll());
+        QImage atlas(4096, 4096, QImage::Format_Indexed8);
+        atlas.setColorTable(sheet.colorTable());
+        atlas.fill(std::max<int>(0, static_cast<int>(sheet.colorTable().indexOf(0))));
+        for (int y = 0; y < sheet.height(); ++y)
+            std::memcpy(atlas.scanLine(y), sheet.constScanLine(y), static_cast<std::size_t>(sheet.width()));
+        atlas.setDevicePixelRatio(sheet.devicePixelRatio());
+        const QByteArray picture = PackedPixels::pack(atlas);
+        double unpack = 0;
+        double peak = 0;
+        qsizetype held = 0;
+        int frames = 0;
+        measure(state, [&] {
+            unpack = secondsOf([&] { benchmark::DoNotOptimize(Image::decode(picture)); });
+            const QString path = mirrorSheet("atlas", list, picture);
+            startCountingHeap();
+            const double seconds = secondsOf([&] { waitForSheet(path); });
+            stopCountingHeap();
+            peak = std::max(peak, static_cast<double>(peakHeapGrowth()));
+            frames = sprites().getSpriteActionFrameNum(path);
+            held = sprites().heldBytes();
+            _game.wait(BudgetCache<QString, int>::ShownLately + 1);
+            sprites().letGo(0);
+            return seconds;
+        });
+        state.counters["unpack_ms"] = unpack * 1e3;
+        state.counters["frames"] = frames;
+        state.counters["held_MiB"] = static_cast<double>(held) / (1 << 20);
+        state.counters["peak_heap_MB"] = peak / 1e6;
+        state.counters["file_kB"] = static_cast<double>(picture.size()) / 1e3;
+    }
+
+    /// A sheet whose list names `state.range()` frames of `side` x `side`, each at a place of its own in a blank
+    /// picture of the most bytes, taken from the mirror. "peak_heap_MB" is the most that the heap held beyond what it
+    /// held before, "peak_resident_MB" the same of the process's resident memory; "kept_resident_MB" and "kept_heap_MB"
+    /// are what stays of either three seconds after the sheet has arrived or failed.
+    void hostileSheetFrames(benchmark::State& state, int side) {
+        const int frames = cut(state.range());
+        const int places = 2048 - side;
+        QByteArray list = "<TextureAtlas>";
+        for (int frame = 0; frame < frames; ++frame) {
+            list += concat("<SubTexture name='", frame, "' x='", frame % places, "' y='", frame / places * 8,
+                           "' width='", side, "' height='", side, "'/>")
+                        .toUtf8();
+        }
+        list += "</TextureAtlas>";
+        const QByteArray picture = blankPackedPixels(2048, 2048);
+        double peak = 0;
+        double peakResident = 0;
+        double keptResident = 0;
+        double keptHeap = 0;
+        int held = 0;
+        measure(state, [&] {
+            const QString path = mirrorSheet("frames", list, picture);
+            _game.wait(0);
+            const double resident = residentMemory();
+            const double heap = heapInUse();
+            resetPeakResidentMemory();
+            startCountingHeap();
+            const double seconds = secondsOf([&] { waitForSheet(path); });
+            stopCountingHeap();
+            peak = static_cast<double>(peakHeapGrowth());
+            peakResident = peakResidentMemory() - resident;
+            held = sprites().getSpriteActionFrameNum(path);
+            // Such a sheet is meant to fail.
+            forgetConsoleLines(path);
+            _game.wait(3000);
+            keptResident = residentMemory() - resident;
+            keptHeap = heapInUse() - heap;
+            sprites().letGo(0);
+            return seconds;
+        });
+        state.counters["frames_held"] = held;
+        state.counters["list_MB"] = static_cast<double>(list.size()) / 1e6;
+        state.counters["peak_heap_MB"] = peak / 1e6;
+        state.counters["peak_resident_MB"] = peakResident / 1e6;
+        state.counters["kept_resident_MB"] = keptResident / 1e6;
+        state.counters["kept_heap_MB"] = keptHeap / 1e6;
     }
 
     /// The rasters of the screens' drawings, made at the start on the main screen standing idle, before anything else
@@ -360,6 +479,21 @@ public:
     }
 
 private:
+    /// Puts a sheet of a name not used before in the mirror, as if it had been downloaded, and gives its path.
+    QString mirrorSheet(const QString& name, const QByteArray& list, const QByteArray& picture) {
+        const QString path = AssetPathHelper::spritePath(concat("bench_", name, ++_sheets), "stand");
+        if (!storageFiles().write(path + ".xml", list) ||
+            !storageFiles().write(concat(path, ".", PackedPixels::Suffix), picture))
+            throw Error("the mirror cannot be written");
+        return path;
+    }
+
+    /// Asks for the sheet until it has arrived or failed.
+    void waitForSheet(const QString& path) {
+        _game.waitUntil([&] { return sprites().getSpriteActionFrameNum(path) > 0 || sprites().hasFailed(path); },
+                        120'000);
+    }
+
     /// Hands a body to the client as its connection would, and lets it settle. "turn_ms" is the turn that reads the
     /// body and acts on it; "settled_ms" adds every later turn until the client is idle, so it bounds the longest of
     /// them. The heap counts everything that the body made the client hold at once.
@@ -538,6 +672,7 @@ private:
     double _screenCopy = typicalScreenCopy();
     int _frames = 0;
     int _fights = 0;
+    int _sheets = 0;
 };
 
 int runBenchmarks() {
@@ -557,9 +692,17 @@ int runBenchmarks() {
     add("layouts/read", &Bench::layoutsRead)->Iterations(20);
     for (const Screen& screen : gameScreens())
         add(std::string("open/") + screen.layout, &Bench::open, screen)->Iterations(200);
-    add("hostile/largest_picture/full_colour", &Bench::largestPicture, 0)->Iterations(20);
-    add("hostile/largest_picture/palette", &Bench::largestPicture, 1)->Iterations(20);
-    add("hostile/largest_picture/refused_8192", &Bench::largestPicture, 2)->Iterations(20);
+    add("hostile/largest_picture/full_colour", &Bench::largestPicture, LargestPicture::FullColour)->Iterations(20);
+    add("hostile/largest_picture/palette", &Bench::largestPicture, LargestPicture::Palette)->Iterations(20);
+    add("hostile/largest_picture/refused_8192", &Bench::largestPicture, LargestPicture::Refused)->Iterations(20);
+    add("hostile/largest_picture/palette_4096x2048_made_smaller", &Bench::largestPicture,
+        LargestPicture::HalfPaletteMadeSmaller)
+        ->Iterations(20);
+    add("hostile/largest_picture/palette_made_smaller", &Bench::largestPicture, LargestPicture::PaletteMadeSmaller)
+        ->Iterations(20);
+    add("sheets/largest_atlas", &Bench::largestAtlas)->Iterations(5);
+    add("hostile/sheet_frames", &Bench::hostileSheetFrames, 32)->Arg(4096)->Arg(100'000)->Iterations(1);
+    add("hostile/sheet_overlapping_frames", &Bench::hostileSheetFrames, 1984)->Arg(64)->Iterations(1);
     add("hostile/fight_rounds", &Bench::hostileFight)->Arg(1 << 20)->Arg(16 << 20)->Iterations(1);
     for (const bool asName : {false, true}) {
         for (const bool spaced : {false, true}) {

@@ -10,10 +10,22 @@ struct PictureBounds {
     /// What one file may unpack to, refused before it is unpacked (`Image::decode`). No picture of the pack comes near
     /// these, so what passes them is damaged or hostile: the pack's largest pictures are sheets, the longest side 2776
     /// pixels, the most pixels 6.3 million (2744 x 2280 through a palette) and the most bytes 7.7 MB (1776 x 1080 in
-    /// full colour). So a picture is at most 2048 x 2048 in full colour, or twice that through a palette.
+    /// full colour). So a picture is at most 2048 x 2048 in full colour, or 4096 x 4096 through a palette, which is
+    /// what a packer that pads to a power of two makes of the largest sheets. The sides bound the pixels: through a
+    /// palette, the longest both ways take the most bytes.
     static constexpr int LongestSide = 4096;
-    static constexpr qsizetype MostPixels = qsizetype{8} << 20;
     static constexpr qsizetype MostBytes = qsizetype{16} << 20;
+
+    /// The frames that one sheet's list may name (`ZDSpriteManager`), refused before its picture is unpacked. The
+    /// pack's longest list names 129; this is one for each 64 x 64 cell of a picture of the longest sides, some thirty
+    /// times as many. A list of so many frames of 32 x 32 took 39 MB at most, 17 MB of it their pixels; one of
+    /// 100,000 took 555 MB, and kept 480 MB.
+    static constexpr int MostFrames = 4096;
+
+    /// How many times over the frames of a sheet may cover its picture, a place named again counted once. A packer
+    /// lays frames side by side, so those of the pack cover at most 0.985 of theirs, while frames that each cover much
+    /// of it, each with pixels of its own, would take many times its bytes: 64 of 1984 x 1984 took a gigabyte.
+    static constexpr double MostFramesCover = 2;
 
     /// The longest side of a raster on the device, whatever the picture: one longer there is stretched from a raster
     /// of this side. A raster holds no more pixels than `Budgets::mostRasterPixels` either, three screens of the

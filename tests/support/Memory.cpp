@@ -48,6 +48,13 @@ double peakResidentMemory() {
     return 0;
 }
 
+void resetPeakResidentMemory() {
+    // The kernel starts the peak again from what is resident now.
+    QFile refs("/proc/self/clear_refs");
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
 QString memoryMap() {
     QFile smaps("/proc/self/smaps");
     if (!smaps.open(QIODevice::ReadOnly))

@@ -118,6 +118,10 @@ const QStringList& consoleLines() {
     return console;
 }
 
+void forgetConsoleLines(const QString& text) {
+    console.removeIf([&](const QString& line) { return line.contains(text); });
+}
+
 void keepOnlyFaultsInConsole() {
     constexpr qsizetype MostKept = 100;
     console.clear();

@@ -33,6 +33,9 @@ QString buildRoot();
 /// The console's lines since the test began. They are printed if it fails.
 const QStringList& consoleLines();
 
+/// Forgets the lines that contain `text`, which tell of a fault that was meant.
+void forgetConsoleLines(const QString& text);
+
 /// From now on the console keeps only the lines that tell of a fault, the first hundred of them: an asset that could
 /// not be loaded, or an exception caught where an event ended. For runs too long to keep every line.
 void keepOnlyFaultsInConsole();

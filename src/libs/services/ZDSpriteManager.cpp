@@ -9,6 +9,9 @@
 #include "platform/display/Stage.h"
 #include "platform/display/pictures/PackedPixels.h"
 
+#include <set>
+#include <tuple>
+
 namespace kestu {
 namespace {
 
@@ -182,6 +185,9 @@ ZDSpriteManager::Sheet ZDSpriteManager::cutFrames(const QByteArray& packed, cons
     for (const XmlElement& entry : entries.children) {
         if (entry.tag != "SubTexture")
             continue;
+        // A list that names more frames than a list may fails as a damaged one does, before it takes more.
+        if (sizeOf(list) == PictureBounds::MostFrames)
+            return nullptr;
         const auto read = [&](QStringView attribute) { return cut(entry.attribute(attribute).toDouble()); };
         const Rect area{1.0 * read(u"x"), 1.0 * read(u"y"), 1.0 * read(u"width"), 1.0 * read(u"height")};
         list.push_back({area, read(u"frameX"), read(u"frameY"), read(u"frameWidth"), read(u"frameHeight"),
@@ -201,10 +207,19 @@ ZDSpriteManager::Sheet ZDSpriteManager::cutFrames(const QByteArray& packed, cons
     // for at a size of their own keep the picture's density, which in full colour is up to four times the pixels.
     picture = picture.noDenserThan(device);
     const Rect whole{0, 0, picture.width(), picture.height()};
+    // Frames that cover the picture many times over fail as a damaged list does, before they take its pixels again
+    // and again; a place named again shares its pixels.
+    std::set<std::tuple<double, double, double, double>> places;
+    double covered = 0;
     for (Entry& entry : list) {
         // A frame that reaches past the picture keeps pixels of its own for the part within it, and is transparent
         // beyond, rather than holding the whole picture, which its bytes would not count.
         const Rect inside = entry.area.intersected(whole);
+        if (!inside.isEmpty() && places.emplace(inside.x, inside.y, inside.width, inside.height).second) {
+            covered += inside.width * inside.height;
+            if (covered > PictureBounds::MostFramesCover * whole.width * whole.height)
+                return nullptr;
+        }
         const Image part = inside.isEmpty() ? Image() : picture.copy(inside, density);
         const Image frame =
             entry.area.isEmpty() || inside == entry.area

@@ -134,6 +134,8 @@ TEST(Sheets, DamagedOrSwollenPackedPixelsGiveNoPicture) {
 TEST(Sheets, PicturesLargerThanAnyThePackHasAreRefusedBeforeTheyAreUnpacked) {
     const auto png = [](int width, int height, QImage::Format format) {
         QImage picture(width, height, format);
+        if (format == QImage::Format_Indexed8)
+            picture.setColorTable({qRgb(0, 0, 0), qRgb(255, 0, 0)});
         picture.fill(0);
         QBuffer file;
         picture.save(&file, "png");
@@ -146,11 +148,13 @@ TEST(Sheets, PicturesLargerThanAnyThePackHasAreRefusedBeforeTheyAreUnpacked) {
     };
     const std::vector<Case> cases{
         {"the most bytes, in full colour", blankPackedPixels(2048, 2048), true},
-        {"the most pixels, through a palette", blankPackedPixels(4096, 2048, true), true},
+        // A sheet padded to a power of two: within the sides and the bytes, whatever its pixels.
+        {"the longest sides both ways, through a palette", blankPackedPixels(4096, 4096, true), true},
         {"a blank 8192 x 8192", blankPackedPixels(8192, 8192), false},
         {"a row too many in full colour", blankPackedPixels(2048, 2049), false},
-        {"a row too many through a palette", blankPackedPixels(4096, 2049, true), false},
+        {"a row too many through a palette", blankPackedPixels(4096, 4097, true), false},
         {"a side too long", blankPackedPixels(4097, 1, true), false},
+        {"a palette PNG of the longest sides", png(4096, 4096, QImage::Format_Indexed8), true},
         {"a PNG of 5000 x 5000", png(5000, 5000, QImage::Format_Mono), false},
         // Decoded at 8 bytes a pixel and then made full colour in place, or at 1 and then copied into full colour.
         {"a 16-bit PNG of the most bytes", png(1024, 2048, QImage::Format_RGBA64), true},

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <cstring>
+
 namespace kestu {
 namespace {
 
@@ -30,14 +32,24 @@ struct SheetFiles {
     const QTemporaryDir folder;
 };
 
+/// A list of this many frames of 8 x 8, all at the picture's corner.
+QByteArray framesAtTheCorner(int frames) {
+    QByteArray list = "<TextureAtlas>";
+    for (int frame = 0; frame < frames; ++frame)
+        list += "<SubTexture x='0' y='0' width='8' height='8'/>";
+    return list + "</TextureAtlas>";
+}
+
 // A screen that waits for a sheet asks again until it has frames or has failed, so a list must leave it one or the
-// other. A list that names no frame is no sheet and fails as a damaged one does; frames that lie past the picture are
-// still frames, transparent ones, and so are frames of no size, which show nothing.
+// other. A list that names no frame is no sheet and fails as a damaged one does, and so does one that names more
+// frames than a list may, or whose frames cover the picture many times over, each with pixels of its own; a place
+// named again shares its pixels. Frames that lie past the picture are still frames, transparent ones, and so are
+// frames of no size, which show nothing.
 TEST(SpriteSheets, ADamagedListArrivesWithFramesOrFailsAndNeverLeavesItsWaitersWaiting) {
     const SheetFiles files;
     const struct {
         const char* name;
-        const char* list;
+        QByteArray list;
         int frames; // 0: the sheet fails
     } cases[] = {
         {"no frame at all", "<TextureAtlas/>", 0},
@@ -51,6 +63,17 @@ TEST(SpriteSheets, ADamagedListArrivesWithFramesOrFailsAndNeverLeavesItsWaitersW
          2},
         {"frames of no size", "<TextureAtlas><SubTexture x='0' y='0' width='0' height='0'/></TextureAtlas>", 1},
         {"a sound frame beside others", "<TextureAtlas><b/><SubTexture width='64' height='64'/></TextureAtlas>", 1},
+        {"as many frames as a list may name", framesAtTheCorner(PictureBounds::MostFrames), PictureBounds::MostFrames},
+        {"a frame more than a list may name", framesAtTheCorner(PictureBounds::MostFrames + 1), 0},
+        {"100,000 frames", framesAtTheCorner(100'000), 0},
+        {"frames that cover the picture twice and a little more",
+         "<TextureAtlas><SubTexture x='0' y='0' width='64' height='64'/><SubTexture x='0' y='0' width='64' "
+         "height='63'/><SubTexture x='0' y='0' width='9' height='8'/></TextureAtlas>",
+         0},
+        {"frames that cover it twice",
+         "<TextureAtlas><SubTexture x='0' y='0' width='64' height='64'/><SubTexture x='0' y='0' width='64' "
+         "height='32'/><SubTexture x='0' y='32' width='64' height='32'/></TextureAtlas>",
+         3},
     };
     int index = 0;
     for (const auto& sheet : cases) {
@@ -111,6 +134,46 @@ TEST(SpriteSheets, APictureLargerThanItsFramesIsCutIntoThem) {
     }
 }
 
+// The pack's largest sheets through a palette, padded to a power of two as packers pad them, take the longest sides
+// both ways: such a picture is cut into its frames, which keep its palette, out to its far corner.
+TEST(SpriteSheets, APaletteAtlasOfTheLongestSidesIsCutIntoItsFrames) {
+    const SheetFiles files;
+    stage().setDeviceScale(1);
+    constexpr int Side = PictureBounds::LongestSide;
+    constexpr int Frame = 64;
+    QImage atlas(Side, Side, QImage::Format_Indexed8);
+    const QList<QRgb> colours{qRgba(0, 0, 0, 0), qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0)};
+    atlas.setColorTable(colours);
+    atlas.fill(0);
+    const struct {
+        const char* name;
+        QPoint place;
+        uchar colour;
+    } frames[] = {{"near", {0, 0}, 1}, {"far", {Side - Frame, Side - Frame}, 2}, {"right", {Side - Frame, 0}, 3}};
+    QString list = "<TextureAtlas>";
+    for (const auto& [name, place, colour] : frames) {
+        for (int y = place.y(); y < place.y() + Frame; ++y)
+            std::memset(atlas.scanLine(y) + place.x(), colour, Frame);
+        list += concat("<SubTexture name='", name, "' x='", place.x() / 2, "' y='", place.y() / 2, "' width='",
+                       Frame / 2, "' height='", Frame / 2, "'/>");
+    }
+    atlas.setDevicePixelRatio(2);
+    const QString path = AssetPathHelper::spritePath("atlas", "stand");
+    ASSERT_TRUE(packageFiles().write(path + ".xml", (list + "</TextureAtlas>").toUtf8()));
+    ASSERT_TRUE(packageFiles().write(concat(path, ".", PackedPixels::Suffix), PackedPixels::pack(atlas, 1)));
+    ASSERT_TRUE(pumpUntil([&] { return sprites().getSpriteActionFrameNum(path) > 0 || sprites().hasFailed(path); }));
+
+    ASSERT_EQ(sprites().getSpriteActionFrameNum(path), 3);
+    for (const auto& [name, place, colour] : frames) {
+        const ZDSpriteFrameAsset frame = sprites().getSpriteAssetByName(path, name);
+        ASSERT_FALSE(frame.isPlaceholder()) << name;
+        EXPECT_EQ(frame.bitmapData.size(), (Size{Frame / 2, Frame / 2})) << name;
+        EXPECT_EQ(frame.bitmapData.pixelBytes(), Frame * Frame) << name;
+        const std::vector<std::uint32_t> pixels = frame.bitmapData.argb();
+        EXPECT_EQ(std::ranges::count(pixels, colours[colour]), std::ssize(pixels)) << name;
+    }
+}
+
 // A sheet denser than the device is cut at the device's density, as any picture is made once it arrives, where no
 // fight has asked for its frames at a size of their own; it is made no denser, and a palette, whose full colours would
 // take more, is kept.
@@ -126,6 +189,8 @@ TEST(SpriteSheets, ASheetDenserThanTheDeviceIsCutAtTheDevicesDensity) {
         {"full colour at twice the device's", 2, false, 32 * 32 * 4},
         {"full colour at the device's", 1, false, 32 * 32 * 4},
         {"a palette at one and a half times the device's", 1.5, true, 48 * 48},
+        // Made full colour at a quarter of the pixels, which then take fewer bytes than the palette's.
+        {"a palette at four times the device's", 4, true, 32 * 32 * 4},
     };
     int index = 0;
     for (const auto& sheet : cases) {
@@ -147,6 +212,8 @@ TEST(SpriteSheets, ASheetDenserThanTheDeviceIsCutAtTheDevicesDensity) {
         ASSERT_FALSE(frame.isPlaceholder());
         EXPECT_EQ(frame.bitmapData.size(), (Size{32, 32}));
         EXPECT_EQ(frame.bitmapData.pixelBytes(), sheet.frameBytes);
+        const std::vector<std::uint32_t> pixels = frame.bitmapData.argb();
+        EXPECT_EQ(std::ranges::count(pixels, QColor(Qt::red).rgba()), std::ssize(pixels));
     }
 }
 

@@ -45,21 +45,38 @@ qsizetype decodingBytes(QSize size, QImage::Format format) {
     return format == QImage::Format_Indexed8 || depth >= 32 ? decoded : decoded + full;
 }
 
-/// Pixels less than half as many to a side are the average of those that they cover. Others are drawn between the
-/// picture's own, which then looks the same and is several times faster.
-QImage resized(const QImage& pixels, QSize size) {
-    QImage full = withFullColour(pixels);
-    if (size == full.size())
-        return full;
-    if (2 * size.width() < full.width() || 2 * size.height() < full.height())
-        return full.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QImage made = PixelMemory::image(size, full.format());
+/// Drawn between the picture's own pixels, in full colour.
+QImage drawnAt(const QImage& pixels, QSize size) {
+    QImage made =
+        PixelMemory::image(size, pixels.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     QPainter painter(&made);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect({}, size), full);
+    painter.drawImage(QRect({}, size), pixels);
     painter.end();
     return made;
+}
+
+/// Pixels less than half as many to a side are the average of those that they cover. Others are drawn between the
+/// picture's own, which then looks the same and is several times faster.
+/// A picture through a palette is drawn from its palette: in full colour at its own size it would take four times its
+/// bytes, 64 MiB at the longest sides. One made less than half as large is first drawn at half its size, where each
+/// pixel is the average of four, which takes as many bytes as it does.
+QImage resized(const QImage& pixels, QSize size) {
+    const bool halved = 2 * size.width() < pixels.width() || 2 * size.height() < pixels.height();
+    if (pixels.format() == QImage::Format_Indexed8 && size != pixels.size()) {
+        if (!halved)
+            return drawnAt(pixels, size);
+        const QSize half(std::max(size.width(), (pixels.width() + 1) / 2),
+                         std::max(size.height(), (pixels.height() + 1) / 2));
+        return resized(drawnAt(pixels, half), size);
+    }
+    QImage full = withFullColour(pixels);
+    if (size == full.size())
+        return full;
+    if (halved)
+        return full.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return drawnAt(full, size);
 }
 
 /// As the renderer rounds a length.
@@ -291,9 +308,7 @@ private:
 bool withinBounds(const PackedPixels::Claim& claim) {
     const QSize size = claim.size;
     return size.isValid() && !size.isEmpty() && size.width() <= PictureBounds::LongestSide &&
-           size.height() <= PictureBounds::LongestSide &&
-           qsizetype{size.width()} * size.height() <= PictureBounds::MostPixels &&
-           claim.bytes <= PictureBounds::MostBytes;
+           size.height() <= PictureBounds::LongestSide && claim.bytes <= PictureBounds::MostBytes;
 }
 
 /// The bytes of the pictures being unpacked, kept within `Budgets::UnpackingRoom`.
@@ -353,7 +368,7 @@ void dropOnMainThread(std::vector<Held> held) {
 }
 
 /// The drawings that layouts have brought, so that a screen finds its rasters again when it opens again: every one that
-/// lives, and those used last kept within their budget (`Budgets::drawingDocuments`). One that the registry lets go of
+/// lives, and those used last kept within their budget (`Budgets::DrawingDocuments`). One that the registry lets go of
 /// lives on while an image holds it, and is kept again when it is asked for again; one that goes leaves its rasters
 /// on disk, which a document that comes back finds by its digest. Layouts are read on worker threads, hence the lock.
 struct Drawings : Singleton<Drawings> {
