@@ -20,8 +20,10 @@ namespace {
 /// What `text` says in UTF-8. `QString::fromUtf8` drops a byte order mark at the start, which in a name, value or
 /// text is a character of it.
 QString fromUtf8(QByteArrayView text) {
-    constexpr QByteArrayView Mark = "\xEF\xBB\xBF";
-    return text.startsWith(Mark) ? QChar(0xfeff) + fromUtf8(text.sliced(Mark.size())) : QString::fromUtf8(text);
+    if (!text.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(text);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder(text);
 }
 
 /// Builds the trees of the XML that layouts, drawings and sheets are written in from what pugixml reads: elements,

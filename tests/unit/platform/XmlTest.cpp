@@ -116,6 +116,19 @@ TEST(Xml, ReadsWhatAGeneralReaderReadsAndRefusesWhatItRefuses) {
     EXPECT_EQ(asReadHere(many + "</a>"), gathered(many + "</a>"));
 }
 
+TEST(Xml, ByteOrderMarksThatBeginANameAValueOrATextAreKeptHoweverMany) {
+    // 450 kB of marks in one name, value or text, as a layout or a sheet list may be.
+    const QByteArray marks = QByteArray("\xEF\xBB\xBF").repeated(200'000);
+    const XmlElement root =
+        XmlElement::parse("<" + marks + "m " + marks + "n='" + marks + "v'>" + marks + "t</" + marks + "m>");
+    const QString kept(200'000, QChar(0xfeff));
+    EXPECT_EQ(root.tag, kept + "m");
+    ASSERT_EQ(root.attributes.size(), 1u);
+    EXPECT_EQ(root.attributes[0].first, kept + "n");
+    EXPECT_EQ(root.attributes[0].second, kept + "v");
+    EXPECT_EQ(root.text, kept + "t");
+}
+
 TEST(Xml, AnElementsLineCountsEachLineEndOnceWhereverItStands) {
     const auto linesOf = [](const QByteArray& document) {
         std::vector<int> lines;
