@@ -7,7 +7,6 @@
 #include <QStringConverter>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -236,14 +235,24 @@ private:
         if (!name.starts_with('#'))
             return false;
         const bool hex = name.starts_with("#x");
-        const QByteArrayView digits = QByteArrayView(name).sliced(hex ? 2 : 1);
-        bool ok = !digits.isEmpty();
-        for (const char digit : digits)
-            ok = ok && (std::isdigit(static_cast<unsigned char>(digit)) ||
-                        (hex && std::isxdigit(static_cast<unsigned char>(digit))));
-        const uint code = ok ? digits.toUInt(&ok, hex ? 16 : 10) : 0;
-        return ok && (code == 0x9 || code == 0xa || code == 0xd || (code >= 0x20 && code <= 0xd7ff) ||
-                      (code >= 0xe000 && code <= 0xfffd) || (code >= 0x10000 && code <= 0x10ffff));
+        const std::string_view digits = name.substr(hex ? 2 : 1);
+        if (digits.empty())
+            return false;
+        // Any number of digits may give it, leading zeros and all; past U+10FFFF none is a character.
+        char32_t code = 0;
+        for (const char digit : digits) {
+            const int value = digit >= '0' && digit <= '9'          ? digit - '0'
+                              : hex && digit >= 'a' && digit <= 'f' ? digit - 'a' + 10
+                              : hex && digit >= 'A' && digit <= 'F' ? digit - 'A' + 10
+                                                                    : -1;
+            if (value < 0)
+                return false;
+            code = code * (hex ? 16 : 10) + char32_t(value);
+            if (code > 0x10ffff)
+                return false;
+        }
+        return code == 0x9 || code == 0xa || code == 0xd || (code >= 0x20 && code <= 0xd7ff) ||
+               (code >= 0xe000 && code <= 0xfffd) || (code >= 0x10000 && code <= 0x10ffff);
     }
 
     /// Refuses what pugixml lets through in text or an attribute's value, as the document has it at `made`: a
@@ -268,7 +277,7 @@ private:
         for (std::size_t reference = text.find('&'); reference != std::string_view::npos;
              reference = text.find('&', reference + 1)) {
             const std::size_t close = text.find(';', reference + 1);
-            if (close == std::string_view::npos || close - reference - 1 > 12)
+            if (close == std::string_view::npos)
                 fail(element, "Invalid entity reference.");
             if (!isReference(text.substr(reference + 1, close - reference - 1)))
                 fail(element, "Entity not declared or not a character that XML allows.");
