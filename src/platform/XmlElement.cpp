@@ -196,9 +196,30 @@ private:
         return std::ranges::none_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
     }
 
+    /// Whether `name` is written as XML writes an encoding's name: a letter, then letters, digits, '.', '_' and '-'.
+    static bool isEncodingName(std::string_view name) {
+        const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+        return !name.empty() && isLetter(name.front()) && std::ranges::all_of(name, [&](char c) {
+            return isLetter(c) || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+        });
+    }
+
+    /// Whether the document reads in `encoding` as it does in UTF-8, which is all that is decoded: any document does
+    /// in UTF-8, and in another only one of ASCII alone that it keeps as it is, as Latin-1, windows-1252, GBK and
+    /// Shift_JIS do. The whole document is decoded, since some encodings, such as UTF-7, shift on runs of ASCII. Qt's
+    /// converters, and ICU's past Qt's own few, know an encoding by any of its names, in any case.
+    bool readsAsDeclared(const char* encoding) const {
+        if (QStringConverter::encodingForName(encoding) == QStringConverter::Utf8)
+            return true;
+        if (!isAscii(_document))
+            return false;
+        QStringDecoder decoder(encoding);
+        return decoder.isValid() && QString(decoder(_document)) == QLatin1StringView(_document);
+    }
+
     /// Refuses a declaration that does not open the document (after a byte order mark), or is not `version="1.0"`,
-    /// then maybe an encoding, which must be UTF-8, or Latin-1 in a document of ASCII alone, then maybe `standalone`
-    /// "yes" or "no", in that order.
+    /// then maybe an encoding that the document reads as (`readsAsDeclared`), then maybe `standalone` "yes" or "no",
+    /// in that order.
     void checkDeclaration(const pugi::xml_node node) const {
         const qsizetype offset = offsetOf(node.name());
         // pugixml takes the declaration's name in any case, which only a processing instruction's may differ in.
@@ -211,11 +232,11 @@ private:
             fail(offset, "Unsupported XML version.");
         attribute = attribute.next_attribute();
         if (attribute && std::string_view(attribute.name()) == "encoding") {
-            // Only UTF-8 is decoded, which reads a document of ASCII alone as Latin-1 does, the other encoding that
-            // sheet packers declare for their lists.
-            const auto encoding = QStringConverter::encodingForName(attribute.value());
-            if (encoding != QStringConverter::Utf8 && (encoding != QStringConverter::Latin1 || !isAscii(_document)))
-                fail(offset, "Only UTF-8 is read.");
+            if (!isEncodingName(attribute.value()))
+                fail(offset, "Invalid encoding name.");
+            // Only UTF-8 is decoded; sheet packers declare other encodings for their lists, which are in ASCII.
+            if (!readsAsDeclared(attribute.value()))
+                fail(offset, "Only UTF-8, or ASCII in an encoding that keeps it, is read.");
             attribute = attribute.next_attribute();
         }
         if (attribute && std::string_view(attribute.name()) == "standalone") {

@@ -90,9 +90,25 @@ TEST(Xml, ReadsWhatAGeneralReaderReadsAndRefusesWhatItRefuses) {
         "<1a/>",
         "<a",
         "<a x='1'",
+        "<?xml version=\"1.0\" encoding=\"utf 8\"?><a/>",
+        "<?xml version=\"1.0\" encoding=\"unknown\"?><a/>",
     };
     for (const char* document : documents)
         EXPECT_EQ(asReadHere(QByteArray(document)), gathered(QByteArray(document))) << document;
+
+    // A list in ASCII declared in the other encodings that keep it, named in any case. In one that does not keep it,
+    // or with other bytes, the document would read otherwise than in UTF-8.
+    for (const char* encoding : {"US-ASCII", "windows-1252", "GBK", "gb2312", "Shift_JIS"}) {
+        const QByteArray document = concat("<?xml version='1.0' encoding='", encoding,
+                                           "'?>\n<TextureAtlas imagePath='a.png'><SubTexture n='~b\\'/></TextureAtlas>")
+                                        .toUtf8();
+        EXPECT_NE(asReadHere(document), "fault") << encoding;
+        EXPECT_EQ(asReadHere(document), gathered(document)) << encoding;
+    }
+    for (const QByteArray document :
+         {"<?xml version='1.0' encoding='GBK'?><a>\xe4\xb8\xad</a>",
+          "<?xml version='1.0' encoding='UTF-7'?><a>+AGE-</a>", "<?xml version='1.0' encoding='UTF-16'?><a/>"})
+        EXPECT_EQ(asReadHere(document), "fault") << document.toStdString();
 
     // Long plain runs, which are passed over in blocks, with a fault at each place in and around a block; and more
     // short values, some alike, than the reader shares at a time.
