@@ -1,12 +1,13 @@
 // A document read by the client's XML reader and by Qt's, which must agree on whether it is well-formed and, where it
 // is, on every element's name, attributes, text and line. The few documents that the client's reader refuses and
-// Qt's reads are known, each with its reason (`refusedHereOnly`), and so are names that only Qt's refuses.
+// Qt's reads are known, each with its reason (`refusedHereOnly`), and so are the names that only Qt's refuses.
 
 #include "fuzz/Fuzzing.h"
 #include "platform/Strings.h"
 #include "platform/XmlElement.h"
 #include "support/XmlTrees.h"
 
+#include <QRegularExpression>
 #include <QStringConverter>
 #include <QXmlStreamReader>
 
@@ -20,6 +21,9 @@ namespace {
 /// The deepest nesting that the client reads: the root and a hundred elements within one another.
 constexpr int DeepestRead = 101;
 
+/// Qt's reader refuses a longer name, in UTF-16 units, which XML allows.
+constexpr qsizetype LongestNameForQt = 4096;
+
 /// Whether `name` holds only what XML allows in a name among ASCII characters: a letter, '_' or ':' first, and those,
 /// digits, '-' and '.' after. Qt's reader lets others through, such as "{".
 bool isAsciiName(QStringView name) {
@@ -32,6 +36,53 @@ bool isAsciiName(QStringView name) {
             return false;
     }
     return !name.isEmpty();
+}
+
+/// The longest name in `element`, in UTF-16 units.
+qsizetype longestName(const XmlElement& element) {
+    qsizetype longest = element.tag.size();
+    for (const auto& attribute : element.attributes)
+        longest = std::max(longest, attribute.first.size());
+    for (const XmlElement& child : element.children)
+        longest = std::max(longest, longestName(child));
+    return longest;
+}
+
+/// The longest run of characters that follows "<?" in `document` before a blank or '?', as a processing
+/// instruction's target would be, in UTF-16 units.
+qsizetype longestInstructionTarget(const QString& document) {
+    qsizetype longest = 0;
+    for (qsizetype at = document.indexOf(u"<?"); at >= 0; at = document.indexOf(u"<?", at + 2)) {
+        qsizetype end = at + 2;
+        while (end < document.size() && !QStringView(u" \t\r\n?").contains(document[end]))
+            ++end;
+        longest = std::max(longest, end - at - 2);
+    }
+    return longest;
+}
+
+/// Whether the declaration that opens `document` gives `standalone` or `encoding` more than once, which XML does not
+/// allow. Where Qt's reader reads the declaration, its values are numbers, encodings' names, "yes" and "no", so a
+/// name followed by '=' is one of its attributes.
+bool repeatsInDeclaration(const QString& document) {
+    const QStringView opened = QStringView(document).sliced(document.startsWith(QChar(0xfeff)) ? 1 : 0);
+    if (!opened.startsWith(u"<?xml") || opened.size() == 5 || !QStringView(u" \t\r\n").contains(opened[5]))
+        return false;
+    const qsizetype end = opened.indexOf(u"?>");
+    const QString declaration = opened.first(end < 0 ? opened.size() : end).toString();
+    static const QRegularExpression Named(R"([ \t\r\n](standalone|encoding)[ \t\r\n]*=)");
+    QStringList names;
+    for (const QRegularExpressionMatch& match : Named.globalMatch(declaration))
+        names << match.captured(1);
+    return names.count(u"standalone") > 1 || names.count(u"encoding") > 1;
+}
+
+/// Whether the bytes of `document`, all ASCII, decode in `encoding` to the same characters, as UTF-8 decodes them.
+bool keepsAscii(const QByteArray& document, const QString& encoding) {
+    if (std::ranges::any_of(document, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return false;
+    QStringDecoder decoder(encoding.toLatin1().constData());
+    return decoder.isValid() && QString(decoder(document)) == QLatin1StringView(document);
 }
 
 /// Whether a name in `element` holds a character past ASCII.
@@ -55,6 +106,7 @@ struct ReadByQt {
     bool nameBeyondAscii = false;
     bool cutShort = false;
     bool controlCharacter = false;
+    bool repeatsInDeclaration = false;
 };
 
 /// Names are read as written, prefixes and all, since the client's reader knows no namespaces.
@@ -101,7 +153,8 @@ ReadByQt readByQt(const QByteArray& document) {
         case QXmlStreamReader::StartDocument:
             if (const QString declared = reader.documentEncoding().toString(); !declared.isEmpty()) {
                 const auto encoding = QStringConverter::encodingForName(declared.toLatin1());
-                read.otherEncoding = read.otherEncoding || !encoding || *encoding != QStringConverter::Utf8;
+                read.otherEncoding = read.otherEncoding || ((!encoding || *encoding != QStringConverter::Utf8) &&
+                                                            !keepsAscii(document, declared));
             }
             break;
         case QXmlStreamReader::DTD: read.documentType = true; break;
@@ -140,7 +193,10 @@ const char* refusedHereOnly(const ReadByQt& qt) {
     if (qt.cutShort)
         return "a document that ends within a character is not UTF-8, which Qt's reader, waiting for more, lets pass";
     if (qt.otherEncoding)
-        return "only UTF-8 is read, the one encoding that the bake writes";
+        return "only UTF-8 is decoded, the one encoding that the bake writes, so another is read only in a document "
+               "of ASCII alone that it keeps as UTF-8 does";
+    if (qt.repeatsInDeclaration)
+        return "XML gives the declaration's standalone and encoding once each, which Qt's reader lets repeat";
     return nullptr;
 }
 
@@ -167,6 +223,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qt.cutShort = endsWithinACharacter(document);
     qt.controlCharacter = std::ranges::any_of(
         document, [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r'; });
+    const QString decoded = QString::fromUtf8(document);
+    qt.repeatsInDeclaration = repeatsInDeclaration(decoded);
 
     XmlElement tree;
     QString here, fault;
@@ -199,7 +257,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // Qt's reader takes an instruction whose target begins with "xm" for a declaration and refuses the rest of it.
     if (!refused && qt.refused && qt.fault.endsWith(u"Expected ' ' or '?', but got '[a-zA-Z]'.") &&
-        QString::fromUtf8(document).contains(u"<?xm", Qt::CaseInsensitive))
+        decoded.contains(u"<?xm", Qt::CaseInsensitive))
+        return 0;
+    // Qt's reader refuses a name longer than its bound, which XML allows and the client reads.
+    if (!refused && qt.refused &&
+        (longestName(tree) > LongestNameForQt || longestInstructionTarget(decoded) > LongestNameForQt))
         return 0;
     if (refused != qt.refused)
         fuzz::fail(refused ? concat("refused only here (", fault, "), read by Qt as ", shown(qt.tree))
