@@ -1,3 +1,31 @@
+// The layout reader: pugixml reads a copy of the document in place, and `Builder` walks its nodes into `XmlElement`
+// trees. pugixml reads more than XML allows, so the reader refuses on its own what pugixml lets through, as Qt's XML
+// reader does (the xml fuzz target holds the two to each other), and three things that XML allows:
+//
+//   refused                                              why
+//   ---------------------------------------------------  ------------------------------------------------------------
+//   A document type.                                     Its entities could grow a small file into a huge tree.
+//   Elements nested more than 100 deep.                  The tree is built by recursion, which must fit the stack.
+//   An encoding other than UTF-8, unless the document    Only UTF-8 is decoded, which reads a document of ASCII as
+//   is ASCII alone and the encoding keeps each byte.     any encoding that keeps ASCII does (sheet lists declare
+//                                                        Latin-1, windows-1252, GBK and the like).
+//   A byte that breaks UTF-8; a control character other  pugixml copies bytes as they come. XML allows none of these.
+//   than a blank, U+FFFE or U+FFFF (`firstBadByte`).
+//   No root, a second root, or text outside the root.    pugixml reads a fragment here, so that these show.
+//   An attribute given twice.                            pugixml keeps both; a lookup would find the first.
+//   A reference that is none of the five entities, or    pugixml keeps an unknown one as written, and does not check
+//   to a character that XML does not allow.              what a character reference gives.
+//   '<' in a value; "]]>" in text.                       pugixml takes them as other characters.
+//   A name that XML does not allow, or one with ':'      pugixml takes any character past ASCII in a name, and any
+//   other than once between two parts.                   ':', which namespaces allow once between two parts.
+//   "--" in a comment, or a comment that ends in '-'.    pugixml lets them stand, ending a comment at "-->".
+//   A declaration that does not open the document or     pugixml takes one anywhere, its name in any case, with any
+//   is not `version="1.0"`, then maybe `encoding`,       attributes.
+//   then maybe `standalone` "yes" or "no", each once.
+//   A processing instruction named `xml` in any case,    pugixml reads it as any other instruction.
+//   or whose name XML does not allow or holds ':'.
+//   A '<' that ends the document.                        pugixml passes over it, after blanks, as over nothing.
+
 #include "platform/XmlElement.h"
 
 #include "platform/Strings.h"
@@ -27,10 +55,9 @@ QString fromUtf8(QByteArrayView text) {
 
 /// Builds the trees of the XML that layouts, drawings and sheets are written in from what pugixml reads: elements,
 /// attributes in either quote, text, character references and the five named entities, CDATA sections, comments, and
-/// a declaration or processing instructions, which are skipped. A document type, which could define entities of its
-/// own, is refused, and so are an attribute given twice, text outside the root and what pugixml lets through in a
-/// value or text (`checkAsWritten`). Every element gets the line on which its start tag ends, counted from where its
-/// names and values lie in the copy that pugixml reads in place: a line ends at "\n", "\r\n" or "\r".
+/// a declaration or processing instructions, which are skipped. It refuses what the table above lists, but for the
+/// bytes that `firstBadByte` checks first. Every element gets the line on which its start tag ends, counted from where
+/// its names and values lie in the copy that pugixml reads in place: a line ends at "\n", "\r\n" or "\r".
 class Builder {
 public:
     explicit Builder(const QByteArray& document)

@@ -110,17 +110,16 @@ TEST(Xml, ReadsWhatAGeneralReaderReadsAndRefusesWhatItRefuses) {
           "<?xml version='1.0' encoding='UTF-7'?><a>+AGE-</a>", "<?xml version='1.0' encoding='UTF-16'?><a/>"})
         EXPECT_EQ(asReadHere(document), "fault") << document.toStdString();
 
-    // Long plain runs, which are passed over in blocks, with a fault at each place in and around a block; and more
-    // short values, some alike, than the reader shares at a time.
-    const QByteArray plain = QByteArray("<a v='").append(40, 'x');
+    // Long plain runs, which are passed over in blocks of 64 bytes, with a fault at each place in the first block and
+    // across its end.
+    const QByteArray plain = QByteArray("<a v='").append(80, 'x');
     for (const QByteArray fault : {"\x01", "\xff", "\xc3(", "\xef\xbf\xbe", "\xe4\xb8\xad"}) {
-        for (int at = 6; at < 46; ++at) {
+        for (int at = 6; at < 86; ++at) {
             const QByteArray document = QByteArray(plain).insert(at, fault) + "'>" + plain + "</a>";
             EXPECT_EQ(asReadHere(document), gathered(document)) << document.toStdString();
         }
     }
-    // Names and values of every length around the eight-byte words that short ones are read in, with what must be
-    // checked as written at each place in them.
+    // Names and values of every length up to 40, with what must be checked as written at each place in them.
     for (int length = 0; length <= 40; ++length) {
         const QByteArray text(length, 'n');
         const QByteArray plainValue = "<" + text + "a " + text + "b='" + text + "' c='" + text + "'/>";
@@ -130,6 +129,7 @@ TEST(Xml, ReadsWhatAGeneralReaderReadsAndRefusesWhatItRefuses) {
             EXPECT_EQ(asReadHere(marked), gathered(marked)) << marked.toStdString();
         }
     }
+    // Many elements whose names are made once and shared, with values some alike.
     QByteArray many = "<a>";
     for (int i = 0; i < 2000; ++i)
         many += concat("<b v='", i % 700, "' w='", i % 3, "'/>").toUtf8();
