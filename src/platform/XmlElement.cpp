@@ -20,8 +20,9 @@
 //   other than once between two parts.                   ':', which namespaces allow once between two parts.
 //   "--" in a comment, or a comment that ends in '-'.    pugixml lets them stand, ending a comment at "-->".
 //   A declaration that does not open the document or     pugixml takes one anywhere, its name in any case, with any
-//   is not `version="1.0"`, then maybe `encoding`,       attributes.
-//   then maybe `standalone` "yes" or "no", each once.
+//   is not `version="1.0"`, then maybe `encoding`,       attributes, and replaces references in their values.
+//   then maybe `standalone` "yes" or "no", each once
+//   and as written, without references.
 //   A processing instruction named `xml` in any case,    pugixml reads it as any other instruction.
 //   or whose name XML does not allow or holds ':'.
 //   A '<' that ends the document.                        pugixml passes over it, after blanks, as over nothing.
@@ -246,7 +247,7 @@ private:
 
     /// Refuses a declaration that does not open the document (after a byte order mark), or is not `version="1.0"`,
     /// then maybe an encoding that the document reads as (`readsAsDeclared`), then maybe `standalone` "yes" or "no",
-    /// in that order.
+    /// in that order and without references.
     void checkDeclaration(const pugi::xml_node node) const {
         const qsizetype offset = offsetOf(node.name());
         // pugixml takes the declaration's name in any case, which only a processing instruction's may differ in.
@@ -254,6 +255,11 @@ private:
             fail(offset, "XML declaration not at start of document.");
         if (offset != qsizetype(sizeof "<?") - 1 + (QByteArrayView(_document).startsWith("\xEF\xBB\xBF") ? 3 : 0))
             fail(offset, "XML declaration not at start of document.");
+        // pugixml replaces references in its values, which XML gives only as written. A value that runs past the
+        // first "?>" is refused below anyway.
+        const qsizetype end = _document.indexOf("?>", offset);
+        if (QByteArrayView(_document).sliced(offset, (end < 0 ? _document.size() : end) - offset).contains('&'))
+            fail(offset, "A reference is not allowed in the XML declaration.");
         pugi::xml_attribute attribute = node.first_attribute();
         if (std::string_view(attribute.name()) != "version" || std::string_view(attribute.value()) != "1.0")
             fail(offset, "Unsupported XML version.");

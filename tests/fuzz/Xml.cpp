@@ -61,15 +61,19 @@ qsizetype longestInstructionTarget(const QString& document) {
     return longest;
 }
 
-/// Whether the declaration that opens `document` gives `standalone` or `encoding` more than once, which XML does not
-/// allow. Where Qt's reader reads the declaration, its values are numbers, encodings' names, "yes" and "no", so a
-/// name followed by '=' is one of its attributes.
-bool repeatsInDeclaration(const QString& document) {
+/// The declaration that opens `document`, up to its "?>", or "".
+QString declarationOf(const QString& document) {
     const QStringView opened = QStringView(document).sliced(document.startsWith(QChar(0xfeff)) ? 1 : 0);
     if (!opened.startsWith(u"<?xml") || opened.size() == 5 || !QStringView(u" \t\r\n").contains(opened[5]))
-        return false;
+        return {};
     const qsizetype end = opened.indexOf(u"?>");
-    const QString declaration = opened.first(end < 0 ? opened.size() : end).toString();
+    return opened.first(end < 0 ? opened.size() : end).toString();
+}
+
+/// Whether `declaration` gives `standalone` or `encoding` more than once, which XML does not allow. Where Qt's reader
+/// reads the declaration, its values are numbers, encodings' names, "yes" and "no", so a name followed by '=' is one
+/// of its attributes.
+bool repeatsInDeclaration(const QString& declaration) {
     static const QRegularExpression Named(R"([ \t\r\n](standalone|encoding)[ \t\r\n]*=)");
     QStringList names;
     for (const QRegularExpressionMatch& match : Named.globalMatch(declaration))
@@ -107,6 +111,7 @@ struct ReadByQt {
     bool cutShort = false;
     bool controlCharacter = false;
     bool repeatsInDeclaration = false;
+    bool referenceInDeclaration = false;
 };
 
 /// Names are read as written, prefixes and all, since the client's reader knows no namespaces.
@@ -197,6 +202,9 @@ const char* refusedHereOnly(const ReadByQt& qt) {
                "of ASCII alone that it keeps as UTF-8 does";
     if (qt.repeatsInDeclaration)
         return "XML gives the declaration's standalone and encoding once each, which Qt's reader lets repeat";
+    if (qt.referenceInDeclaration)
+        return "XML gives the declaration's values as written, and Qt's reader takes a reference in its encoding "
+               "or standalone";
     return nullptr;
 }
 
@@ -224,7 +232,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qt.controlCharacter = std::ranges::any_of(
         document, [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r'; });
     const QString decoded = QString::fromUtf8(document);
-    qt.repeatsInDeclaration = repeatsInDeclaration(decoded);
+    const QString declaration = declarationOf(decoded);
+    qt.repeatsInDeclaration = repeatsInDeclaration(declaration);
+    qt.referenceInDeclaration = declaration.contains(u'&');
 
     XmlElement tree;
     QString here, fault;

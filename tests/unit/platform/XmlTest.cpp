@@ -92,6 +92,7 @@ TEST(Xml, ReadsWhatAGeneralReaderReadsAndRefusesWhatItRefuses) {
         "<a x='1'",
         "<?xml version=\"1.0\" encoding=\"utf 8\"?><a/>",
         "<?xml version=\"1.0\" encoding=\"unknown\"?><a/>",
+        "<?xml version=\"&#49;.0\"?><a/>",
     };
     for (const char* document : documents)
         EXPECT_EQ(asReadHere(QByteArray(document)), gathered(QByteArray(document))) << document;
@@ -109,6 +110,9 @@ TEST(Xml, ReadsWhatAGeneralReaderReadsAndRefusesWhatItRefuses) {
          {"<?xml version='1.0' encoding='GBK'?><a>\xe4\xb8\xad</a>",
           "<?xml version='1.0' encoding='UTF-7'?><a>+AGE-</a>", "<?xml version='1.0' encoding='UTF-16'?><a/>"})
         EXPECT_EQ(asReadHere(document), "fault") << document.toStdString();
+    // XML gives the declaration's values as written; Qt's reader takes a reference in all but the version.
+    EXPECT_EQ(asReadHere("<?xml version='1.0' encoding='&#x47;BK'?><a/>"), "fault");
+    EXPECT_EQ(asReadHere("<?xml version='1.0' standalone='&#121;es'?><a/>"), "fault");
 
     // Long plain runs, which are passed over in blocks of 64 bytes, with a fault at each place in the first block and
     // across its end.
