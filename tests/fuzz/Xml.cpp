@@ -21,7 +21,7 @@ namespace {
 /// The deepest nesting that the client reads: the root and a hundred elements within one another.
 constexpr int DeepestRead = 101;
 
-/// Qt's reader refuses a longer name, in UTF-16 units, which XML allows.
+/// The longest name, in UTF-16 units, that Qt's reader scans as one, though XML allows longer.
 constexpr qsizetype LongestNameForQt = 4096;
 
 /// Whether `name` holds only what XML allows in a name among ASCII characters: a letter, '_' or ':' first, and those,
@@ -38,27 +38,29 @@ bool isAsciiName(QStringView name) {
     return !name.isEmpty();
 }
 
-/// The longest name in `element`, in UTF-16 units.
-qsizetype longestName(const XmlElement& element) {
-    qsizetype longest = element.tag.size();
-    for (const auto& attribute : element.attributes)
-        longest = std::max(longest, attribute.first.size());
-    for (const XmlElement& child : element.children)
-        longest = std::max(longest, longestName(child));
-    return longest;
-}
-
-/// The longest run of characters that follows "<?" in `document` before a blank or '?', as a processing
-/// instruction's target would be, in UTF-16 units.
-qsizetype longestInstructionTarget(const QString& document) {
-    qsizetype longest = 0;
-    for (qsizetype at = document.indexOf(u"<?"); at >= 0; at = document.indexOf(u"<?", at + 2)) {
-        qsizetype end = at + 2;
-        while (end < document.size() && !QStringView(u" \t\r\n?").contains(document[end]))
+/// Whether `document` holds a name longer than Qt's reader scans, which it then refuses or reads as another: a run
+/// of over `LongestNameForQt` UTF-16 units, none of them a blank or a character that ends a name there, after '<',
+/// "</", "<?" or '&', or after a blank and before '=', as an attribute's.
+bool holdsNameTooLongForQt(QStringView document) {
+    const auto ends = [](QChar c) { return QStringView(u" \t\r\n<>&;='\"/?").contains(c); };
+    for (qsizetype at = 0; at < document.size();) {
+        qsizetype end = at;
+        while (end < document.size() && !ends(document[end]))
             ++end;
-        longest = std::max(longest, end - at - 2);
+        if (end - at > LongestNameForQt && at > 0) {
+            const QChar before = document[at - 1];
+            const bool opens = before == u'<' || before == u'&' ||
+                               ((before == u'/' || before == u'?') && at > 1 && document[at - 2] == u'<');
+            qsizetype after = end;
+            while (after < document.size() && QStringView(u" \t\r\n").contains(document[after]))
+                ++after;
+            if (opens ||
+                (QStringView(u" \t\r\n").contains(before) && after < document.size() && document[after] == u'='))
+                return true;
+        }
+        at = end + 1;
     }
-    return longest;
+    return false;
 }
 
 /// The declaration that opens `document`, up to its "?>", or "".
@@ -112,6 +114,7 @@ struct ReadByQt {
     bool controlCharacter = false;
     bool repeatsInDeclaration = false;
     bool referenceInDeclaration = false;
+    bool nameTooLong = false;
 };
 
 /// Names are read as written, prefixes and all, since the client's reader knows no namespaces.
@@ -202,6 +205,8 @@ const char* refusedHereOnly(const ReadByQt& qt) {
                "of ASCII alone that it keeps as UTF-8 does";
     if (qt.repeatsInDeclaration)
         return "XML gives the declaration's standalone and encoding once each, which Qt's reader lets repeat";
+    if (qt.nameTooLong)
+        return "Qt's reader scans no name over 4096 UTF-16 units, which XML allows, and reads one otherwise";
     if (qt.referenceInDeclaration)
         return "XML gives the declaration's values as written, and Qt's reader takes a reference in its encoding "
                "or standalone";
@@ -235,6 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString declaration = declarationOf(decoded);
     qt.repeatsInDeclaration = repeatsInDeclaration(declaration);
     qt.referenceInDeclaration = declaration.contains(u'&');
+    qt.nameTooLong = holdsNameTooLongForQt(decoded);
 
     XmlElement tree;
     QString here, fault;
@@ -269,9 +275,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!refused && qt.refused && qt.fault.endsWith(u"Expected ' ' or '?', but got '[a-zA-Z]'.") &&
         decoded.contains(u"<?xm", Qt::CaseInsensitive))
         return 0;
-    // Qt's reader refuses a name longer than its bound, which XML allows and the client reads.
-    if (!refused && qt.refused &&
-        (longestName(tree) > LongestNameForQt || longestInstructionTarget(decoded) > LongestNameForQt))
+    // Qt's reader refuses a document whose name is longer than it scans, which XML allows and the client reads.
+    if (!refused && qt.refused && qt.nameTooLong)
         return 0;
     if (refused != qt.refused)
         fuzz::fail(refused ? concat("refused only here (", fault, "), read by Qt as ", shown(qt.tree))
