@@ -275,13 +275,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!refused && qt.refused && qt.fault.endsWith(u"Expected ' ' or '?', but got '[a-zA-Z]'.") &&
         decoded.contains(u"<?xm", Qt::CaseInsensitive))
         return 0;
-    // Qt's reader refuses a document whose name is longer than it scans, which XML allows and the client reads.
+    // Qt's reader refuses a document whose name is longer than it scans, which XML allows and the client reads, or
+    // reads that name as another (below).
     if (!refused && qt.refused && qt.nameTooLong)
         return 0;
     if (refused != qt.refused)
         fuzz::fail(refused ? concat("refused only here (", fault, "), read by Qt as ", shown(qt.tree))
                            : concat("refused only by Qt (", qt.fault, "), read here as ", shown(here)));
-    if (!refused && here != qt.tree)
+    if (!refused && here != qt.tree && !qt.nameTooLong)
         fuzz::fail(concat("read differently: here ", shown(here), "\nby Qt ", shown(qt.tree)));
     return 0;
 }
