@@ -1,3 +1,32 @@
+// The layout reader: pugixml reads a copy of the document in place, and `Builder` walks its nodes into `XmlElement`
+// trees. pugixml reads more than XML allows, so the reader refuses on its own what pugixml lets through, as Qt's XML
+// reader does (the xml fuzz target holds the two to each other), and three things that XML allows:
+//
+//   refused                                              why
+//   ---------------------------------------------------  ------------------------------------------------------------
+//   A document type.                                     Its entities could grow a small file into a huge tree.
+//   Elements nested more than 100 deep.                  The tree is built by recursion, which must fit the stack.
+//   An encoding other than UTF-8, unless the document    Only UTF-8 is decoded, which reads a document of ASCII as
+//   is ASCII alone and the encoding keeps each byte.     any encoding that keeps ASCII does (sheet lists declare
+//                                                        Latin-1, windows-1252, GBK and the like).
+//   A byte that breaks UTF-8; a control character other  pugixml copies bytes as they come. XML allows none of these.
+//   than a blank, U+FFFE or U+FFFF (`firstBadByte`).
+//   No root, a second root, or text outside the root.    pugixml reads a fragment here, so that these show.
+//   An attribute given twice.                            pugixml keeps both; a lookup would find the first.
+//   A reference that is none of the five entities, or    pugixml keeps an unknown one as written, and does not check
+//   to a character that XML does not allow.              what a character reference gives.
+//   '<' in a value; "]]>" in text.                       pugixml takes them as other characters.
+//   A name that XML does not allow, or one with ':'      pugixml takes any character past ASCII in a name, and any
+//   other than once between two parts.                   ':', which namespaces allow once between two parts.
+//   "--" in a comment, or a comment that ends in '-'.    pugixml lets them stand, ending a comment at "-->".
+//   A declaration that does not open the document or     pugixml takes one anywhere, its name in any case, with any
+//   is not `version="1.0"`, then maybe `encoding`,       attributes, and replaces references in their values.
+//   then maybe `standalone` "yes" or "no", each once
+//   and as written, without references.
+//   A processing instruction named `xml` in any case,    pugixml reads it as any other instruction.
+//   or whose name XML does not allow or holds ':'.
+//   A '<' that ends the document.                        pugixml passes over it, after blanks, as over nothing.
+
 #include "platform/XmlElement.h"
 
 #include "platform/Strings.h"
@@ -7,7 +36,6 @@
 #include <QStringConverter>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -20,16 +48,17 @@ namespace {
 /// What `text` says in UTF-8. `QString::fromUtf8` drops a byte order mark at the start, which in a name, value or
 /// text is a character of it.
 QString fromUtf8(QByteArrayView text) {
-    constexpr QByteArrayView Mark = "\xEF\xBB\xBF";
-    return text.startsWith(Mark) ? QChar(0xfeff) + fromUtf8(text.sliced(Mark.size())) : QString::fromUtf8(text);
+    if (!text.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(text);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder(text);
 }
 
 /// Builds the trees of the XML that layouts, drawings and sheets are written in from what pugixml reads: elements,
 /// attributes in either quote, text, character references and the five named entities, CDATA sections, comments, and
-/// a declaration or processing instructions, which are skipped. A document type, which could define entities of its
-/// own, is refused, and so are an attribute given twice, text outside the root and what pugixml lets through in a
-/// value or text (`checkAsWritten`). Every element gets the line on which its start tag ends, counted from where its
-/// names and values lie in the copy that pugixml reads in place: a line ends at "\n", "\r\n" or "\r".
+/// a declaration or processing instructions, which are skipped. It refuses what the table above lists, but for the
+/// bytes that `firstBadByte` checks first. Every element gets the line on which its start tag ends, counted from where
+/// its names and values lie in the copy that pugixml reads in place: a line ends at "\n", "\r\n" or "\r".
 class Builder {
 public:
     explicit Builder(const QByteArray& document)
@@ -195,9 +224,30 @@ private:
         return std::ranges::none_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
     }
 
+    /// Whether `name` is written as XML writes an encoding's name: a letter, then letters, digits, '.', '_' and '-'.
+    static bool isEncodingName(std::string_view name) {
+        const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+        return !name.empty() && isLetter(name.front()) && std::ranges::all_of(name, [&](char c) {
+            return isLetter(c) || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+        });
+    }
+
+    /// Whether the document reads in `encoding` as it does in UTF-8, which is all that is decoded: any document does
+    /// in UTF-8, and in another only one of ASCII alone that it keeps as it is, as Latin-1, windows-1252, GBK and
+    /// Shift_JIS do. The whole document is decoded, since some encodings, such as UTF-7, shift on runs of ASCII. Qt's
+    /// converters, and ICU's past Qt's own few, know an encoding by any of its names, in any case.
+    bool readsAsDeclared(const char* encoding) const {
+        if (QStringConverter::encodingForName(encoding) == QStringConverter::Utf8)
+            return true;
+        if (!isAscii(_document))
+            return false;
+        QStringDecoder decoder(encoding);
+        return decoder.isValid() && QString(decoder(_document)) == QLatin1StringView(_document);
+    }
+
     /// Refuses a declaration that does not open the document (after a byte order mark), or is not `version="1.0"`,
-    /// then maybe an encoding, which must be UTF-8, or Latin-1 in a document of ASCII alone, then maybe `standalone`
-    /// "yes" or "no", in that order.
+    /// then maybe an encoding that the document reads as (`readsAsDeclared`), then maybe `standalone` "yes" or "no",
+    /// in that order and without references.
     void checkDeclaration(const pugi::xml_node node) const {
         const qsizetype offset = offsetOf(node.name());
         // pugixml takes the declaration's name in any case, which only a processing instruction's may differ in.
@@ -205,16 +255,21 @@ private:
             fail(offset, "XML declaration not at start of document.");
         if (offset != qsizetype(sizeof "<?") - 1 + (QByteArrayView(_document).startsWith("\xEF\xBB\xBF") ? 3 : 0))
             fail(offset, "XML declaration not at start of document.");
+        // pugixml replaces references in its values, which XML gives only as written. A value that runs past the
+        // first "?>" is refused below anyway.
+        const qsizetype end = _document.indexOf("?>", offset);
+        if (QByteArrayView(_document).sliced(offset, (end < 0 ? _document.size() : end) - offset).contains('&'))
+            fail(offset, "A reference is not allowed in the XML declaration.");
         pugi::xml_attribute attribute = node.first_attribute();
         if (std::string_view(attribute.name()) != "version" || std::string_view(attribute.value()) != "1.0")
             fail(offset, "Unsupported XML version.");
         attribute = attribute.next_attribute();
         if (attribute && std::string_view(attribute.name()) == "encoding") {
-            // Only UTF-8 is decoded, which reads a document of ASCII alone as Latin-1 does, the other encoding that
-            // sheet packers declare for their lists.
-            const auto encoding = QStringConverter::encodingForName(attribute.value());
-            if (encoding != QStringConverter::Utf8 && (encoding != QStringConverter::Latin1 || !isAscii(_document)))
-                fail(offset, "Only UTF-8 is read.");
+            if (!isEncodingName(attribute.value()))
+                fail(offset, "Invalid encoding name.");
+            // Only UTF-8 is decoded; sheet packers declare other encodings for their lists, which are in ASCII.
+            if (!readsAsDeclared(attribute.value()))
+                fail(offset, "Only UTF-8, or ASCII in an encoding that keeps it, is read.");
             attribute = attribute.next_attribute();
         }
         if (attribute && std::string_view(attribute.name()) == "standalone") {
@@ -234,14 +289,24 @@ private:
         if (!name.starts_with('#'))
             return false;
         const bool hex = name.starts_with("#x");
-        const QByteArrayView digits = QByteArrayView(name).sliced(hex ? 2 : 1);
-        bool ok = !digits.isEmpty();
-        for (const char digit : digits)
-            ok = ok && (std::isdigit(static_cast<unsigned char>(digit)) ||
-                        (hex && std::isxdigit(static_cast<unsigned char>(digit))));
-        const uint code = ok ? digits.toUInt(&ok, hex ? 16 : 10) : 0;
-        return ok && (code == 0x9 || code == 0xa || code == 0xd || (code >= 0x20 && code <= 0xd7ff) ||
-                      (code >= 0xe000 && code <= 0xfffd) || (code >= 0x10000 && code <= 0x10ffff));
+        const std::string_view digits = name.substr(hex ? 2 : 1);
+        if (digits.empty())
+            return false;
+        // Any number of digits may give it, leading zeros and all; past U+10FFFF none is a character.
+        char32_t code = 0;
+        for (const char digit : digits) {
+            const int value = digit >= '0' && digit <= '9'          ? digit - '0'
+                              : hex && digit >= 'a' && digit <= 'f' ? digit - 'a' + 10
+                              : hex && digit >= 'A' && digit <= 'F' ? digit - 'A' + 10
+                                                                    : -1;
+            if (value < 0)
+                return false;
+            code = code * (hex ? 16 : 10) + char32_t(value);
+            if (code > 0x10ffff)
+                return false;
+        }
+        return code == 0x9 || code == 0xa || code == 0xd || (code >= 0x20 && code <= 0xd7ff) ||
+               (code >= 0xe000 && code <= 0xfffd) || (code >= 0x10000 && code <= 0x10ffff);
     }
 
     /// Refuses what pugixml lets through in text or an attribute's value, as the document has it at `made`: a
@@ -266,7 +331,7 @@ private:
         for (std::size_t reference = text.find('&'); reference != std::string_view::npos;
              reference = text.find('&', reference + 1)) {
             const std::size_t close = text.find(';', reference + 1);
-            if (close == std::string_view::npos || close - reference - 1 > 12)
+            if (close == std::string_view::npos)
                 fail(element, "Invalid entity reference.");
             if (!isReference(text.substr(reference + 1, close - reference - 1)))
                 fail(element, "Entity not declared or not a character that XML allows.");

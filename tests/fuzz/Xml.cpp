@@ -1,12 +1,13 @@
 // A document read by the client's XML reader and by Qt's, which must agree on whether it is well-formed and, where it
 // is, on every element's name, attributes, text and line. The few documents that the client's reader refuses and
-// Qt's reads are known, each with its reason (`refusedHereOnly`), and so are names that only Qt's refuses.
+// Qt's reads are known, each with its reason (`refusedHereOnly`), and so are the names that only Qt's refuses.
 
 #include "fuzz/Fuzzing.h"
 #include "platform/Strings.h"
 #include "platform/XmlElement.h"
 #include "support/XmlTrees.h"
 
+#include <QRegularExpression>
 #include <QStringConverter>
 #include <QXmlStreamReader>
 
@@ -20,6 +21,9 @@ namespace {
 /// The deepest nesting that the client reads: the root and a hundred elements within one another.
 constexpr int DeepestRead = 101;
 
+/// The longest name, in UTF-16 units, that Qt's reader scans as one, though XML allows longer.
+constexpr qsizetype LongestNameForQt = 4096;
+
 /// Whether `name` holds only what XML allows in a name among ASCII characters: a letter, '_' or ':' first, and those,
 /// digits, '-' and '.' after. Qt's reader lets others through, such as "{".
 bool isAsciiName(QStringView name) {
@@ -32,6 +36,59 @@ bool isAsciiName(QStringView name) {
             return false;
     }
     return !name.isEmpty();
+}
+
+/// Whether `document` holds a name longer than Qt's reader scans, which it then refuses or reads as another: a run
+/// of over `LongestNameForQt` UTF-16 units, none of them a blank or a character that ends a name there, after '<',
+/// "</", "<?" or '&', or after a blank and before '=', as an attribute's.
+bool holdsNameTooLongForQt(QStringView document) {
+    const auto ends = [](QChar c) { return QStringView(u" \t\r\n<>&;='\"/?").contains(c); };
+    for (qsizetype at = 0; at < document.size();) {
+        qsizetype end = at;
+        while (end < document.size() && !ends(document[end]))
+            ++end;
+        if (end - at > LongestNameForQt && at > 0) {
+            const QChar before = document[at - 1];
+            const bool opens = before == u'<' || before == u'&' ||
+                               ((before == u'/' || before == u'?') && at > 1 && document[at - 2] == u'<');
+            qsizetype after = end;
+            while (after < document.size() && QStringView(u" \t\r\n").contains(document[after]))
+                ++after;
+            if (opens ||
+                (QStringView(u" \t\r\n").contains(before) && after < document.size() && document[after] == u'='))
+                return true;
+        }
+        at = end + 1;
+    }
+    return false;
+}
+
+/// The declaration that opens `document`, up to its "?>", or "".
+QString declarationOf(const QString& document) {
+    const QStringView opened = QStringView(document).sliced(document.startsWith(QChar(0xfeff)) ? 1 : 0);
+    if (!opened.startsWith(u"<?xml") || opened.size() == 5 || !QStringView(u" \t\r\n").contains(opened[5]))
+        return {};
+    const qsizetype end = opened.indexOf(u"?>");
+    return opened.first(end < 0 ? opened.size() : end).toString();
+}
+
+/// Whether `declaration` gives `standalone` or `encoding` more than once, which XML does not allow. Where Qt's reader
+/// reads the declaration, its values are numbers, encodings' names, "yes" and "no", so a name followed by '=' is one
+/// of its attributes.
+bool repeatsInDeclaration(const QString& declaration) {
+    static const QRegularExpression Named(R"([ \t\r\n](standalone|encoding)[ \t\r\n]*=)");
+    QStringList names;
+    for (const QRegularExpressionMatch& match : Named.globalMatch(declaration))
+        names << match.captured(1);
+    return names.count(u"standalone") > 1 || names.count(u"encoding") > 1;
+}
+
+/// Whether the bytes of `document`, all ASCII, decode in `encoding` to the same characters, as UTF-8 decodes them.
+bool keepsAscii(const QByteArray& document, const QString& encoding) {
+    if (std::ranges::any_of(document, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return false;
+    QStringDecoder decoder(encoding.toLatin1().constData());
+    return decoder.isValid() && QString(decoder(document)) == QLatin1StringView(document);
 }
 
 /// Whether a name in `element` holds a character past ASCII.
@@ -55,6 +112,9 @@ struct ReadByQt {
     bool nameBeyondAscii = false;
     bool cutShort = false;
     bool controlCharacter = false;
+    bool repeatsInDeclaration = false;
+    bool referenceInDeclaration = false;
+    bool nameTooLong = false;
 };
 
 /// Names are read as written, prefixes and all, since the client's reader knows no namespaces.
@@ -101,7 +161,8 @@ ReadByQt readByQt(const QByteArray& document) {
         case QXmlStreamReader::StartDocument:
             if (const QString declared = reader.documentEncoding().toString(); !declared.isEmpty()) {
                 const auto encoding = QStringConverter::encodingForName(declared.toLatin1());
-                read.otherEncoding = read.otherEncoding || !encoding || *encoding != QStringConverter::Utf8;
+                read.otherEncoding = read.otherEncoding || ((!encoding || *encoding != QStringConverter::Utf8) &&
+                                                            !keepsAscii(document, declared));
             }
             break;
         case QXmlStreamReader::DTD: read.documentType = true; break;
@@ -140,7 +201,15 @@ const char* refusedHereOnly(const ReadByQt& qt) {
     if (qt.cutShort)
         return "a document that ends within a character is not UTF-8, which Qt's reader, waiting for more, lets pass";
     if (qt.otherEncoding)
-        return "only UTF-8 is read, the one encoding that the bake writes";
+        return "only UTF-8 is decoded, the one encoding that the bake writes, so another is read only in a document "
+               "of ASCII alone that it keeps as UTF-8 does";
+    if (qt.repeatsInDeclaration)
+        return "XML gives the declaration's standalone and encoding once each, which Qt's reader lets repeat";
+    if (qt.nameTooLong)
+        return "Qt's reader scans no name over 4096 UTF-16 units, which XML allows, and reads one otherwise";
+    if (qt.referenceInDeclaration)
+        return "XML gives the declaration's values as written, and Qt's reader takes a reference in its encoding "
+               "or standalone";
     return nullptr;
 }
 
@@ -167,6 +236,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qt.cutShort = endsWithinACharacter(document);
     qt.controlCharacter = std::ranges::any_of(
         document, [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r'; });
+    const QString decoded = QString::fromUtf8(document);
+    const QString declaration = declarationOf(decoded);
+    qt.repeatsInDeclaration = repeatsInDeclaration(declaration);
+    qt.referenceInDeclaration = declaration.contains(u'&');
+    qt.nameTooLong = holdsNameTooLongForQt(decoded);
 
     XmlElement tree;
     QString here, fault;
@@ -199,12 +273,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // Qt's reader takes an instruction whose target begins with "xm" for a declaration and refuses the rest of it.
     if (!refused && qt.refused && qt.fault.endsWith(u"Expected ' ' or '?', but got '[a-zA-Z]'.") &&
-        QString::fromUtf8(document).contains(u"<?xm", Qt::CaseInsensitive))
+        decoded.contains(u"<?xm", Qt::CaseInsensitive))
+        return 0;
+    // Qt's reader refuses a document whose name is longer than it scans, which XML allows and the client reads, or
+    // reads that name as another (below).
+    if (!refused && qt.refused && qt.nameTooLong)
         return 0;
     if (refused != qt.refused)
         fuzz::fail(refused ? concat("refused only here (", fault, "), read by Qt as ", shown(qt.tree))
                            : concat("refused only by Qt (", qt.fault, "), read here as ", shown(here)));
-    if (!refused && here != qt.tree)
+    if (!refused && here != qt.tree && !qt.nameTooLong)
         fuzz::fail(concat("read differently: here ", shown(here), "\nby Qt ", shown(qt.tree)));
     return 0;
 }

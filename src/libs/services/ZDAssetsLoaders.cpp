@@ -248,7 +248,11 @@ struct ZDAssetsByteLoader::Decoded {
 };
 
 ZDAssetsByteLoader::Decoded ZDAssetsByteLoader::decode(const QByteArray& bytes, const QString& name, double density) {
-    if (!bytes.left(64).trimmed().startsWith('<')) {
+    // A layout begins with '<', maybe after a byte order mark and blanks, as no packed picture does.
+    QByteArray head = bytes.left(64);
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head.remove(0, 3);
+    if (!head.trimmed().startsWith('<')) {
         // A picture denser than the device is made at its density here, rather than scaled when it is first shown.
         Image picture = Image::decode(bytes).noDenserThan(density);
         return {picture ? Asset(std::move(picture)) : Asset(), {}};

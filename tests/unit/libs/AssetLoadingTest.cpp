@@ -154,6 +154,20 @@ TEST_F(AssetLoading, WhatCannotBeHadIsNotFoundAndLeavesNoCopy) {
     EXPECT_THAT(consoleLines(), testing::Contains(HasText("/assets/faulty.movie, line 1")));
 }
 
+TEST_F(AssetLoading, ALayoutThatBeginsWithAByteOrderMarkIsReadAsALayout) {
+    // A scene's ground, as an editor that marks its UTF-8 saves it: the mark, then a declaration or blanks.
+    const QByteArray ground =
+        "<movie><picture id='0' density='1'>" + png(80, 60).toBase64() + "</picture><bitmap picture='0'/></movie>";
+    serve("/assets/scene/declared.movie", "\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-8'?>\n" + ground);
+    serve("/assets/scene/spaced.movie", "\xEF\xBB\xBF\r\n  " + ground);
+    for (const QString path : {"/assets/scene/declared.movie", "/assets/scene/spaced.movie"}) {
+        const Asset scene = load(path);
+        ASSERT_TRUE(scene.isMovie()) << path.toStdString();
+        EXPECT_EQ(scene.movie().instantiate()->width(), 80) << path.toStdString();
+    }
+    EXPECT_TRUE(errors.isEmpty());
+}
+
 TEST_F(AssetLoading, NoPathLeavesThePackageOrTheMirror) {
     ASSERT_TRUE(storageFiles().write("cache.db", "private"));
     for (const QString& path :

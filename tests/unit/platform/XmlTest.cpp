@@ -47,6 +47,7 @@ TEST(Xml, ReadsWhatAGeneralReaderReadsAndRefusesWhatItRefuses) {
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- made -->\n<movie a='1' b = \"two\"/>\n",
         "\xEF\xBB\xBF<m>t</m>",
         "<m x='&lt;&gt;&amp;&quot;&apos;&#65;&#x4e2d;'>a&lt;b&#10;c</m>",
+        "<m x='&#0000000000065;&#x00000000000000004e2d;'>&#000000000000000000000000000000010;</m>",
         "<m v='one\ttwo\nthree\r\nfour'>x\r\ny\rz</m>",
         "<m v='&#10;&#9;'/>",
         "<m v='&#x1F600;&lt;'>&#128512;&lt;svg a=&quot;1&quot;&gt;&lt;/svg&gt;</m>",
@@ -77,6 +78,9 @@ TEST(Xml, ReadsWhatAGeneralReaderReadsAndRefusesWhatItRefuses) {
         "<a>&unknown;</a>",
         "<a>&#0;</a>",
         "<a>&#xD800;</a>",
+        "<a>&#x0000000000110000;</a>",
+        "<a>&#99999999999999999999999999999;</a>",
+        "<a>&#x100000000000000000041;</a>",
         "<a>&amp</a>",
         "<a>]]></a>",
         "<a>\x01</a>",
@@ -86,21 +90,40 @@ TEST(Xml, ReadsWhatAGeneralReaderReadsAndRefusesWhatItRefuses) {
         "<1a/>",
         "<a",
         "<a x='1'",
+        "<?xml version=\"1.0\" encoding=\"utf 8\"?><a/>",
+        "<?xml version=\"1.0\" encoding=\"unknown\"?><a/>",
+        "<?xml version=\"&#49;.0\"?><a/>",
     };
     for (const char* document : documents)
         EXPECT_EQ(asReadHere(QByteArray(document)), gathered(QByteArray(document))) << document;
 
-    // Long plain runs, which are passed over in blocks, with a fault at each place in and around a block; and more
-    // short values, some alike, than the reader shares at a time.
-    const QByteArray plain = QByteArray("<a v='").append(40, 'x');
+    // A list in ASCII declared in the other encodings that keep it, named in any case. In one that does not keep it,
+    // or with other bytes, the document would read otherwise than in UTF-8.
+    for (const char* encoding : {"US-ASCII", "windows-1252", "GBK", "gb2312", "Shift_JIS"}) {
+        const QByteArray document = concat("<?xml version='1.0' encoding='", encoding,
+                                           "'?>\n<TextureAtlas imagePath='a.png'><SubTexture n='~b\\'/></TextureAtlas>")
+                                        .toUtf8();
+        EXPECT_NE(asReadHere(document), "fault") << encoding;
+        EXPECT_EQ(asReadHere(document), gathered(document)) << encoding;
+    }
+    for (const QByteArray document :
+         {"<?xml version='1.0' encoding='GBK'?><a>\xe4\xb8\xad</a>",
+          "<?xml version='1.0' encoding='UTF-7'?><a>+AGE-</a>", "<?xml version='1.0' encoding='UTF-16'?><a/>"})
+        EXPECT_EQ(asReadHere(document), "fault") << document.toStdString();
+    // XML gives the declaration's values as written; Qt's reader takes a reference in all but the version.
+    EXPECT_EQ(asReadHere("<?xml version='1.0' encoding='&#x47;BK'?><a/>"), "fault");
+    EXPECT_EQ(asReadHere("<?xml version='1.0' standalone='&#121;es'?><a/>"), "fault");
+
+    // Long plain runs, which are passed over in blocks of 64 bytes, with a fault at each place in the first block and
+    // across its end.
+    const QByteArray plain = QByteArray("<a v='").append(80, 'x');
     for (const QByteArray fault : {"\x01", "\xff", "\xc3(", "\xef\xbf\xbe", "\xe4\xb8\xad"}) {
-        for (int at = 6; at < 46; ++at) {
+        for (int at = 6; at < 86; ++at) {
             const QByteArray document = QByteArray(plain).insert(at, fault) + "'>" + plain + "</a>";
             EXPECT_EQ(asReadHere(document), gathered(document)) << document.toStdString();
         }
     }
-    // Names and values of every length around the eight-byte words that short ones are read in, with what must be
-    // checked as written at each place in them.
+    // Names and values of every length up to 40, with what must be checked as written at each place in them.
     for (int length = 0; length <= 40; ++length) {
         const QByteArray text(length, 'n');
         const QByteArray plainValue = "<" + text + "a " + text + "b='" + text + "' c='" + text + "'/>";
@@ -110,10 +133,24 @@ TEST(Xml, ReadsWhatAGeneralReaderReadsAndRefusesWhatItRefuses) {
             EXPECT_EQ(asReadHere(marked), gathered(marked)) << marked.toStdString();
         }
     }
+    // Many elements whose names are made once and shared, with values some alike.
     QByteArray many = "<a>";
     for (int i = 0; i < 2000; ++i)
         many += concat("<b v='", i % 700, "' w='", i % 3, "'/>").toUtf8();
     EXPECT_EQ(asReadHere(many + "</a>"), gathered(many + "</a>"));
+}
+
+TEST(Xml, ByteOrderMarksThatBeginANameAValueOrATextAreKeptHoweverMany) {
+    // 450 kB of marks in one name, value or text, as a layout or a sheet list may be.
+    const QByteArray marks = QByteArray("\xEF\xBB\xBF").repeated(200'000);
+    const XmlElement root =
+        XmlElement::parse("<" + marks + "m " + marks + "n='" + marks + "v'>" + marks + "t</" + marks + "m>");
+    const QString kept(200'000, QChar(0xfeff));
+    EXPECT_EQ(root.tag, kept + "m");
+    ASSERT_EQ(root.attributes.size(), 1u);
+    EXPECT_EQ(root.attributes[0].first, kept + "n");
+    EXPECT_EQ(root.attributes[0].second, kept + "v");
+    EXPECT_EQ(root.text, kept + "t");
 }
 
 TEST(Xml, AnElementsLineCountsEachLineEndOnceWhereverItStands) {
