@@ -170,6 +170,11 @@ void startOffscreen(int*, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("SDL_AUDIODRIVER", "none");
     qputenv("TZ", "CST-8");
+    // The files and folders that the targets write go to memory where the system keeps a folder there: on a busy
+    // disk, its journal made each folder that a name of the paths target made and removed cost 3 ms, and each file
+    // written 5 ms, so that a name of 16 folders took 45 ms, and 3.6 ms in memory.
+    if (const QFileInfo memory(QStringLiteral("/dev/shm")); memory.isDir() && memory.isWritable())
+        qputenv("TMPDIR", memory.filePath().toLocal8Bit());
 
     // Both live as long as the process; libFuzzer ends it with `exit`.
     static int qtArgc = 1;
