@@ -154,7 +154,7 @@ Lengths lengthsOf(std::string_view target) {
         {"sheet", {.longest = 768 * KiB, .searched = 24 * KiB}},
         {"portal", {.longest = 64 * KiB, .searched = 4 * KiB}},
         {"paths", {.longest = 4 * KiB, .searched = 256}},
-        {"xml", {.longest = 256 * KiB, .searched = 4 * KiB}},
+        {"xml", {.longest = 256 * KiB, .searched = 1 * KiB}},
     };
     const auto found = lengths.find(target);
     if (found == lengths.end())
