@@ -16,7 +16,7 @@ Game* game = nullptr;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::startOffscreen(argc, argv);
     game = new Game(Game::loggedIn("demo"));
-    fuzz::limit(argc, argv, {.longest = 1024 * 1024, .fixedMiB = 64, .keptMiB = 256, .seconds = 3});
+    fuzz::limit(argc, argv, {.lengths = fuzz::lengthsOf("body"), .fixedMiB = 64, .keptMiB = 256, .seconds = 3});
     return 0;
 }
 

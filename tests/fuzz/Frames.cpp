@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     ZDSocketService::getInstance()
         .setCallbackReciveData({peer, [](const QByteArray& body) { peer->bodies << body; }})
         .setCallbackDisconnected({peer, [] { peer->ended = true; }});
-    fuzz::limit(argc, argv, {.longest = 256 * 1024});
+    fuzz::limit(argc, argv, {.lengths = fuzz::lengthsOf("frames")});
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "support/Testing.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kestu::fuzz {
@@ -130,7 +132,35 @@ std::int64_t threadMillis() {
     return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
 
+/// Whether libFuzzer is to search, from the folders among its arguments, rather than run the files given.
+bool searches(int argc, char** argv) {
+    for (int index = 1; index < argc; ++index) {
+        if (argv[index][0] != '-' && QFileInfo(QString::fromLocal8Bit(argv[index])).isDir())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+Lengths lengthsOf(std::string_view target) {
+    constexpr std::size_t KiB = 1024;
+    static const std::unordered_map<std::string_view, Lengths> lengths{
+        {"body", {.longest = 1024 * KiB, .searched = 4 * KiB}},
+        {"frames", {.longest = 256 * KiB, .searched = 4 * KiB}},
+        {"layout", {.longest = 256 * KiB, .searched = 16 * KiB}},
+        {"markup", {.longest = 256 * KiB, .searched = 1 * KiB}},
+        {"tables", {.longest = 256 * KiB, .searched = 16 * KiB}},
+        {"sheet", {.longest = 768 * KiB, .searched = 24 * KiB}},
+        {"portal", {.longest = 64 * KiB, .searched = 4 * KiB}},
+        {"paths", {.longest = 4 * KiB, .searched = 256}},
+        {"xml", {.longest = 256 * KiB, .searched = 1 * KiB}},
+    };
+    const auto found = lengths.find(target);
+    if (found == lengths.end())
+        fail(concat("no target is named ", QString::fromUtf8(target.data(), qsizetype(target.size()))));
+    return found->second;
+}
 
 void startOffscreen(int*, char*** argv) {
     constexpr Millis WednesdayMorning = 1'750'212'000'000; // 2025-06-18 10:00 in Beijing
@@ -140,6 +170,11 @@ void startOffscreen(int*, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("SDL_AUDIODRIVER", "none");
     qputenv("TZ", "CST-8");
+    // The files and folders that the targets write go to memory where the system keeps a folder there: on a busy
+    // disk, its journal made each folder that a name of the paths target made and removed cost 3 ms, and each file
+    // written 5 ms, so that a name of 16 folders took 45 ms, and 3.6 ms in memory.
+    if (const QFileInfo memory(QStringLiteral("/dev/shm")); memory.isDir() && memory.isWritable())
+        qputenv("TMPDIR", memory.filePath().toLocal8Bit());
 
     // Both live as long as the process; libFuzzer ends it with `exit`.
     static int qtArgc = 1;
@@ -163,10 +198,11 @@ void startOffscreen(int*, char*** argv) {
 void limit(int* argc, char*** argv, Bounds bounds) {
     allowance.fixed = bounds.fixedMiB * MiB;
     allowance.kept = bounds.keptMiB * MiB;
-    const std::size_t perInput = HeapPerByte * bounds.longest + allowance.fixed;
+    const std::size_t longest = bounds.lengths.longest;
+    const std::size_t perInput = HeapPerByte * longest + allowance.fixed;
     const std::int64_t seconds = std::max<std::int64_t>(bounds.seconds * Slowdown, eventBound() / 1000 + 1);
     static std::vector<std::string> options = {
-        "-max_len=" + std::to_string(bounds.longest),
+        "-max_len=" + std::to_string(searches(*argc, *argv) ? bounds.lengths.searched : longest),
         "-rss_limit_mb=" + std::to_string(inMiB(residentBytes() + perInput + allowance.kept + BesideTheHeap)),
         "-malloc_limit_mb=" + std::to_string(inMiB(perInput)),
         "-timeout=" + std::to_string(seconds),

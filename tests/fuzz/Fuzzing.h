@@ -6,15 +6,27 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 namespace kestu::fuzz {
+
+/// The longest input that a target takes, and the longest that its search makes. A shallow fault shows in a short
+/// input, and short inputs run many times faster, so a search starts from seeds no longer than `searched` and makes
+/// none longer; the longer seeds, which try costs that grow faster than an input, are each run once as they stand.
+struct Lengths {
+    std::size_t longest;
+    std::size_t searched;
+};
+
+/// The lengths of the target of that name, which are the seeds' as well as the target's.
+Lengths lengthsOf(std::string_view target);
 
 /// What a target may spend. One input of n bytes may hold at most 64 n bytes of heap at once beyond what was held
 /// when it began, and a fixed amount; every event that handles it may keep the event loop busy for as long as a
 /// second is in the release build. Over a whole run, the heap that inputs leave behind may grow by what the caches
 /// they fill are allowed, and no more.
 struct Bounds {
-    std::size_t longest;
+    Lengths lengths;
 
     /// The fixed amount of heap on top of 64 bytes a byte, in MiB: what one small input may need, such as a picture
     /// that it makes a screen decode.
@@ -28,7 +40,8 @@ struct Bounds {
 };
 
 /// Makes the process a client without a display, a sound card or real time, as the tests' harness does, and puts the
-/// bounds before the command line's own options, which may still narrow them. Call it from `LLVMFuzzerInitialize`
+/// bounds before the command line's own options, which may still narrow them: a search makes inputs up to the
+/// searched length, and inputs given as files are run whole, up to the longest. Call it from `LLVMFuzzerInitialize`
 /// before anything else, and `limit` once the target holds what it keeps between inputs.
 void startOffscreen(int* argc, char*** argv);
 void limit(int* argc, char*** argv, Bounds bounds);

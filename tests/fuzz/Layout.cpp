@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::startOffscreen(argc, argv);
     stage().setSize({960, 640});
     display = new OffscreenDisplay({960, 640});
-    fuzz::limit(argc, argv, {.longest = 256 * 1024, .fixedMiB = 64, .keptMiB = 256});
+    fuzz::limit(argc, argv, {.lengths = fuzz::lengthsOf("layout"), .fixedMiB = 64, .keptMiB = 256});
     return 0;
 }
 

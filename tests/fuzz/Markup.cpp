@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     stage().setSize({960, 640});
     display = new OffscreenDisplay({960, 640});
     field = stage().add<TextField>(TextStyle{.wrap = true}, Size{400, 300});
-    fuzz::limit(argc, argv, {.longest = 256 * 1024});
+    fuzz::limit(argc, argv, {.lengths = fuzz::lengthsOf("markup")});
     return 0;
 }
 

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     outside = folder.path();
     storageFiles().setRoot(folder.filePath("mirror"));
     ZDAssetsLoadService::getInstance().init(Remote);
-    fuzz::limit(argc, argv, {.longest = 4096});
+    fuzz::limit(argc, argv, {.lengths = fuzz::lengthsOf("paths")});
     return 0;
 }
 

@@ -38,7 +38,7 @@ void readAll(const PortalReply& reply, const QJsonObject& fields, int depth) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::startOffscreen(argc, argv);
-    fuzz::limit(argc, argv, {.longest = 64 * 1024});
+    fuzz::limit(argc, argv, {.lengths = fuzz::lengthsOf("portal")});
     return 0;
 }
 

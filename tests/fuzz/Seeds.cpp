@@ -1,7 +1,8 @@
 // Writes the fuzz targets' first inputs from what the client really meets: the packets and portal replies of a
 // login against the sandbox, and the pack's layouts, sheets, tables and texts; and for each target some inputs near
 // the longest it takes, since libFuzzer grows inputs slowly and a cost that grows faster than an input shows only in
-// a large one. Usage: kestu-fuzz-seeds FOLDER
+// a large one. A search starts from the seeds no longer than its target searches (`fuzz::Lengths`); the longer ones
+// go to a folder of their own, to be run once each. Usage: kestu-fuzz-seeds SEEDS LONGER
 //
 // With --regressions FOLDER TARGETS, writes the kept regression inputs as the bytes that they stand for instead: a
 // file ending in .hex holds its bytes as hexadecimal digits, blanks and lines that begin with # aside, and any other
@@ -37,15 +38,19 @@ using namespace kestu;
 
 namespace {
 
+qsizetype longestFor(std::string_view target) {
+    return static_cast<qsizetype>(fuzz::lengthsOf(target).longest);
+}
+
 // The longest input that each target takes.
-constexpr qsizetype LongestBody = 1024 * 1024;
-constexpr qsizetype LongestLayout = 256 * 1024;
-constexpr qsizetype LongestFrames = 256 * 1024;
-constexpr qsizetype LongestMarkup = 256 * 1024;
-constexpr qsizetype LongestTable = 256 * 1024;
-constexpr qsizetype LongestSheet = 768 * 1024;
-constexpr qsizetype LongestReply = 64 * 1024;
-constexpr qsizetype LongestPath = 4096;
+const qsizetype LongestBody = longestFor("body");
+const qsizetype LongestLayout = longestFor("layout");
+const qsizetype LongestFrames = longestFor("frames");
+const qsizetype LongestMarkup = longestFor("markup");
+const qsizetype LongestTable = longestFor("tables");
+const qsizetype LongestSheet = longestFor("sheet");
+const qsizetype LongestReply = longestFor("portal");
+const qsizetype LongestPath = longestFor("paths");
 
 constexpr qsizetype LongestName = 64;
 constexpr int SheetsTaken = 4;
@@ -59,15 +64,18 @@ constexpr int ManyItems = 100'000;
 constexpr int LongestStage = 701040500;
 
 QDir seeds;
+QDir longerSeeds;
 
 void keepLargeReply(const QByteArray& reply);
 void keepLargeTable(const QString& name, const QByteArray& table);
 
-/// Under the name libFuzzer would give it.
+/// Under the name libFuzzer would give it, among the seeds if the target's search makes inputs as long.
 void keep(const QString& target, const QByteArray& input) {
-    if (!seeds.mkpath(target))
-        fuzz::fail("cannot make " + seeds.filePath(target));
-    QFile file(seeds.filePath(target + "/" + QCryptographicHash::hash(input, QCryptographicHash::Sha1).toHex()));
+    const bool searched = std::size_t(input.size()) <= fuzz::lengthsOf(target.toStdString()).searched;
+    const QDir& folder = searched ? seeds : longerSeeds;
+    if (!folder.mkpath(target))
+        fuzz::fail("cannot make " + folder.filePath(target));
+    QFile file(folder.filePath(target + "/" + QCryptographicHash::hash(input, QCryptographicHash::Sha1).toHex()));
     if (!file.open(QIODevice::WriteOnly) || file.write(input) != input.size())
         fuzz::fail("cannot write " + file.fileName());
 }
@@ -100,6 +108,13 @@ void keepBodies(const QList<QByteArray>& bodies) {
     }
     keep("frames", '\0' + stream);
     keep("frames", QByteArray::fromHex("03 00 01 04") + frameBody(bodies.value(0)) + frameBody(bodies.value(1)));
+    // And as short as a search makes them, of the bodies that fit.
+    QByteArray shortStream;
+    for (const QByteArray& body : bodies) {
+        if (std::size_t(shortStream.size() + body.size() + 5) <= fuzz::lengthsOf("frames").searched)
+            shortStream += frameBody(body);
+    }
+    keep("frames", '\0' + shortStream);
 }
 
 /// The portal's answers to each of the client's requests, refusals among them.
@@ -141,6 +156,16 @@ void keepLayouts(const QString& pack) {
     }
 }
 
+/// A sheet whose list ends otherwise than the pack's do, in its root's end, so that a reader is tried at a list's last
+/// byte: trailing bytes, a letter cut short, a root left open or misspelt, and no end at all.
+void keepEndings(const QByteArray& whole, const QByteArray& picture) {
+    const QByteArray list = whole.trimmed();
+    const QByteArray open = list.left(list.lastIndexOf("</"));
+    for (const QByteArray& ending : {list + " x", list + "\xe5\x8a", open, open + "<SubTexture x='1'", open + "</Textu",
+                                     open + "</TextureAtlaz>", open.chopped(4)})
+        keep("sheet", ending + "\n--\n" + picture);
+}
+
 /// The smallest sheets and the largest, their list of frames before their picture.
 void keepSheets(const QString& pack) {
     std::vector<std::pair<qsizetype, QString>> sheets;
@@ -154,14 +179,8 @@ void keepSheets(const QString& pack) {
         keepSheet(sheet);
     if (sheets.empty())
         fuzz::fail("the pack has no sheets");
-    // The smallest with lists that end otherwise than the pack's do, in its root's end, so that a reader is tried at
-    // a list's last byte: trailing bytes, a letter cut short, a root left open or misspelt, and no end at all.
-    const QByteArray list = contentOf(sheets.front().second + ".xml").trimmed();
-    const QByteArray picture = contentOf(concat(sheets.front().second, ".", PackedPixels::Suffix));
-    const QByteArray open = list.left(list.lastIndexOf("</"));
-    for (const QByteArray& ending : {list + " x", list + "\xe5\x8a", open, open + "<SubTexture x='1'", open + "</Textu",
-                                     open + "</TextureAtlaz>", open.chopped(4)})
-        keep("sheet", ending + "\n--\n" + picture);
+    keepEndings(contentOf(sheets.front().second + ".xml"),
+                contentOf(concat(sheets.front().second, ".", PackedPixels::Suffix)));
     // And the largest that fit, whose pictures are the largest of the pack.
     std::erase_if(sheets, [](const auto& sheet) {
         return sheet.first + QFileInfo(sheet.second + ".xml").size() > LongestSheet - 8;
@@ -343,7 +362,7 @@ void keepLargeTable(const QString& name, const QByteArray& table) {
 }
 
 /// A sheet of `side` x `side` pixels of one colour in full colour, of which `shown` x `shown` are cut into square
-/// frames of `frame`.
+/// frames of `frame`: its list, a line "--" and its picture.
 QByteArray plainSheet(int side, int shown, int frame) {
     QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
     picture.fill(qRgba(200, 40, 40, 255));
@@ -358,7 +377,7 @@ QByteArray plainSheet(int side, int shown, int frame) {
 }
 
 /// A layout that shows one drawing of `side` x `side`.
-QByteArray largeDrawing(int side) {
+QByteArray drawing(int side) {
     const QString drawing = concat("<svg viewBox=\"0 0 ", side, " ", side, "\" xmlns=\"http://www.w3.org/2000/svg\">",
                                    "<rect fill=\"#a8c9a4\" width=\"", side, "\" height=\"", side, "\"/></svg>");
     return concat("<movie><picture id=\"0\" w=\"", side, "\" h=\"", side, "\">", drawing.toHtmlEscaped(),
@@ -366,9 +385,31 @@ QByteArray largeDrawing(int side) {
         .toUtf8();
 }
 
+/// What a search grows from where the client's own inputs are large or few: the smallest forms of what each reader
+/// takes.
+void keepSmallInputs() {
+    for (const char* document :
+         {"<a/>", "<a b=\"c\" d='e'>f<g/>h</a>", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\r\n</a>",
+          "<!-- c --><a><![CDATA[<b>]]><?i j?></a>", "<a b=\"&lt;&#65;&#x597d;\">&amp;&gt;&quot;&apos;</a>",
+          "\xef\xbb\xbf<a:b c:d=\"\xe5\xa5\xbd\">\xe5\xa5\xbd</a:b>"})
+        keep("xml", document);
+    for (const char* markup : {"<font color='#ff0000' size='30'>ab <b>好</b></font>", "<b><u>a</u></b>c",
+                               "&amp;&#x597d;<br>&lt;", "<a href='event:x'>y</a>", "< / b >\na\r\nb"})
+        keep("markup", markup);
+    keep("layout", drawing(16));
+    keep("layout", "<movie><clip name=\"a\" frames=\"2\"><frame n=\"1\"><rect w=\"4\" h=\"4\" fill=\"#ff0000\"/>"
+                   "</frame><text size=\"12\" wrap=\"true\" w=\"40\">a\\nb</text></clip></movie>");
+    const QByteArray sheet = plainSheet(16, 16, 8);
+    const qsizetype separator = sheet.indexOf("\n--\n");
+    keep("sheet", sheet);
+    keepEndings(sheet.left(separator), sheet.mid(separator + 4));
+    for (const char* name : {"a", "a/b.png", "../a", "a/../../b", "/a", "storage:/a", "a\\b", "好"})
+        keep("paths", name);
+}
+
 void keepLargePictures() {
-    keep("layout", largeDrawing(2048));
-    keep("layout", largeDrawing(16000));
+    keep("layout", drawing(2048));
+    keep("layout", drawing(16000));
     keep("sheet", plainSheet(2048, 2048, 256));
     keep("sheet", plainSheet(8192, 64, 64));
 }
@@ -419,12 +460,13 @@ int main(int argc, char** argv) {
         return writeRegressions(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc == 3 && argv[1] == std::string_view("--hex"))
         return printHex(QString::fromLocal8Bit(argv[2]));
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: kestu-fuzz-seeds FOLDER | --regressions FOLDER TARGETS | --hex FILE\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: kestu-fuzz-seeds SEEDS LONGER | --regressions FOLDER TARGETS | --hex FILE\n");
         return 2;
     }
     fuzz::startOffscreen(&argc, &argv);
     seeds.setPath(QString::fromLocal8Bit(argv[1]));
+    longerSeeds.setPath(QString::fromLocal8Bit(argv[2]));
     const QString pack = buildRoot() + "/pack";
 
     Scope recording;
@@ -442,6 +484,7 @@ int main(int argc, char** argv) {
     keepSheets(pack);
     keepTables(pack);
     keepLargePictures();
+    keepSmallInputs();
     keepReplies(game);
     std::fflush(stdout);
     std::_Exit(0);

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     packageFiles().setRoot(folder.filePath("package"));
     storageFiles().setRoot(folder.filePath("storage"));
     ZDAssetsLoadService::getInstance().init("http://127.0.0.1:9/");
-    fuzz::limit(argc, argv, {.longest = 768 * 1024, .fixedMiB = 64, .keptMiB = 256});
+    fuzz::limit(argc, argv, {.lengths = fuzz::lengthsOf("sheet"), .fixedMiB = 64, .keptMiB = 256});
     return 0;
 }
 

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     game = new Game(Game::loggedIn("demo"));
     recording.reset();
     readShippedTables();
-    fuzz::limit(argc, argv, {.longest = 256 * 1024, .fixedMiB = 64, .keptMiB = 256, .seconds = 3});
+    fuzz::limit(argc, argv, {.lengths = fuzz::lengthsOf("tables"), .fixedMiB = 64, .keptMiB = 256, .seconds = 3});
     return 0;
 }
 

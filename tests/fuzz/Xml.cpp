@@ -222,7 +222,7 @@ QString shown(const QString& text) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::startOffscreen(argc, argv);
-    fuzz::limit(argc, argv, {.longest = 256 * 1024});
+    fuzz::limit(argc, argv, {.lengths = fuzz::lengthsOf("xml")});
     return 0;
 }
 
