@@ -178,6 +178,29 @@ TEST(TextField, AScreenOpenedAgainFindsItsTextsAndTheyStillFollowWhatChanges) {
     ui->dispose();
 }
 
+TEST(TextField, AClosedScreenKeepsItsTextsCountedWithTheirLinesWithinTheirBudget) {
+    OffscreenDisplay display({960, 640});
+    const auto showAndClose = [&](const char* layout, const QString& text) {
+        const qsizetype rasters = ImageSource::rasterBytes();
+        Ref<Clip> ui = showLayout(layout);
+        ui->text("t")->setText(text);
+        display.refresh();
+        const qsizetype raster = ImageSource::rasterBytes() - rasters;
+        ui->dispose();
+        passTime(0);
+        return raster;
+    };
+    const qsizetype before = TextField::keptBytes();
+    const qsizetype raster = showAndClose(R"(<text name="t" w="300" h="40"/>)", "一二三");
+    const qsizetype kept = TextField::keptBytes();
+    EXPECT_GT(kept - before, raster) << "a text is counted with its lines";
+    // Its lines take more than the budget, which its raster alone would fit in three times.
+    showAndClose(R"(<text name="t" w="556" h="276" wrap="true"/>)",
+                 QStringList(8, QString("ab ").repeated(2700)).join('\n'));
+    EXPECT_EQ(TextField::keptBytes(), kept) << "a text that would take all the room is not kept";
+    EXPECT_LE(kept, Budgets::now().keptTexts);
+}
+
 TEST(TextField, AGlowSurroundsTheLettersAtEveryScale) {
     for (const Size device : {Size{960, 640}, Size{1920, 1080}}) {
         OffscreenDisplay display(device);

@@ -1,5 +1,6 @@
 #include "platform/display/text/TextBlock.h"
 
+#include "platform/Numbers.h"
 #include "platform/display/pictures/ImageSource.h"
 #include "platform/display/pictures/PixelMemory.h"
 #include "platform/display/text/FontFiles.h"
@@ -141,6 +142,24 @@ int TextBlock::laidOut(int position) const {
         before = cut.left;
     }
     return position - before;
+}
+
+qsizetype TextBlock::bytes() const {
+    // Qt's layout keeps, for each unit, its text, attributes and cluster, and for each glyph its index, advance,
+    // offset, attributes and justification, with room to grow; for each run of one script, direction and look an
+    // item, and for each line its measures. So counted, a long text of any kind is within a fifth of what the heap
+    // holds for it in the release build (`kestu-bench`'s `hostile/text/layout_*`).
+    constexpr qsizetype LayoutPerUnit = 48;
+    constexpr qsizetype LayoutPerLine = 64;
+    constexpr qsizetype LayoutPerFormat = 96;
+    qsizetype bytes =
+        qsizetype{sizeof(*this)} + sizeOf(_runs) * qsizetype{sizeof(TextRun)} + sizeOf(_cuts) * qsizetype{sizeof(Cut)};
+    for (const TextRun& run : _runs)
+        bytes += run.text.size() * 2;
+    bytes += _layout.text().size() * LayoutPerUnit + lineCount() * LayoutPerLine +
+             _layout.formats().size() * LayoutPerFormat;
+    return bytes + sizeOf(_letters) * qsizetype{sizeof(Letters::Placed)} +
+           sizeOf(_lines) * qsizetype{sizeof(Letters::Line)};
 }
 
 void TextBlock::placeLetters() {

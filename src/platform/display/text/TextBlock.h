@@ -36,6 +36,10 @@ public:
     /// about a millisecond for it; Qt would let go of a font once no text held it. On the fields' thread only.
     static void prepareFonts(const std::vector<TextFont>& fonts);
 
+    /// What the block holds on the heap: its runs, Qt's layout of them and the letters' places; about a hundred bytes
+    /// for each unit laid out.
+    qsizetype bytes() const;
+
     Size size() const { return {_size.width * _scale, _size.height * _scale}; }
     int lineCount() const { return _layout.lineCount(); }
     double lineTop(int line) const;
