@@ -33,6 +33,16 @@ QFont fontOf(int size, bool bold) {
     return font;
 }
 
+/// Left to right or right to left for a letter that has a direction of its own, `DirON` for the others.
+QChar::Direction strongDirectionOf(char32_t letter) {
+    switch (QChar::direction(letter)) {
+    case QChar::DirL: return QChar::DirL;
+    case QChar::DirR:
+    case QChar::DirAL: return QChar::DirR;
+    default: return QChar::DirON;
+    }
+}
+
 } // namespace
 
 void TextBlock::prepareFonts(const std::vector<TextFont>& fonts) {
@@ -86,20 +96,35 @@ TextBlock::TextBlock(const std::vector<TextRun>& runs, const TextStyle& style, d
 }
 
 void TextBlock::keepParagraphs(const std::vector<TextRun>& runs) {
-    // The units of the present paragraph laid out, the paragraphs begun, and the units of the whole text.
+    // The units of the present paragraph laid out, the paragraphs begun, and the work of the whole text: its units
+    // laid out, and `StretchWork` more for each run of a look of its own and each turn of direction among them. Once
+    // the work is done, nothing more is laid out.
     qsizetype shown = 0;
     qsizetype paragraphs = 1;
+    qsizetype work = 0;
+    bool done = false;
+    QChar::Direction lastStrong = QChar::DirON;
     int at = 0;
     bool cutting = false;
     for (const TextRun& run : runs) {
+        const bool looks = run.color || run.size || run.bold || run.underline;
+        bool begun = false;
         // Only a run that loses some of its text is copied.
         QString kept;
         bool whole = true;
         for (qsizetype i = 0; i < run.text.size(); ++i) {
             const QChar unit = run.text[i];
             const bool breaks = unit == u'\n' || unit == u'\r';
+            const bool paired = unit.isHighSurrogate() && i + 1 < run.text.size();
             const int units = unit.isHighSurrogate() ? 2 : 1;
-            const bool fits = breaks ? paragraphs < MostParagraphs : !cutting && shown + units <= MostInAParagraph;
+            const QChar::Direction direction = strongDirectionOf(paired ? QChar::surrogateToUcs4(unit, run.text[i + 1])
+                                                                 : unit.isLowSurrogate() ? 0
+                                                                                         : unit.unicode());
+            const bool turns = direction != QChar::DirON && lastStrong != QChar::DirON && direction != lastStrong;
+            const qsizetype extra = (looks && !begun ? StretchWork : 0) + (turns ? StretchWork : 0);
+            done = done || work + units + extra > MostInAText;
+            const bool fits =
+                !done && (breaks ? paragraphs < MostParagraphs : !cutting && shown + units <= MostInAParagraph);
             if (!fits) {
                 if (!std::exchange(cutting, true))
                     _cuts.push_back({at, _cuts.empty() ? 0 : _cuts.back().left});
@@ -115,6 +140,9 @@ void TextBlock::keepParagraphs(const std::vector<TextRun>& runs) {
             } else {
                 ++shown;
             }
+            work += 1 + extra;
+            begun = true;
+            lastStrong = direction == QChar::DirON ? lastStrong : direction;
             ++at;
             if (!whole)
                 kept += unit;
