@@ -228,7 +228,10 @@ void TextField::setRuns(std::vector<TextRun> runs) {
         return;
     }
     _runs = std::move(runs);
-    _caret = sizeOf(text());
+    // At the end, counted rather than joined: a text from a server may come in hundreds of thousands of runs.
+    _caret = 0;
+    for (const TextRun& run : _runs)
+        _caret += sizeOf(run.text);
     relayout();
     if (_scrollV > 1)
         setScrollV(_scrollV);
