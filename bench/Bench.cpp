@@ -1,11 +1,13 @@
 #include "PeakHeap.h"
 #include "commonModule/helpers/AssetPathHelper.h"
+#include "commonModule/models/packets/DungeonPackets.h"
 #include "commonModule/models/packets/ItemPackets.h"
 #include "commonModule/models/packets/SessionPackets.h"
 #include "commonModule/services/IAppSocketParser.h"
 #include "gameModule/models/ChatModel.h"
 #include "gameModule/models/FarmModel.h"
 #include "gameModule/models/ItemModel.h"
+#include "gameModule/signals/PlayerSignalBuses.h"
 #include "gameModule/views/combat/CombatRecordView.h"
 #include "libs/services/SocketFrames.h"
 #include "libs/services/ZDSocketService.h"
@@ -103,6 +105,41 @@ CombatRecordView* playback(Node& node) {
 }
 
 enum class LargestPicture { FullColour, Palette, Refused, HalfPaletteMadeSmaller, PaletteMadeSmaller };
+/// Letters of one kind, as a server that means harm would send them: `piece` over and over after `head` in each
+/// paragraph. A piece may be markup.
+struct HostileLetters {
+    const char* name;
+    QString piece;
+    QString head = "";
+};
+
+/// Markup of at most `bytes` bytes of UTF-8 in paragraphs of `TextBlock::MostInAParagraph - 1` units each, each laid
+/// out whole, of letters of one kind.
+QString hostileText(const HostileLetters& letters, qsizetype bytes) {
+    const qsizetype units = sizeOf(parseMarkup(letters.piece).front().text);
+    const QString paragraph =
+        letters.head + letters.piece.repeated((TextBlock::MostInAParagraph - 1 - sizeOf(letters.head)) / units);
+    const QString breaking = "\n";
+    const qsizetype paragraphBytes = paragraph.toUtf8().size() + breaking.size();
+    QString text = QStringList(cut64(bytes / paragraphBytes), paragraph).join(breaking);
+    const qsizetype pieceBytes = letters.piece.toUtf8().size();
+    const qsizetype left = bytes - text.toUtf8().size() - breaking.size() - letters.head.toUtf8().size();
+    if (left >= pieceBytes)
+        text += breaking + letters.head + letters.piece.repeated(left / pieceBytes);
+    return text;
+}
+
+/// Every kind of letter that costs Qt its own work: Latin with and without blanks, Chinese, Arabic (right to left,
+/// joined), a direction that turns at every letter, a letter under a paragraph of combining marks, and links.
+const HostileLetters HostileKinds[] = {
+    {"latin", "a"},
+    {"latin_spaced", "ab "},
+    {"chinese", "字"},
+    {"arabic", "ب"},
+    {"turning", "aب"},
+    {"marks", "\u0301", "a"},
+    {"links", "<a href='event:x'><u>a</u></a>"},
+};
 
 class Bench {
 public:
@@ -442,6 +479,90 @@ public:
         open(state, *std::ranges::find(gameScreens(), QString("gameInfo"), &Screen::layout));
     }
 
+    /// One text of letters of one kind (`hostileText`) of `state.range()` bytes of markup, read and laid out in a
+    /// wrapping field as wide as the notice's, as the most that a field lays out. "heap_MB" is what the block holds on
+    /// the heap, "counted_MB" what it counts of that for the kept texts.
+    void hostileLayout(benchmark::State& state, const HostileLetters& letters) {
+        const QString markup = hostileText(letters, state.range());
+        const TextStyle style{.size = 21, .wrap = true, .leading = 8};
+        double heap = 0;
+        double counted = 0;
+        measure(state, [&] {
+            const double before = heapInUse();
+            std::optional<TextBlock> block;
+            const double seconds = secondsOf([&] { block.emplace(parseMarkup(markup), style, 552, true); });
+            heap = heapInUse() - before;
+            counted = static_cast<double>(block->bytes());
+            return seconds;
+        });
+        state.counters["heap_MB"] = heap / 1e6;
+        state.counters["counted_MB"] = counted / 1e6;
+    }
+
+    /// From the request to the paint of the hang-up screen, whose log shows every line that the farm keeps, each as
+    /// long as a text on the wire may be, of letters of one kind (`hostileText`). "line_ms" is the longest of three
+    /// more lines, each with the farm's record that comes with it, with the screen open, up to the paint.
+    void hostileHangUpLogOf(benchmark::State& state, const HostileLetters& letters) {
+        // Each line begins with its number, so that each changes the log.
+        const QString text = hostileText(letters, std::numeric_limits<std::uint16_t>::max());
+        int lines = 0;
+        const auto nextLine = [&] {
+            const QString number = QString::number(++lines);
+            return encode(
+                SocketRecive15{{.act = SocketChatVO::HangUpLog, .content = number + text.mid(number.size())}});
+        };
+        for (int count = 0; count < FarmModel::MaxDetails; ++count)
+            inject<IAppSocketParser>().parser(nextLine());
+        const Screen& screen = *std::ranges::find(gameScreens(), QString("gameInfo"), &Screen::layout);
+        open(state, screen);
+        _game.act(screen.open);
+        _game.waitUntil([&] { return showsLayout(screen.layout); });
+        _display.refresh();
+        const QByteArray farmBody = encode(SocketRecive26{_game.player().farm});
+        double longest = 0;
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray lineBody = nextLine();
+            longest = std::max(longest, secondsOf([&] {
+                                   _game.act([&] {
+                                       inject<IAppSocketParser>().parser(lineBody);
+                                       inject<IAppSocketParser>().parser(farmBody);
+                                   });
+                                   _display.refresh();
+                               }));
+        }
+        _game.act(closeScreens);
+        _display.refresh();
+        state.counters["line_ms"] = longest * 1e3;
+    }
+
+    /// From a tap on 公告 in the settings to the paint of the frame that shows the one notice that the portal lists,
+    /// of `state.range()` bytes of letters of one kind (`hostileText`); the portal answers in this process, so its
+    /// answer is counted too. "held_MB" is what the heap holds beyond what it
+    /// held before, once the settings have closed.
+    void hostileNotice(benchmark::State& state, const HostileLetters& letters) {
+        sandbox::Portal& portal = _game.sandbox().portal();
+        const std::vector<sandbox::Portal::Notice> standing = portal.notices;
+        portal.notices = {{"公告", hostileText(letters, state.range())}};
+        const double before = heapInUse();
+        measure(state, [&] {
+            _game.open(inject<SettingSignalBus>().doOpen);
+            _display.refresh();
+            const double seconds = secondsOf([&] {
+                _game.tap("set/btn_notice");
+                _display.refresh();
+            });
+            if (_game.text("notice/txt_title") != "公告")
+                throw Error("the notice did not show");
+            _game.act(closeScreens);
+            _display.refresh();
+            return seconds;
+        });
+        _game.wait(3000);
+        _display.refresh();
+        state.counters["held_MB"] = (heapInUse() - before) / 1e6;
+        portal.notices = standing;
+    }
+
     /// From a tap on the shop's button, while this many updates of an item wait in the connection, to the paint of the
     /// frame in which the shop shows. "bodies_left" is how many the client had still to handle then.
     void floodTap(benchmark::State& state) {
@@ -740,6 +861,16 @@ int runBenchmarks() {
         }
     }
     add("hostile/hang_up_log", &Bench::hostileHangUpLog)->Arg(60'000)->Iterations(3);
+    for (const HostileLetters& letters : HostileKinds) {
+        add(concat("hostile/text/layout_", letters.name).toStdString(), &Bench::hostileLayout, letters)
+            ->Arg(8 << 20)
+            ->Iterations(3);
+        add(concat("hostile/text/hang_up_log_", letters.name).toStdString(), &Bench::hostileHangUpLogOf, letters)
+            ->Iterations(3);
+        add(concat("hostile/text/notice_", letters.name).toStdString(), &Bench::hostileNotice, letters)
+            ->Arg(8 << 20)
+            ->Iterations(3);
+    }
     // Before the logins, which leave another account logged in.
     add("hostile/flood_tap", &Bench::floodTap)->Arg(200'000)->Iterations(3);
     add("login", &Bench::login)->Arg(500)->Arg(5000)->Iterations(20);

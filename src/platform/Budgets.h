@@ -67,7 +67,8 @@ struct Budgets {
     /// letters at the sizes that screens show.
     qsizetype letters = 0;
 
-    /// What the texts and the pictures of the screens closed last showed (`TextField`, `KeptImages`), each.
+    /// What the texts and the pictures of the screens closed last showed (`TextField`, `KeptImages`), each; a text
+    /// counts its lines as well as its raster.
     qsizetype keptTexts = 0;
     qsizetype keptPictures = 0;
 

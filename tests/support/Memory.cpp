@@ -2,6 +2,7 @@
 
 #include "libs/services/ZDAssetsCacheService.h"
 #include "libs/services/ZDSpriteManager.h"
+#include "platform/display/TextField.h"
 #include "platform/display/pictures/ImageSource.h"
 #include "platform/display/pictures/PixelMemory.h"
 #include "platform/display/text/Letters.h"
@@ -93,8 +94,9 @@ QString cacheReport() {
                   megabytes(sprites().heldBytes()), " MB), loaded assets ", assets.getCacheSize(), " (",
                   megabytes(assets.heldBytes()), " MB), layouts ", assets.layoutCount(), " (",
                   megabytes(assets.layoutBytes()), " MB), letters ", Letters::count(), " (",
-                  megabytes(Letters::bytes()), " MB), ready pages ", megabytes(PixelMemory::readyBytes()),
-                  " MB, pages of large rasters ", megabytes(PixelMemory::lentBytes()), " MB");
+                  megabytes(Letters::bytes()), " MB), kept texts ", megabytes(TextField::keptBytes()),
+                  " MB, ready pages ", megabytes(PixelMemory::readyBytes()), " MB, pages of large rasters ",
+                  megabytes(PixelMemory::lentBytes()), " MB");
 }
 
 } // namespace kestu

@@ -124,17 +124,22 @@ public:
         return made;
     }
 
-    /// Keeps a text that a field showed when it went, at the device's scale.
-    void keep(Image text) {
+    /// Keeps a text that a field showed when it went, at the device's scale, counted at its raster and at the bytes of
+    /// its lines, which a long text may have by the megabyte. One that alone would take the room goes at once.
+    void keep(Image text, const TextBlock& lines) {
         if (const auto found = _keptPlaces.find(text.source()); found != _keptPlaces.end())
             drop(found->second);
-        const qsizetype bytes = text.source()->latestRaster()->pixels.sizeInBytes();
+        const qsizetype bytes = text.source()->latestRaster()->pixels.sizeInBytes() + lines.bytes();
         const qsizetype budget = Budgets::now().keptTexts;
+        if (bytes > budget)
+            return;
         if (_bytes + bytes > budget)
             makeRoom(budget - bytes);
         _bytes += bytes;
         _keptPlaces.emplace(text.source(), _kept.insert(_kept.end(), {std::move(text), bytes}));
     }
+
+    qsizetype keptBytes() const { return _bytes; }
 
 private:
     friend Singleton;
@@ -200,8 +205,12 @@ TextField::TextField(TextStyle style, std::optional<Size> box) : _style(style), 
 }
 
 TextField::~TextField() {
-    if (_picture && _picture.source()->latestRaster() && !(_focused && _editable))
-        ShownTexts::getInstance().keep(_picture);
+    if (_picture && _block && _picture.source()->latestRaster() && !(_focused && _editable))
+        ShownTexts::getInstance().keep(_picture, *_block);
+}
+
+qsizetype TextField::keptBytes() {
+    return ShownTexts::getInstance().keptBytes();
 }
 
 QString TextField::text() const {
@@ -219,7 +228,10 @@ void TextField::setRuns(std::vector<TextRun> runs) {
         return;
     }
     _runs = std::move(runs);
-    _caret = sizeOf(text());
+    // At the end, counted rather than joined: a text from a server may come in hundreds of thousands of runs.
+    _caret = 0;
+    for (const TextRun& run : _runs)
+        _caret += sizeOf(run.text);
     relayout();
     if (_scrollV > 1)
         setScrollV(_scrollV);

@@ -34,6 +34,10 @@ public:
     explicit TextField(TextStyle style = {}, std::optional<Size> box = {});
     ~TextField() override;
 
+    /// What the texts of the screens closed last hold, their rasters and their lines, as `Budgets::keptTexts`
+    /// counts them.
+    static qsizetype keptBytes();
+
     /// Without markup.
     QString text() const;
 

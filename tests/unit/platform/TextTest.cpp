@@ -178,6 +178,29 @@ TEST(TextField, AScreenOpenedAgainFindsItsTextsAndTheyStillFollowWhatChanges) {
     ui->dispose();
 }
 
+TEST(TextField, AClosedScreenKeepsItsTextsCountedWithTheirLinesWithinTheirBudget) {
+    OffscreenDisplay display({960, 640});
+    const auto showAndClose = [&](const char* layout, const QString& text) {
+        const qsizetype rasters = ImageSource::rasterBytes();
+        Ref<Clip> ui = showLayout(layout);
+        ui->text("t")->setText(text);
+        display.refresh();
+        const qsizetype raster = ImageSource::rasterBytes() - rasters;
+        ui->dispose();
+        passTime(0);
+        return raster;
+    };
+    const qsizetype before = TextField::keptBytes();
+    const qsizetype raster = showAndClose(R"(<text name="t" w="300" h="40"/>)", "一二三");
+    const qsizetype kept = TextField::keptBytes();
+    EXPECT_GT(kept - before, raster) << "a text is counted with its lines";
+    // Its lines take more than the budget, which its raster alone would fit in three times.
+    showAndClose(R"(<text name="t" w="556" h="276" wrap="true"/>)",
+                 QStringList(8, QString("ab ").repeated(2700)).join('\n'));
+    EXPECT_EQ(TextField::keptBytes(), kept) << "a text that would take all the room is not kept";
+    EXPECT_LE(kept, Budgets::now().keptTexts);
+}
+
 TEST(TextField, AGlowSurroundsTheLettersAtEveryScale) {
     for (const Size device : {Size{960, 640}, Size{1920, 1080}}) {
         OffscreenDisplay display(device);
@@ -385,6 +408,9 @@ TEST(TextField, LaysOutABoundedPartOfEachAbsurdlyLongParagraph) {
         // However long its paragraphs, a text lays out the first of each, and only its first paragraphs.
         {QStringList(3, solid).join('\n'), QStringList(3, solid.left(most)).join('\n')},
         {QString("a\n").repeated(30'000), QString("a\n").repeated(TextBlock::MostParagraphs - 1) + "a"},
+        // And only its first units, its line breaks counted.
+        {QStringList(10, solid).join('\n'),
+         QStringList(7, solid.left(most)).join('\n') + "\n" + solid.left(TextBlock::MostInAText - 7 * (most + 1))},
     };
     for (const auto& [text, laidOut] : cases) {
         for (const char* field : {"log", "name"}) {
@@ -399,11 +425,61 @@ TEST(TextField, LaysOutABoundedPartOfEachAbsurdlyLongParagraph) {
         EXPECT_GT(ui->text("log")->scrollV(), 1);
     }
 
+    // A run of a look of its own and a turn of direction each count as many units more.
+    const qsizetype stretch = TextBlock::StretchWork + 1;
+    const std::pair<QString, QString> stretches[] = {
+        {QString("<u>a</u>").repeated(10'000), QString("<u>a</u>").repeated(TextBlock::MostInAText / stretch)},
+        {QString("aב").repeated(10'000),
+         QString("aב").repeated(10'000).left(1 + (TextBlock::MostInAText - 1) / stretch)},
+    };
+    for (const auto& [markup, laidOut] : stretches) {
+        ui->text("log")->setHtml(markup);
+        const TextBlock shown(ui->text("log")->runs(), ui->text("log")->style(), 400, false);
+        const TextBlock bounded(parseMarkup(laidOut), ui->text("log")->style(), 400, false);
+        EXPECT_EQ(shown.lineCount(), bounded.lineCount()) << markup.left(10).toStdString();
+        EXPECT_EQ(shown.size(), bounded.size()) << markup.left(10).toStdString();
+    }
+
     // However many paragraphs there are, each is laid out.
     const QString line = QString("今天一起去东海龙宫打妖怪吧，").repeated(29);
     const TextBlock one({{.text = line}}, ui->text("log")->style(), 400, false);
     const TextBlock thirty({{.text = QStringList(30, line).join('\n')}}, ui->text("log")->style(), 400, false);
     EXPECT_EQ(thirty.lineCount(), 30 * one.lineCount());
+}
+
+TEST(TextField, LaysOutWholeTheFullestTextsThatScreensShow) {
+    const auto ui = showLayout(R"(<text name="t" w="556" h="276" size="21" wrap="true"/>)");
+    TextField& field = *ui->text("t");
+    // The big chat window: thirty lines, each with 200 units of a name that links to its sender and 200 of text.
+    const QString said = QString("今天一起去东海龙宫打妖怪吧，").repeated(15).left(200);
+    QStringList chat;
+    for (int line = 0; line < 30; ++line) {
+        const QString name = concat(line, QString("侠").repeated(200)).left(200);
+        chat << concat("<font color='#f4d03f'>[世界]</font><a href='event:", name, ",", line, "'><u>", name,
+                       "</u></a>：", said);
+    }
+    // A guild log of 300 events; the hang-up log's thirty lines of 300 letters; a notice of 20 kB.
+    QStringList guild;
+    for (int event = 0; event < 300; ++event)
+        guild << concat("同门第", event, "位弟子为神兽供奉了一万点灵气，宗派经验增加了五百点");
+    const QStringList hangUp(
+        30, concat("<font color='#7ee081'>", QString("挂机战斗胜利获得银两经验").repeated(25), "</font>"));
+    QString notice;
+    while (notice.toUtf8().size() < 20'000)
+        notice += "<br><font color='#b3261e'><b>「花果山」今日开服！</b></font><br>三界动荡，妖魔四起。Welcome, 道友！";
+    const std::pair<const char*, QString> cases[] = {
+        {"chat", chat.join("<br>")},
+        {"guild log", guild.join("<br>")},
+        {"hang-up log", hangUp.join('\n')},
+        {"notice", notice},
+    };
+    for (const auto& [screen, markup] : cases) {
+        field.setHtml(markup);
+        const TextBlock block(field.runs(), field.style(), 556 - 2 * TextBlock::Gutter, false);
+        // Had the text been cut short, its last letter would stand where the cut does, past what is laid out.
+        const int last = sizeOf(field.text()) - 1;
+        EXPECT_EQ(block.characterAt(block.caretBounds(last).center() + Point{1, 0}), last) << screen;
+    }
 }
 
 TEST(TextField, FindsItsPlacesPastAParagraphCutShort) {

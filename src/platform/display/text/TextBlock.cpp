@@ -1,5 +1,6 @@
 #include "platform/display/text/TextBlock.h"
 
+#include "platform/Numbers.h"
 #include "platform/display/pictures/ImageSource.h"
 #include "platform/display/pictures/PixelMemory.h"
 #include "platform/display/text/FontFiles.h"
@@ -30,6 +31,16 @@ QFont fontOf(int size, bool bold) {
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
+}
+
+/// Left to right or right to left for a letter that has a direction of its own, `DirON` for the others.
+QChar::Direction strongDirectionOf(char32_t letter) {
+    switch (QChar::direction(letter)) {
+    case QChar::DirL: return QChar::DirL;
+    case QChar::DirR:
+    case QChar::DirAL: return QChar::DirR;
+    default: return QChar::DirON;
+    }
 }
 
 } // namespace
@@ -85,20 +96,35 @@ TextBlock::TextBlock(const std::vector<TextRun>& runs, const TextStyle& style, d
 }
 
 void TextBlock::keepParagraphs(const std::vector<TextRun>& runs) {
-    // The units of the present paragraph laid out, the paragraphs begun, and the units of the whole text.
+    // The units of the present paragraph laid out, the paragraphs begun, and the work of the whole text: its units
+    // laid out, and `StretchWork` more for each run of a look of its own and each turn of direction among them. Once
+    // the work is done, nothing more is laid out.
     qsizetype shown = 0;
     qsizetype paragraphs = 1;
+    qsizetype work = 0;
+    bool done = false;
+    QChar::Direction lastStrong = QChar::DirON;
     int at = 0;
     bool cutting = false;
     for (const TextRun& run : runs) {
+        const bool looks = run.color || run.size || run.bold || run.underline;
+        bool begun = false;
         // Only a run that loses some of its text is copied.
         QString kept;
         bool whole = true;
         for (qsizetype i = 0; i < run.text.size(); ++i) {
             const QChar unit = run.text[i];
             const bool breaks = unit == u'\n' || unit == u'\r';
+            const bool paired = unit.isHighSurrogate() && i + 1 < run.text.size();
             const int units = unit.isHighSurrogate() ? 2 : 1;
-            const bool fits = breaks ? paragraphs < MostParagraphs : !cutting && shown + units <= MostInAParagraph;
+            const QChar::Direction direction = strongDirectionOf(paired ? QChar::surrogateToUcs4(unit, run.text[i + 1])
+                                                                 : unit.isLowSurrogate() ? 0
+                                                                                         : unit.unicode());
+            const bool turns = direction != QChar::DirON && lastStrong != QChar::DirON && direction != lastStrong;
+            const qsizetype extra = (looks && !begun ? StretchWork : 0) + (turns ? StretchWork : 0);
+            done = done || work + units + extra > MostInAText;
+            const bool fits =
+                !done && (breaks ? paragraphs < MostParagraphs : !cutting && shown + units <= MostInAParagraph);
             if (!fits) {
                 if (!std::exchange(cutting, true))
                     _cuts.push_back({at, _cuts.empty() ? 0 : _cuts.back().left});
@@ -114,6 +140,9 @@ void TextBlock::keepParagraphs(const std::vector<TextRun>& runs) {
             } else {
                 ++shown;
             }
+            work += 1 + extra;
+            begun = true;
+            lastStrong = direction == QChar::DirON ? lastStrong : direction;
             ++at;
             if (!whole)
                 kept += unit;
@@ -141,6 +170,24 @@ int TextBlock::laidOut(int position) const {
         before = cut.left;
     }
     return position - before;
+}
+
+qsizetype TextBlock::bytes() const {
+    // Qt's layout keeps, for each unit, its text, attributes and cluster, and for each glyph its index, advance,
+    // offset, attributes and justification, with room to grow; for each run of one script, direction and look an
+    // item, and for each line its measures. So counted, a long text of any kind is within a fifth of what the heap
+    // holds for it in the release build (`kestu-bench`'s `hostile/text/layout_*`).
+    constexpr qsizetype LayoutPerUnit = 48;
+    constexpr qsizetype LayoutPerLine = 64;
+    constexpr qsizetype LayoutPerFormat = 96;
+    qsizetype bytes =
+        qsizetype{sizeof(*this)} + sizeOf(_runs) * qsizetype{sizeof(TextRun)} + sizeOf(_cuts) * qsizetype{sizeof(Cut)};
+    for (const TextRun& run : _runs)
+        bytes += run.text.size() * 2;
+    bytes += _layout.text().size() * LayoutPerUnit + lineCount() * LayoutPerLine +
+             _layout.formats().size() * LayoutPerFormat;
+    return bytes + sizeOf(_letters) * qsizetype{sizeof(Letters::Placed)} +
+           sizeOf(_lines) * qsizetype{sizeof(Letters::Line)};
 }
 
 void TextBlock::placeLetters() {

@@ -28,6 +28,16 @@ public:
     /// hang-up log with thirty lines each, have a few dozen.
     static constexpr qsizetype MostParagraphs = 4096;
 
+    /// The most work of a whole text that is laid out; the rest does not show. Each UTF-16 unit laid out, its line
+    /// breaks too, is a unit of work, and each run of a look of its own and each turn between left to right and right
+    /// to left is `StretchWork` more, since Qt sets each of those stretches up and shapes it on its own, at the cost of
+    /// a few dozen units. A unit costs Qt some microseconds and a hundred-odd bytes, and a text from the server may be
+    /// megabytes long. The fullest texts that screens show take far less: the big chat window's thirty lines with their
+    /// names some 14,000, the hang-up log's thirty lines of 300 letters with their colours some 10,500, a guild log of
+    /// 300 events and a notice of 20 kB fewer than 20,000.
+    static constexpr qsizetype MostInAText = 65'536;
+    static constexpr qsizetype StretchWork = 16;
+
     /// Lines are aligned within `width`, and broken at it if the style wraps. With a width of 0 they are aligned to
     /// the longest. With `shrink`, lines longer than the width make the whole block smaller.
     TextBlock(const std::vector<TextRun>& runs, const TextStyle& style, double width, bool shrink);
@@ -35,6 +45,10 @@ public:
     /// Sets Qt's fonts of these sizes and weights up and keeps them, so that the first text of each does not wait
     /// about a millisecond for it; Qt would let go of a font once no text held it. On the fields' thread only.
     static void prepareFonts(const std::vector<TextFont>& fonts);
+
+    /// What the block holds on the heap: its runs, Qt's layout of them and the letters' places; about a hundred bytes
+    /// for each unit laid out.
+    qsizetype bytes() const;
 
     Size size() const { return {_size.width * _scale, _size.height * _scale}; }
     int lineCount() const { return _layout.lineCount(); }
@@ -71,8 +85,8 @@ private:
         int left = 0;
     };
 
-    /// Keeps the runs with each paragraph cut after `MostInAParagraph` units and the whole after `MostParagraphs`,
-    /// never inside a pair of them.
+    /// Keeps the runs with each paragraph cut after `MostInAParagraph` units and the whole after `MostParagraphs` or
+    /// `MostInAText` of work, whichever comes first, never inside a pair of units.
     void keepParagraphs(const std::vector<TextRun>& runs);
     /// A position in the text laid out as one in the text given, and back; what was left out lies at its cut.
     int given(int laidOut) const;
