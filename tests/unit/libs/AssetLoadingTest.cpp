@@ -4,6 +4,7 @@
 #include "libs/services/ZDAssetsLoadService.h"
 #include "libs/services/ZDLayoutsAhead.h"
 #include "libs/services/ZDSaveToDiskService.h"
+#include "platform/Budgets.h"
 #include "platform/EventLoop.h"
 #include "platform/Numbers.h"
 #include "platform/Threads.h"
@@ -152,6 +153,32 @@ TEST_F(AssetLoading, WhatCannotBeHadIsNotFoundAndLeavesNoCopy) {
         EXPECT_FALSE(storageFiles().exists(path));
     }
     EXPECT_THAT(consoleLines(), testing::Contains(HasText("/assets/faulty.movie, line 1")));
+}
+
+TEST_F(AssetLoading, AReplyThatNeverEndsFailsWithinItsBoundAndLeavesNoCopy) {
+    std::int64_t loaded = 0;
+    bool failed = false;
+    const Ref<IZDAssetsLoader> loader = ZDAssetsLoadService::getInstance().getLoader();
+    loader
+        ->withProgress(
+            {this, [&](const QString&, const Progress& progress) { loaded = std::max(loaded, progress.bytesLoaded); }})
+        .withError({this, [&](const QString&, const QString&) { failed = true; }});
+    // Announced as 4 GiB, then with no length at all.
+    for (const qint64 announced : {qint64{4} << 30, qint64{0}}) {
+        server.neverEnd("endless.xml", announced);
+        const qint64 sentBefore = server.sentEndlessly();
+        loaded = 0;
+        failed = false;
+        loader->loadFrom("/assets/endless.xml").start();
+        // A client that takes four times the bound would take whatever came.
+        EXPECT_TRUE(
+            pumpUntil([&] { return failed || server.sentEndlessly() - sentBefore > 4 * ReplyBounds::MostBytes; }));
+        EXPECT_TRUE(failed) << announced;
+        // Past the bound, by what one read of the socket brought at most.
+        EXPECT_LE(loaded, announced > 0 ? 0 : ReplyBounds::MostBytes + (1 << 20)) << announced;
+        EXPECT_FALSE(storageFiles().exists("/assets/endless.xml"));
+    }
+    settle();
 }
 
 TEST_F(AssetLoading, NoPathLeavesThePackageOrTheMirror) {
