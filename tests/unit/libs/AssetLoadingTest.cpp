@@ -18,6 +18,10 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace kestu {
 namespace {
 
@@ -31,6 +35,26 @@ QByteArray png(int width, int height = 2, double density = 1, bool palette = fal
     image.save(&buffer, "png");
     return buffer.data();
 }
+
+/// While it lives, no file of the process grows past `bytes`: a write beyond fails as it does on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : _ignored(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{bytes, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _ignored);
+    }
+
+private:
+    rlimit _before{};
+    void (*_ignored)(int);
+};
 
 /// Counts how often it was built.
 class CountingView : public ZDBaseView {
@@ -179,6 +203,36 @@ TEST_F(AssetLoading, AReplyThatNeverEndsFailsWithinItsBoundAndLeavesNoCopy) {
         EXPECT_FALSE(storageFiles().exists("/assets/endless.xml"));
     }
     settle();
+}
+
+TEST_F(AssetLoading, AnEmptyCopyInTheMirrorIsFetchedAgain) {
+    // As a full disk leaves them: a table or a sheet's list is not decoded, and would be taken as it is.
+    for (const QString path : {"/assets/configs/partners.json", "/assets/textures/a/stand.xml"}) {
+        ASSERT_TRUE(storageFiles().write(path, ""));
+        serve(path, "[1, 2]");
+        EXPECT_EQ(load(path).bytes(), "[1, 2]") << path.toStdString();
+        EXPECT_EQ(storageFiles().read(path), "[1, 2]") << path.toStdString();
+    }
+    EXPECT_EQ(requests, 2);
+}
+
+TEST_F(AssetLoading, AWriteThatTheDiskRefusesIsReportedAndLeavesNoCopy) {
+    ZDSaveToDiskService& disk = ZDSaveToDiskService::getInstance();
+    const QString table = ZDURLHelper::toCacheURL("/assets/configs/partners.json");
+    const QString sheet = ZDURLHelper::toCacheURL("/assets/textures/a/stand.xml");
+    ASSERT_TRUE(disk.writeString(table, "[0]"));
+    // Small enough to wait in the file's buffer, so that only its flush meets the full disk.
+    const QByteArray content(4096, 'x');
+    {
+        const FileSizeLimit full(1024);
+        EXPECT_FALSE(disk.writeString(table, content));
+        disk.writeBinaryLater(sheet, content);
+        EXPECT_TRUE(pumpUntil([] { return EventLoop::getInstance().workPending() == 0; }));
+    }
+    EXPECT_EQ(storageFiles().read("/assets/configs/partners.json"), "[0]");
+    EXPECT_FALSE(storageFiles().exists("/assets/textures/a/stand.xml"));
+    EXPECT_THAT(consoleLines(), testing::Contains(HasText("写入失败,文件创建失败:/assets/configs/partners.json")));
+    EXPECT_THAT(consoleLines(), testing::Contains(HasText("写入失败,文件创建失败:/assets/textures/a/stand.xml")));
 }
 
 TEST_F(AssetLoading, NoPathLeavesThePackageOrTheMirror) {
