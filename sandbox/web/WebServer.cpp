@@ -12,6 +12,7 @@
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslServer>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QUrlQuery>
 
@@ -50,7 +51,9 @@ private:
         std::optional<QByteArray> body;
         const auto respond = [&] {
             _owner.requested.dispatch(received);
-            if (fault.kind != Fault::Lost)
+            if (fault.kind == Fault::Endless)
+                body.emplace();
+            else if (fault.kind != Fault::Lost)
                 body = fault.kind == Fault::Replaced ? fault.body : _owner.answer(received);
         };
         // Beside the client, a request is one of its events; a server on a thread of its own just answers.
@@ -63,6 +66,10 @@ private:
 
         // Without this, the body waits some 40 ms for the acknowledgement of the headers.
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        if (fault.kind == Fault::Endless) {
+            sendEndlessly(*socket, fault.length);
+            return true;
+        }
         QHttpServerResponder responder = makeResponder(request, socket);
         responder.writeStatusLine();
         responder.writeHeader("Content-Length", QByteArray::number(body->size()));
@@ -70,6 +77,31 @@ private:
         if (fault.kind == Fault::CutShort)
             socket->disconnectFromHost();
         return true;
+    }
+
+    /// Writes the headers, then a block of the body whenever the socket has sent most of what it holds, so that the
+    /// server holds little however long it goes on.
+    void sendEndlessly(QTcpSocket& socket, qint64 length) {
+        static const QByteArray block(64 << 10, 'x');
+        socket.write("HTTP/1.1 200 OK\r\n" +
+                     (length > 0 ? "Content-Length: " + QByteArray::number(length) : "Transfer-Encoding: chunked") +
+                     "\r\n\r\n");
+        auto* secure = qobject_cast<QSslSocket*>(&socket);
+        const auto left = std::make_shared<qint64>(length);
+        const auto feed = [this, &socket, secure, left, chunked = length == 0] {
+            const auto held = [&] { return socket.bytesToWrite() + (secure ? secure->encryptedBytesToWrite() : 0); };
+            while (socket.state() == QAbstractSocket::ConnectedState && held() < 4 * block.size() &&
+                   (chunked || *left > 0)) {
+                const QByteArray piece = chunked ? block : block.left(std::min<qint64>(*left, block.size()));
+                socket.write(chunked ? QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n" : piece);
+                *left -= piece.size();
+                _owner._sentEndlessly += piece.size();
+            }
+        };
+        connect(&socket, &QTcpSocket::bytesWritten, &socket, feed);
+        if (secure)
+            connect(secure, &QSslSocket::encryptedBytesWritten, secure, feed);
+        feed();
     }
 
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override {

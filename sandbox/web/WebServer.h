@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,7 +45,15 @@ public:
     /// From now on, closes the connection halfway through the body wherever the path contains `piece`.
     void cutShort(const QString& piece) { _faults[piece] = {Fault::CutShort}; }
 
-    /// Ends what `answerWith`, `lose` and `cutShort` began.
+    /// From now on, answers with a body that never ends wherever the path contains `piece`: announced as `length`
+    /// bytes, or chunked with no length if that is 0. It goes as fast as the client takes it, until the client hangs
+    /// up (or has taken the length).
+    void neverEnd(const QString& piece, qint64 length = 0) { _faults[piece] = {Fault::Endless, {}, length}; }
+
+    /// What the bodies that never end have sent in all, from any thread.
+    qint64 sentEndlessly() const { return _sentEndlessly; }
+
+    /// Ends what `answerWith`, `lose`, `cutShort` and `neverEnd` began.
     void behave() { _faults.clear(); }
 
     Signal<WebRequest> requested;
@@ -58,8 +67,9 @@ protected:
 
 private:
     struct Fault {
-        enum Kind { None, Replaced, Lost, CutShort } kind = None;
+        enum Kind { None, Replaced, Lost, CutShort, Endless } kind = None;
         QByteArray body;
+        qint64 length = 0;
     };
     class Http;
 
@@ -69,6 +79,7 @@ private:
     std::unique_ptr<Http> _http;
     Listener _listener;
     std::map<QString, Fault> _faults;
+    std::atomic<qint64> _sentEndlessly = 0;
 };
 
 } // namespace kestu::sandbox

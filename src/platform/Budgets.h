@@ -38,6 +38,18 @@ struct PictureBounds {
     static constexpr qsizetype MostStoredBytes = qsizetype{256} << 20;
 };
 
+/// How much one web reply may bring: the one place where its bound is set.
+struct ReplyBounds {
+    /// The body of one reply, which Qt holds in memory whole (`Http`). The pack's largest file is about 1 MB and the
+    /// portal's replies are a few kB, so this leaves room for content many times larger; a reply announced as longer
+    /// is refused at its headers, and one that grows past it is broken off.
+    static constexpr qint64 MostBytes = qint64{32} << 20;
+
+    /// What Qt may read of a reply ahead of the client. Without it, Qt's own thread read on while the reply's was
+    /// still taking the first 32 MiB, and an endless reply held 1.4 GB before it was broken off.
+    static constexpr qint64 ReadAhead = qint64{1} << 20;
+};
+
 /// What each cache of the client may hold, in bytes: the one place where a budget is set. Those that follow the
 /// window grow with its pixels, or with the square of the scale at which it shows the stage, since that is what a
 /// screen's rasters take; the others, which hold files as they come, are the same for every window.

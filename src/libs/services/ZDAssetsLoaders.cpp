@@ -176,9 +176,16 @@ void ZDAssetsUrlLoader::load() {
 }
 
 void ZDAssetsUrlLoader::readFile() {
-    const FileTree& tree = ZDURLHelper::isCacheURL(url()) ? storageFiles() : packageFiles();
-    const std::optional<QByteArray> bytes = tree.read(ZDURLHelper::toLocalURL(url()));
-    if (!bytes) {
+    const bool mirrored = ZDURLHelper::isCacheURL(url());
+    const std::optional<QByteArray> bytes =
+        (mirrored ? storageFiles() : packageFiles()).read(ZDURLHelper::toLocalURL(url()));
+    // A full disk leaves empty copies in the mirror. Such a copy is missing, and goes, so that the download which
+    // follows takes its place.
+    if (mirrored && bytes && bytes->isEmpty()) {
+        ZDLogger::warn("磁盘缓存中的文件为空,重新下载:", url());
+        ZDSaveToDiskService::getInstance().discard(url());
+    }
+    if (!bytes || (mirrored && bytes->isEmpty())) {
         missing();
         return;
     }

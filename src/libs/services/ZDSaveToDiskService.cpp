@@ -9,17 +9,18 @@
 namespace kestu {
 namespace {
 
-bool reportWrite(bool written) {
+bool reportWrite(const QString& path, bool written) {
     if (written)
         ZDLogger::debug("写入成功");
     else
-        ZDLogger::warn("写入失败,文件创建失败");
+        ZDLogger::warn("写入失败,文件创建失败:", path);
     return written;
 }
 
 bool write(const QString& wurl, const QByteArray& content) {
     ZDLogger::debug("执行写入磁盘缓存目录:", wurl);
-    return reportWrite(storageFiles().write(ZDURLHelper::toLocalURL(wurl), content));
+    const QString path = ZDURLHelper::toLocalURL(wurl);
+    return reportWrite(path, storageFiles().write(path, content));
 }
 
 /// What a write on a worker thread came to.
@@ -53,7 +54,7 @@ void ZDSaveToDiskService::writeBinaryLater(const QString& wurl, const QByteArray
                      storageFiles().remove(path);
                  }
              } else if (written != Written::Kept) {
-                 reportWrite(written == Written::Done);
+                 reportWrite(path, written == Written::Done);
              }
          }});
 }

@@ -40,7 +40,11 @@ std::optional<QByteArray> FileTree::read(const QString& path) const {
     QFile file(name);
     if (name.isEmpty() || !QFileInfo(name).isFile() || !file.open(QFile::ReadOnly))
         return std::nullopt;
-    return file.readAll();
+    // A read that fails half-way gives what it had read so far.
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    return bytes;
 }
 
 bool FileTree::write(const QString& path, const QByteArray& bytes) const {
@@ -48,7 +52,10 @@ bool FileTree::write(const QString& path, const QByteArray& bytes) const {
     if (name.isEmpty() || !QFileInfo(name).dir().mkpath("."))
         return false;
     QSaveFile file(name);
-    return file.open(QFile::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    // The bytes wait in the file's buffer, and Qt's commit takes a flush that failed, as on a full disk, for success:
+    // the file would be put in place cut short, or empty. What was not written is thrown away with the file.
+    return file.open(QFile::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
+           file.error() == QFile::NoError && file.commit();
 }
 
 void FileTree::remove(const QString& path) const {

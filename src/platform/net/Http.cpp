@@ -1,7 +1,9 @@
 #include "platform/net/Http.h"
 
+#include "platform/Budgets.h"
 #include "platform/EventLoop.h"
 #include "platform/Log.h"
+#include "platform/Strings.h"
 #include "platform/Threads.h"
 
 #include <QCoreApplication>
@@ -46,20 +48,52 @@ public:
                 Threads::onMainThread(
                     [this, id, progress = Progress{loaded, std::max<qint64>(total, 0)}] { advance(id, progress); });
             });
-            QObject::connect(reply, &QNetworkReply::finished, reply, [this, id, reply] {
-                Outcome outcome{.ok = reply->error() == QNetworkReply::NoError, .path = reply->url().path()};
-                if (outcome.ok)
-                    outcome.body = reply->readAll();
-                else
-                    outcome.why = reply->errorString();
-                reply->deleteLater();
-                Threads::onMainThread([this, id, outcome = std::move(outcome)] { finish(id, outcome); });
-            });
+            read(id, reply);
         });
     }
 
 private:
     friend Singleton;
+
+    /// What has come of one reply so far, on the network's thread.
+    struct Reading {
+        QByteArray body;
+        QString refused;
+    };
+
+    /// Takes the body as it comes, within its bound: Qt would hold all that a server sends, and one that never ends
+    /// would take the memory. A reply that passes the bound is broken off, and ends as a failed one does.
+    void read(quint64 id, QNetworkReply* reply) {
+        reply->setReadBufferSize(ReplyBounds::ReadAhead);
+        const auto reading = std::make_shared<Reading>();
+        const auto refuse = [reply, reading](QString why) {
+            reading->refused = std::move(why);
+            reply->abort();
+        };
+        const auto take = [reply, reading, refuse] {
+            reading->body += reply->read(ReplyBounds::MostBytes + 1 - reading->body.size());
+            if (reading->body.size() > ReplyBounds::MostBytes)
+                refuse(concat("its body passed ", ReplyBounds::MostBytes, " bytes"));
+        };
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, refuse] {
+            if (const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+                length.isValid() && length.toLongLong() > ReplyBounds::MostBytes)
+                refuse(concat("it announced ", length.toLongLong(), " bytes"));
+        });
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
+        QObject::connect(reply, &QNetworkReply::finished, reply, [this, id, reply, reading, take] {
+            if (reading->refused.isEmpty() && reply->error() == QNetworkReply::NoError)
+                take();
+            Outcome outcome{.ok = reading->refused.isEmpty() && reply->error() == QNetworkReply::NoError,
+                            .path = reply->url().path()};
+            if (outcome.ok)
+                outcome.body = std::move(reading->body);
+            else
+                outcome.why = reading->refused.isEmpty() ? reply->errorString() : reading->refused;
+            reply->deleteLater();
+            Threads::onMainThread([this, id, outcome = std::move(outcome)] { finish(id, outcome); });
+        });
+    }
 
     struct Pending {
         Callbacks callbacks;

@@ -23,7 +23,8 @@ struct Progress {
 using Form = std::vector<std::pair<QString, QString>>;
 
 /// Web requests, to http and https addresses only. Each ends on a later turn in `complete` with the whole body of a
-/// successful reply, or else in `error`. Nothing is retried or timed out, and certificates are always checked.
+/// successful reply, or else in `error`. A reply that announces or brings more than `ReplyBounds::MostBytes` fails at
+/// that point. Nothing is retried or timed out, and certificates are always checked.
 namespace Http {
 
 struct Callbacks {

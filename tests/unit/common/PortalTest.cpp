@@ -1,6 +1,7 @@
 #include "commonModule/services/PlatformService.h"
 #include "commonModule/services/PortalReply.h"
 #include "core/AppSettings.h"
+#include "platform/Budgets.h"
 #include "platform/device/Application.h"
 #include "sandbox/Sandbox.h"
 #include "support/Testing.h"
@@ -82,6 +83,24 @@ TEST_F(PortalRequests, RepliesAreReadWhetherNumbersComeAsTextsOrNot) {
     EXPECT_EQ(reply.text("userId"), "7");
     EXPECT_EQ(reply.object("info").number("id"), 8);
     EXPECT_FALSE(PortalReply::parse("<html>"));
+}
+
+TEST_F(PortalRequests, AReplyThatNeverEndsFailsWithinItsBound) {
+    // Announced as 4 GiB, then with no length at all.
+    for (const qint64 announced : {qint64{4} << 30, qint64{0}}) {
+        box.portal().neverEnd("findNotices", announced);
+        const qint64 sentBefore = box.portal().sentEndlessly();
+        const auto sent = [&] { return box.portal().sentEndlessly() - sentBefore; };
+        bool failed = false;
+        bool answered = false;
+        PlatformService::getInstance().getNotice(
+            1, {{this, [&](const QString&) { answered = true; }}, {this, [&] { failed = true; }}});
+        // A client that takes four times the bound would take whatever came.
+        EXPECT_TRUE(pumpUntil([&] { return failed || answered || sent() > 4 * ReplyBounds::MostBytes; }));
+        EXPECT_TRUE(failed) << announced;
+        // What the server sent is what the client read, and what the sockets held between them.
+        EXPECT_LT(sent(), (announced > 0 ? 0 : ReplyBounds::MostBytes) + (8 << 20)) << announced;
+    }
 }
 
 TEST_F(PortalRequests, APortalThatCannotProveItselfHearsNothing) {

@@ -4,6 +4,7 @@
 #include "libs/services/ZDAssetsLoadService.h"
 #include "libs/services/ZDLayoutsAhead.h"
 #include "libs/services/ZDSaveToDiskService.h"
+#include "platform/Budgets.h"
 #include "platform/EventLoop.h"
 #include "platform/Numbers.h"
 #include "platform/Threads.h"
@@ -16,6 +17,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QThreadPool>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 namespace kestu {
 namespace {
@@ -30,6 +35,26 @@ QByteArray png(int width, int height = 2, double density = 1, bool palette = fal
     image.save(&buffer, "png");
     return buffer.data();
 }
+
+/// While it lives, no file of the process grows past `bytes`: a write beyond fails as it does on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : _ignored(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{bytes, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _ignored);
+    }
+
+private:
+    rlimit _before{};
+    void (*_ignored)(int);
+};
 
 /// Counts how often it was built.
 class CountingView : public ZDBaseView {
@@ -166,6 +191,62 @@ TEST_F(AssetLoading, ALayoutThatBeginsWithAByteOrderMarkIsReadAsALayout) {
         EXPECT_EQ(scene.movie().instantiate()->width(), 80) << path.toStdString();
     }
     EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(AssetLoading, AReplyThatNeverEndsFailsWithinItsBoundAndLeavesNoCopy) {
+    std::int64_t loaded = 0;
+    bool failed = false;
+    const Ref<IZDAssetsLoader> loader = ZDAssetsLoadService::getInstance().getLoader();
+    loader
+        ->withProgress(
+            {this, [&](const QString&, const Progress& progress) { loaded = std::max(loaded, progress.bytesLoaded); }})
+        .withError({this, [&](const QString&, const QString&) { failed = true; }});
+    // Announced as 4 GiB, then with no length at all.
+    for (const qint64 announced : {qint64{4} << 30, qint64{0}}) {
+        server.neverEnd("endless.xml", announced);
+        const qint64 sentBefore = server.sentEndlessly();
+        loaded = 0;
+        failed = false;
+        loader->loadFrom("/assets/endless.xml").start();
+        // A client that takes four times the bound would take whatever came.
+        EXPECT_TRUE(
+            pumpUntil([&] { return failed || server.sentEndlessly() - sentBefore > 4 * ReplyBounds::MostBytes; }));
+        EXPECT_TRUE(failed) << announced;
+        // Past the bound, by what one read of the socket brought at most.
+        EXPECT_LE(loaded, announced > 0 ? 0 : ReplyBounds::MostBytes + (1 << 20)) << announced;
+        EXPECT_FALSE(storageFiles().exists("/assets/endless.xml"));
+    }
+    settle();
+}
+
+TEST_F(AssetLoading, AnEmptyCopyInTheMirrorIsFetchedAgain) {
+    // As a full disk leaves them: a table or a sheet's list is not decoded, and would be taken as it is.
+    for (const QString path : {"/assets/configs/partners.json", "/assets/textures/a/stand.xml"}) {
+        ASSERT_TRUE(storageFiles().write(path, ""));
+        serve(path, "[1, 2]");
+        EXPECT_EQ(load(path).bytes(), "[1, 2]") << path.toStdString();
+        EXPECT_EQ(storageFiles().read(path), "[1, 2]") << path.toStdString();
+    }
+    EXPECT_EQ(requests, 2);
+}
+
+TEST_F(AssetLoading, AWriteThatTheDiskRefusesIsReportedAndLeavesNoCopy) {
+    ZDSaveToDiskService& disk = ZDSaveToDiskService::getInstance();
+    const QString table = ZDURLHelper::toCacheURL("/assets/configs/partners.json");
+    const QString sheet = ZDURLHelper::toCacheURL("/assets/textures/a/stand.xml");
+    ASSERT_TRUE(disk.writeString(table, "[0]"));
+    // Small enough to wait in the file's buffer, so that only its flush meets the full disk.
+    const QByteArray content(4096, 'x');
+    {
+        const FileSizeLimit full(1024);
+        EXPECT_FALSE(disk.writeString(table, content));
+        disk.writeBinaryLater(sheet, content);
+        EXPECT_TRUE(pumpUntil([] { return EventLoop::getInstance().workPending() == 0; }));
+    }
+    EXPECT_EQ(storageFiles().read("/assets/configs/partners.json"), "[0]");
+    EXPECT_FALSE(storageFiles().exists("/assets/textures/a/stand.xml"));
+    EXPECT_THAT(consoleLines(), testing::Contains(HasText("写入失败,文件创建失败:/assets/configs/partners.json")));
+    EXPECT_THAT(consoleLines(), testing::Contains(HasText("写入失败,文件创建失败:/assets/textures/a/stand.xml")));
 }
 
 TEST_F(AssetLoading, NoPathLeavesThePackageOrTheMirror) {
