@@ -5,9 +5,9 @@
 #  - in one of the ROOMS, a file of a room listed after its own. A file's room is the longest of them that holds it.
 # An include is read in every form that the compilers take: '#' or '%:', blanks and comments around it and the
 # directive's name, `include_next` and `import` as well, a line continued by '\', and the path in quotes or in angle
-# brackets. Angle brackets name a file of ROOT where there is one, since ROOT is searched before the system's folders.
-# A path given by a macro cannot be read without the preprocessor, so it fails the check. A directive inside a block
-# comment or in a branch left out is held to the rules too: none stands there on purpose.
+# brackets, with "." and ".." in it. Angle brackets name a file of ROOT where there is one, since ROOT is searched
+# before the system's folders. A path given by a macro cannot be read without the preprocessor, so it fails the check. A
+# directive inside a block comment or in a branch left out is held to the rules too: none stands there on purpose.
 cmake_minimum_required(VERSION 3.25)
 
 # Qt's values, by the names of their headers in QtCore. A module's whole header, such as `<QtGui>`, is none.
@@ -37,6 +37,13 @@ function(room_of path result)
         math(EXPR place "${place} + 1")
     endforeach()
     set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# Sets `result` to the file that `path` names below ROOT, with "." and ".." taken out as the compilers read them.
+function(in_root path result)
+    cmake_path(SET path NORMALIZE "${ROOT}/${path}")
+    cmake_path(RELATIVE_PATH path BASE_DIRECTORY "${ROOT}")
+    set(${result} "${path}" PARENT_SCOPE)
 endfunction()
 
 # Checks that `file`, of the room at `room` in ROOMS and of `feature` if any, may include the file `header` of ROOT.
@@ -88,10 +95,12 @@ foreach(folder IN LISTS own)
         foreach(line IN LISTS includes)
             string(STRIP "${line}" line)
             if(line MATCHES "\"([^\"]+)\"$")
-                check_own_header("${file}" ${room} "${feature}" "${CMAKE_MATCH_1}")
+                in_root("${CMAKE_MATCH_1}" header)
+                check_own_header("${file}" ${room} "${feature}" "${header}")
             elseif(line MATCHES "<([^>]+)>$")
                 set(header "${CMAKE_MATCH_1}")
                 if(EXISTS "${ROOT}/${header}" AND NOT IS_DIRECTORY "${ROOT}/${header}")
+                    in_root("${header}" header)
                     check_own_header("${file}" ${room} "${feature}" "${header}")
                 elseif(NOT folder STREQUAL "platform")
                     check_qt_header("${file}" "${header}")
