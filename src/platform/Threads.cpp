@@ -234,6 +234,11 @@ void onMainThread(std::function<void()> call) {
 }
 
 void onThreadOf(QObject* context, std::function<void()> call, Wait wait) {
+    // A caller on the context's own thread would wait for its own events, which it alone runs.
+    if (wait == Wait::Yes && context->thread() == QThread::currentThread()) {
+        call();
+        return;
+    }
     // Qt's own blocking call reads what it left on the caller's stack after the call has handed over, so a caller that
     // waits does so here.
     Latch ran;
