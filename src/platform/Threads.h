@@ -91,7 +91,7 @@ private:
 };
 
 /// Stops the client at once, in the builds that run the tests, unless this is the main thread: `rule` says what only
-/// the main thread may do.
+/// the main thread may do, and the stack printed with it where it was broken.
 #ifdef KESTU_CHECK_THREADS
 void onlyOnMainThread(const char* rule);
 #else
