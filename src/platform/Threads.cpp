@@ -12,6 +12,12 @@
 #include <thread>
 #include <utility>
 
+#ifdef KESTU_CHECK_THREADS
+#include <sanitizer/common_interface_defs.h>
+
+#include <cstdio>
+#endif
+
 #ifdef KESTU_THREAD_CHECKER
 extern "C" {
 void __tsan_acquire(void* address);
@@ -234,6 +240,11 @@ void onMainThread(std::function<void()> call) {
 }
 
 void onThreadOf(QObject* context, std::function<void()> call, Wait wait) {
+    // A caller on the context's own thread would wait for its own events, which it alone runs.
+    if (wait == Wait::Yes && context->thread() == QThread::currentThread()) {
+        call();
+        return;
+    }
     // Qt's own blocking call reads what it left on the caller's stack after the call has handed over, so a caller that
     // waits does so here.
     Latch ran;
@@ -251,9 +262,14 @@ StandInForMainThread::~StandInForMainThread() {
 
 #ifdef KESTU_CHECK_THREADS
 void onlyOnMainThread(const char* rule) {
-    if (!isMainThread())
-        qFatal("Only the main thread %s, and the thread \"%s\" did", rule,
-               qPrintable(QThread::currentThread()->objectName()));
+    if (isMainThread())
+        return;
+    // The rule alone does not tell which call broke it. Every build that checks the threads runs under a sanitizer,
+    // whose runtime prints the stack with the names of its calls.
+    std::fprintf(stderr, "A call on the wrong thread, from:\n");
+    __sanitizer_print_stack_trace();
+    qFatal("Only the main thread %s, and the thread \"%s\" did", rule,
+           qPrintable(QThread::currentThread()->objectName()));
 }
 #endif
 

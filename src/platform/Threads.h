@@ -73,7 +73,8 @@ void onMainThread(std::function<void()> call);
 /// Whether the caller waits for a call on another thread's events.
 enum class Wait { No, Yes };
 
-/// Runs `call` on the thread of `context` once its events come round, waiting for it if asked.
+/// Runs `call` on the thread of `context` once its events come round, waiting for it if asked; a caller on that
+/// thread who waits has it run at once.
 void onThreadOf(QObject* context, std::function<void()> call, Wait wait = Wait::No);
 
 /// Lets this thread stand in for the main thread while it lives, in a program that hands the display layer to one
@@ -90,7 +91,7 @@ private:
 };
 
 /// Stops the client at once, in the builds that run the tests, unless this is the main thread: `rule` says what only
-/// the main thread may do.
+/// the main thread may do, and the stack printed with it where it was broken.
 #ifdef KESTU_CHECK_THREADS
 void onlyOnMainThread(const char* rule);
 #else

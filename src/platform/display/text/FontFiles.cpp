@@ -4,9 +4,8 @@
 #include <QFontDatabase>
 
 #include <fontconfig/fontconfig.h>
-#include <ft2build.h>
+#include <freetype/freetype.h>
 #include <sys/mman.h>
-#include FT_FREETYPE_H
 
 #include <map>
 #include <mutex>
