@@ -39,11 +39,10 @@ if(KESTU_TSAN)
     add_link_options(-fsanitize=thread)
 endif()
 
-# The fuzz targets' libraries report the edges they reach to libFuzzer, which only the targets themselves link. Clang
-# turns a last call into a jump even at -O1, which takes the caller out of every stack printed; GCC does so at -O2 only.
+# The fuzz targets' libraries report the edges they reach to libFuzzer, which only the targets themselves link.
 if(KESTU_FUZZ)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
-    add_compile_options(-fsanitize=fuzzer-no-link ${sanitizers} -fno-omit-frame-pointer -fno-optimize-sibling-calls)
+    add_compile_options(-fsanitize=fuzzer-no-link ${sanitizers} -fno-omit-frame-pointer)
     add_link_options(${sanitizers})
 endif()
 
