@@ -11,7 +11,8 @@
 //                                                        Latin-1, windows-1252, GBK and the like).
 //   A byte that breaks UTF-8; a control character other  pugixml copies bytes as they come. XML allows none of these.
 //   than a blank, U+FFFE or U+FFFF (`firstBadByte`).
-//   No root, a second root, or text outside the root.    pugixml reads a fragment here, so that these show.
+//   No root, a second root, or outside the root, a       pugixml reads a fragment here, so that these show. It gives
+//   CDATA section or text other than blanks as written.  text with references replaced, so "&#32;" reads as a blank.
 //   An attribute given twice.                            pugixml keeps both; a lookup would find the first.
 //   A reference that is none of the five entities, or    pugixml keeps an unknown one as written, and does not check
 //   to a character that XML does not allow.              what a character reference gives.
@@ -81,9 +82,9 @@ public:
                 if (root)
                     fail(node.offset_debug(), "Extra content at end of document.");
                 root = node;
-            } else if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
-                if (!isBlank(node.value()))
-                    fail(node.offset_debug(), root ? "Extra content at end of document." : "Start tag expected.");
+            } else if (node.type() == pugi::node_cdata ||
+                       (node.type() == pugi::node_pcdata && !isBlankAsWritten(node.value()))) {
+                fail(node.offset_debug(), root ? "Extra content at end of document." : "Start tag expected.");
             } else if (node.type() == pugi::node_declaration) {
                 checkDeclaration(node);
             }
@@ -109,9 +110,16 @@ public:
 private:
     static constexpr int MaxDepth = 100;
 
-    static bool isBlank(const char* text) {
-        for (; *text; ++text) {
-            if (*text != ' ' && *text != '\t' && *text != '\n' && *text != '\r')
+    /// Whether text that pugixml made at `made` is blanks alone as the document has it, up to the next '<': XML allows
+    /// only blanks outside the root, and pugixml replaces references, so that "&#32;" or "&#x0;" reads as blank.
+    bool isBlankAsWritten(const char* made) const {
+        const qsizetype offset = offsetOf(made);
+        if (offset < 0)
+            return false;
+        for (const char c : QByteArrayView(_document).sliced(offset)) {
+            if (c == '<')
+                break;
+            if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
                 return false;
         }
         return true;
