@@ -13,6 +13,7 @@
 #include <QSslConfiguration>
 #include <QThread>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace kestu::Http {
@@ -70,8 +71,11 @@ private:
             reading->refused = std::move(why);
             reply->abort();
         };
+        // Only what has come is read: Qt's `read` makes room for as much as it is asked for, and the body that
+        // shared that room kept all of it, 32 MiB and more for each file fetched.
         const auto take = [reply, reading, refuse] {
-            reading->body += reply->read(ReplyBounds::MostBytes + 1 - reading->body.size());
+            reading->body +=
+                reply->read(std::min(reply->bytesAvailable(), ReplyBounds::MostBytes + 1 - reading->body.size()));
             if (reading->body.size() > ReplyBounds::MostBytes)
                 refuse(concat("its body passed ", ReplyBounds::MostBytes, " bytes"));
         };
@@ -86,10 +90,13 @@ private:
                 take();
             Outcome outcome{.ok = reading->refused.isEmpty() && reply->error() == QNetworkReply::NoError,
                             .path = reply->url().path()};
-            if (outcome.ok)
+            if (outcome.ok) {
+                // A body grown piece by piece has room for up to twice itself.
+                reading->body.squeeze();
                 outcome.body = std::move(reading->body);
-            else
+            } else {
                 outcome.why = reading->refused.isEmpty() ? reply->errorString() : reading->refused;
+            }
             reply->deleteLater();
             Threads::onMainThread([this, id, outcome = std::move(outcome)] { finish(id, outcome); });
         });

@@ -124,6 +124,15 @@ TEST_F(AssetLoading, ThePackageWinsOverTheMirrorAndTheMirrorOverTheServer) {
     EXPECT_EQ(requests, 1);
 }
 
+TEST_F(AssetLoading, AFetchedFileHoldsNoMoreThanItsBytes) {
+    // Read a piece at a time, as a reply comes, whether the server announces its length or not.
+    const QByteArray bytes = QByteArray(3 << 20, 'k');
+    serve("/assets/large.json", bytes);
+    const QByteArray loaded = load("/assets/large.json").bytes();
+    EXPECT_EQ(loaded, bytes);
+    EXPECT_LT(loaded.capacity(), bytes.size() + (64 << 10));
+}
+
 TEST_F(AssetLoading, APictureIsFetchedOnceAndThenCompletesAtOnce) {
     serve("/assets/a.png", png(5));
     start("/assets/a.png");
