@@ -66,13 +66,16 @@ function(check_own_header file room feature header)
     endif()
 endfunction()
 
-# Checks that `file`, above the platform, includes of Qt only values, and those by their classes' names.
+# Checks that `file`, above the platform, includes of Qt only values, and those by their classes' names. A path is read
+# as the compilers find it, "." and ".." taken out, and by its module's folder wherever that stands in it, since Qt's
+# own folder lies in a folder that the system searches.
 function(check_qt_header file header)
+    cmake_path(SET header NORMALIZE "${header}")
     set(name "${header}")
     set(module "QtCore")
-    if(header MATCHES "^(Qt[A-Za-z]*)/(.+)$")
-        set(module "${CMAKE_MATCH_1}")
-        set(name "${CMAKE_MATCH_2}")
+    if(header MATCHES "(^|/)(Qt[A-Za-z]*)/([^/]+)$")
+        set(module "${CMAKE_MATCH_2}")
+        set(name "${CMAKE_MATCH_3}")
     endif()
     if(name MATCHES "^q[a-z0-9_]*\\.h$" OR (name MATCHES "^Q" AND NOT (module STREQUAL "QtCore" AND
                                                                        name MATCHES "${qt_values}")))

@@ -51,7 +51,7 @@ private:
         std::optional<QByteArray> body;
         const auto respond = [&] {
             _owner.requested.dispatch(received);
-            if (fault.kind == Fault::Endless)
+            if (fault.kind == Fault::Endless || fault.kind == Fault::Redirected)
                 body.emplace();
             else if (fault.kind != Fault::Lost)
                 body = fault.kind == Fault::Replaced ? fault.body : _owner.answer(received);
@@ -71,6 +71,10 @@ private:
             return true;
         }
         QHttpServerResponder responder = makeResponder(request, socket);
+        if (fault.kind == Fault::Redirected) {
+            responder.write({{"Location", fault.body}}, QHttpServerResponder::StatusCode::Found);
+            return true;
+        }
         responder.writeStatusLine();
         responder.writeHeader("Content-Length", QByteArray::number(body->size()));
         responder.writeBody(fault.kind == Fault::CutShort ? body->left(body->size() / 2) : *body);

@@ -50,10 +50,13 @@ public:
     /// up (or has taken the length).
     void neverEnd(const QString& piece, qint64 length = 0) { _faults[piece] = {Fault::Endless, {}, length}; }
 
+    /// From now on, sends the client on to the path `to` wherever the path contains `piece`.
+    void redirect(const QString& piece, const QString& to) { _faults[piece] = {Fault::Redirected, to.toUtf8()}; }
+
     /// What the bodies that never end have sent in all, from any thread.
     qint64 sentEndlessly() const { return _sentEndlessly; }
 
-    /// Ends what `answerWith`, `lose`, `cutShort` and `neverEnd` began.
+    /// Ends what `answerWith`, `lose`, `cutShort`, `neverEnd` and `redirect` began.
     void behave() { _faults.clear(); }
 
     Signal<WebRequest> requested;
@@ -67,7 +70,7 @@ protected:
 
 private:
     struct Fault {
-        enum Kind { None, Replaced, Lost, CutShort, Endless } kind = None;
+        enum Kind { None, Replaced, Lost, CutShort, Endless, Redirected } kind = None;
         QByteArray body;
         qint64 length = 0;
     };

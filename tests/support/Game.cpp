@@ -5,16 +5,15 @@
 #include "enterModule/signals/EnterViewSignalBus.h"
 #include "gameModule/views/common/PictureSlot.h"
 #include "libs/services/ZDSocketService.h"
-#include "platform/Threads.h"
 #include "platform/display/Clip.h"
 #include "platform/display/painting/Window.h"
 #include "platform/media/Audio.h"
+#include "support/ContentApart.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
 
 namespace kestu {
 namespace {
@@ -96,45 +95,6 @@ QString packageWithout(const QStringList& unshipped, const QString& folder) {
     return folder;
 }
 
-/// The sandbox's content server, answering on a thread of its own.
-class ContentApart {
-public:
-    ContentApart() {
-        _thread.start();
-        _context.moveToThread(&_thread);
-        onItsThread([this] { _server.emplace(sandbox::Sandbox::defaultContentFolder()); });
-    }
-
-    ~ContentApart() {
-        onItsThread([this] { _server.reset(); });
-        _thread.quit();
-        _thread.wait();
-    }
-
-    QString root() const { return _server->root(); }
-
-private:
-    void onItsThread(const std::function<void()>& work) {
-        std::exception_ptr fault;
-        Threads::onThreadOf(
-            &_context,
-            [&] {
-                try {
-                    work();
-                } catch (...) {
-                    fault = std::current_exception();
-                }
-            },
-            Threads::Wait::Yes);
-        if (fault)
-            std::rethrow_exception(fault);
-    }
-
-    QThread _thread;
-    QObject _context;
-    std::optional<sandbox::ContentServer> _server;
-};
-
 bool isBackgroundNoise(const QByteArray& payload) {
     return payload == encode(SocketSend0{}) || payload == encode(SocketSend47{SocketSend47::Query});
 }
@@ -181,7 +141,7 @@ Game::Game(const Options& options, const std::function<void(Game&)>& then) {
 
     AppSettings::read(state.sandbox->writeClientConfig(state.folder.path()));
     if (options.contentApart)
-        AppSettings::PATH_CDN = state.content.emplace().root();
+        AppSettings::PATH_CDN = state.content.emplace(sandbox::Sandbox::defaultContentFolder()).root();
     Main::launch({.package = options.unshipped.isEmpty()
                                  ? buildRoot() + "/pack/package"
                                  : packageWithout(options.unshipped, state.folder.filePath("package")),

@@ -85,6 +85,12 @@ private:
                 refuse(concat("it announced ", length.toLongLong(), " bytes"));
         });
         QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
+        // Qt follows a redirect with a request of its own, made on a later turn, which reads ahead without bound unless
+        // it is told again: an endless reply behind a redirect took gigabytes.
+        QObject::connect(reply, &QNetworkReply::redirected, reply, [reply] {
+            QMetaObject::invokeMethod(
+                reply, [reply] { reply->setReadBufferSize(ReplyBounds::ReadAhead); }, Qt::QueuedConnection);
+        });
         QObject::connect(reply, &QNetworkReply::finished, reply, [this, id, reply, reading, take] {
             if (reading->refused.isEmpty() && reply->error() == QNetworkReply::NoError)
                 take();

@@ -24,7 +24,8 @@ using Form = std::vector<std::pair<QString, QString>>;
 
 /// Web requests, to http and https addresses only. Each ends on a later turn in `complete` with the whole body of a
 /// successful reply, or else in `error`. A reply that announces or brings more than `ReplyBounds::MostBytes` fails at
-/// that point. Nothing is retried or timed out, and certificates are always checked.
+/// that point, but for a 401 or 407, whose body Qt reads whole before it shows any of it. Nothing is retried or timed
+/// out, and certificates are always checked.
 namespace Http {
 
 struct Callbacks {

@@ -11,6 +11,7 @@
 #include "platform/display/Stage.h"
 #include "platform/files/FileTree.h"
 #include "sandbox/web/ContentServer.h"
+#include "support/ContentApart.h"
 #include "support/Testing.h"
 
 #include <QBuffer>
@@ -203,6 +204,9 @@ TEST_F(AssetLoading, ALayoutThatBeginsWithAByteOrderMarkIsReadAsALayout) {
 }
 
 TEST_F(AssetLoading, AReplyThatNeverEndsFailsWithinItsBoundAndLeavesNoCopy) {
+    // A server beside the client sends only when the client's thread lets it, which no server elsewhere waits for.
+    ContentApart apart(folder.path());
+    ZDAssetsLoadService::getInstance().init(apart.root());
     std::int64_t loaded = 0;
     bool failed = false;
     const Ref<IZDAssetsLoader> loader = ZDAssetsLoadService::getInstance().getLoader();
@@ -210,20 +214,31 @@ TEST_F(AssetLoading, AReplyThatNeverEndsFailsWithinItsBoundAndLeavesNoCopy) {
         ->withProgress(
             {this, [&](const QString&, const Progress& progress) { loaded = std::max(loaded, progress.bytesLoaded); }})
         .withError({this, [&](const QString&, const QString&) { failed = true; }});
-    // Announced as 4 GiB, then with no length at all.
-    for (const qint64 announced : {qint64{4} << 30, qint64{0}}) {
-        server.neverEnd("endless.xml", announced);
-        const qint64 sentBefore = server.sentEndlessly();
+    // Announced as 4 GiB, then with no length at all, then behind a redirect, which Qt follows with a request of its
+    // own; thrice, since how far Qt would read ahead there depends on how its threads meet.
+    for (const auto& [path, announced] : {std::pair{"/assets/endless.xml", qint64{4} << 30},
+                                          {"/assets/endless.xml", 0},
+                                          {"/assets/moved.xml", 0},
+                                          {"/assets/moved.xml", 0},
+                                          {"/assets/moved.xml", 0}}) {
+        qint64 sentBefore = 0;
+        apart.onItsThread([&](sandbox::ContentServer& server) {
+            server.neverEnd("endless.xml", announced);
+            server.redirect("moved.xml", "/assets/endless.xml");
+            sentBefore = server.sentEndlessly();
+        });
+        const auto sent = [&] { return apart.sentEndlessly() - sentBefore; };
         loaded = 0;
         failed = false;
-        loader->loadFrom("/assets/endless.xml").start();
+        loader->loadFrom(path).start();
         // A client that takes four times the bound would take whatever came.
-        EXPECT_TRUE(
-            pumpUntil([&] { return failed || server.sentEndlessly() - sentBefore > 4 * ReplyBounds::MostBytes; }));
-        EXPECT_TRUE(failed) << announced;
-        // Past the bound, by what one read of the socket brought at most.
-        EXPECT_LE(loaded, announced > 0 ? 0 : ReplyBounds::MostBytes + (1 << 20)) << announced;
-        EXPECT_FALSE(storageFiles().exists("/assets/endless.xml"));
+        EXPECT_TRUE(pumpUntil([&] { return failed || sent() > 4 * ReplyBounds::MostBytes; }));
+        EXPECT_TRUE(failed) << path << announced;
+        // Past the bound, by what Qt read ahead of the client and one read of the socket at most.
+        EXPECT_LE(loaded, announced > 0 ? 0 : ReplyBounds::MostBytes + 2 * ReplyBounds::ReadAhead) << path << announced;
+        // What the server sent is what the client read, what Qt read ahead of it, and what the sockets held between.
+        EXPECT_LT(sent(), (announced > 0 ? 0 : ReplyBounds::MostBytes) + (8 << 20)) << path << announced;
+        EXPECT_FALSE(storageFiles().exists(path));
     }
     settle();
 }
