@@ -537,12 +537,14 @@ public:
 
     /// From a tap on 公告 in the settings to the paint of the frame that shows the one notice that the portal lists,
     /// of `state.range()` bytes of letters of one kind (`hostileText`); the portal answers in this process, so its
-    /// answer is counted too. "held_MB" is what the heap holds beyond what it
-    /// held before, once the settings have closed.
+    /// answer is counted too. "held_MB" is what the heap holds beyond what it held before, once the settings have
+    /// closed. A reply past the portal's bound shows no notice.
     void hostileNotice(benchmark::State& state, const HostileLetters& letters) {
         sandbox::Portal& portal = _game.sandbox().portal();
         const std::vector<sandbox::Portal::Notice> standing = portal.notices;
         portal.notices = {{"公告", hostileText(letters, state.range())}};
+        // With room for the JSON around it.
+        const bool shows = sizeOf(portal.notices.front().content) <= ReplyBounds::MostPortalText - (64 << 10);
         const double before = heapInUse();
         measure(state, [&] {
             _game.open(inject<SettingSignalBus>().doOpen);
@@ -551,8 +553,8 @@ public:
                 _game.tap("set/btn_notice");
                 _display.refresh();
             });
-            if (_game.text("notice/txt_title") != "公告")
-                throw Error("the notice did not show");
+            if ((_game.text("notice/txt_title") == "公告") != shows)
+                throw Error(shows ? "the notice did not show" : "a notice past the portal's bound showed");
             _game.act(closeScreens);
             _display.refresh();
             return seconds;
@@ -864,11 +866,15 @@ int runBenchmarks() {
     for (const HostileLetters& letters : HostileKinds) {
         add(concat("hostile/text/layout_", letters.name).toStdString(), &Bench::hostileLayout, letters)
             ->Arg(8 << 20)
+            ->Arg(32 << 20)
             ->Iterations(3);
         add(concat("hostile/text/hang_up_log_", letters.name).toStdString(), &Bench::hostileHangUpLogOf, letters)
             ->Iterations(3);
         add(concat("hostile/text/notice_", letters.name).toStdString(), &Bench::hostileNotice, letters)
             ->Arg(8 << 20)
+            // As long as the portal's bound lets through, and as any reply may be, with room for the JSON around.
+            ->Arg(ReplyBounds::MostPortalText - (64 << 10))
+            ->Arg(ReplyBounds::MostBytes - (64 << 10))
             ->Iterations(3);
     }
     // Before the logins, which leave another account logged in.

@@ -48,6 +48,11 @@ struct ReplyBounds {
     /// What Qt may read of a reply ahead of the client. Without it, Qt's own thread read on while the reply's was
     /// still taking the first 32 MiB, and an endless reply held 1.4 GB before it was broken off.
     static constexpr qint64 ReadAhead = qint64{1} << 20;
+
+    /// The longest text of one of the portal's replies that is read, in UTF-16 units; a longer one counts as a failed
+    /// request. Qt reads JSON on the main thread, and took 0.6 to 0.8 s for a reply of 32 MiB of letters. The portal's
+    /// replies are a few kB, the fullest a list of notices of some 20 kB each.
+    static constexpr qsizetype MostPortalText = qsizetype{4} << 20;
 };
 
 /// What each cache of the client may hold, in bytes: the one place where a budget is set. Those that follow the

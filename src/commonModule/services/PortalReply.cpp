@@ -1,5 +1,6 @@
 #include "commonModule/services/PortalReply.h"
 
+#include "platform/Budgets.h"
 #include "platform/Strings.h"
 
 #include <QJsonArray>
@@ -8,6 +9,8 @@
 namespace kestu {
 
 std::optional<PortalReply> PortalReply::parse(const QString& text) {
+    if (text.size() > ReplyBounds::MostPortalText)
+        return {};
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
     return document.isObject() ? std::optional(PortalReply(document.object())) : std::nullopt;
 }

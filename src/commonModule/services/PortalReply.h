@@ -12,7 +12,8 @@ namespace kestu {
 /// A reply of the portal, which writes its numbers now as numbers and now as texts.
 class PortalReply {
 public:
-    /// Nothing if the text is not a JSON object; callers treat that as a failed request.
+    /// Nothing if the text is not a JSON object or is longer than `ReplyBounds::MostPortalText`; callers treat that
+    /// as a failed request.
     static std::optional<PortalReply> parse(const QString& text);
 
     /// Otherwise it is a refusal, and `message` says why.

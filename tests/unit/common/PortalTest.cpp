@@ -83,6 +83,14 @@ TEST_F(PortalRequests, RepliesAreReadWhetherNumbersComeAsTextsOrNot) {
     EXPECT_EQ(reply.text("userId"), "7");
     EXPECT_EQ(reply.object("info").number("id"), 8);
     EXPECT_FALSE(PortalReply::parse("<html>"));
+
+    // Qt reads JSON on the main thread, so a text past the bound is not read at all.
+    const auto withNotice = [](qsizetype letters) {
+        return concat(R"({"info": [{"title": "公告", "content": ")", QString(letters, u'a'), R"("}]})");
+    };
+    const qsizetype most = ReplyBounds::MostPortalText;
+    EXPECT_EQ(PortalReply::parse(withNotice(most - 64))->list("info").at(0).text("title"), "公告");
+    EXPECT_FALSE(PortalReply::parse(withNotice(most)));
 }
 
 TEST_F(PortalRequests, AReplyThatNeverEndsFailsWithinItsBound) {

@@ -82,6 +82,20 @@ TEST(Markup, ReadsHostileMarkupInALengthOfWork) {
     }
 }
 
+TEST(Markup, ReadsOnlyItsBoundedBeginning) {
+    const qsizetype most = MostMarkup;
+    const QString before = QString("a").repeated(most - 3);
+    const std::pair<QString, std::vector<TextRun>> cases[] = {
+        {before + "<b>" + QString("b").repeated(100), {{.text = before}}},
+        {before + "b<u>c", {{.text = before + "b<u"}}},
+        // Never half of a pair.
+        {before + "bc\U0001f600", {{.text = before + "bc"}}},
+        {before + "b\U0001f600", {{.text = before + "b\U0001f600"}}},
+    };
+    for (const auto& [markup, runs] : cases)
+        EXPECT_EQ(parseMarkup(markup), runs) << markup.right(8).toStdString();
+}
+
 TEST(TextField, IsMeasuredAtOnce) {
     const auto ui = showLayout(R"(<text name="log" w="104" h="60" wrap="true"/><text name="short" w="84"/>
         <text name="centred" x="100" w="100" auto="center"/>)");

@@ -318,7 +318,11 @@ private:
 } // namespace
 
 std::vector<TextRun> parseMarkup(const QString& markup, MarkupWork* work) {
-    return MarkupReader(markup, work).read();
+    qsizetype read = std::min(markup.size(), MostMarkup);
+    // Never inside a pair of units.
+    if (read < markup.size() && markup[read].isLowSurrogate() && markup[read - 1].isHighSurrogate())
+        --read;
+    return MarkupReader(QStringView(markup).left(read), work).read();
 }
 
 } // namespace kestu

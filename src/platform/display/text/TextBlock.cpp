@@ -128,9 +128,16 @@ void TextBlock::keepParagraphs(const std::vector<TextRun>& runs) {
             if (!fits) {
                 if (!std::exchange(cutting, true))
                     _cuts.push_back({at, _cuts.empty() ? 0 : _cuts.back().left});
-                ++_cuts.back().left;
+                // Left out at once: the rest of the paragraph, or once nothing more fits, all the rest, so that a
+                // text of megabytes is not walked unit by unit.
+                done = done || breaks;
+                qsizetype end = done ? run.text.size() : i + 1;
+                while (end < run.text.size() && run.text[end] != u'\n' && run.text[end] != u'\r')
+                    ++end;
+                _cuts.back().left += static_cast<int>(end - i);
                 if (std::exchange(whole, false))
                     kept = run.text.left(i);
+                i = end - 1;
                 continue;
             }
             if (breaks) {
