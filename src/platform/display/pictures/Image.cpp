@@ -61,7 +61,7 @@ QImage drawnAt(const QImage& pixels, QSize size) {
 /// picture's own, which then looks the same and is several times faster.
 /// A picture through a palette is drawn from its palette: in full colour at its own size it would take four times its
 /// bytes, 64 MiB at the longest sides. One made less than half as large is first drawn at half its size, where each
-/// pixel is the average of four, which takes as many bytes as it does.
+/// pixel is the average of four, which takes as many bytes as it does, or twice as many where one side alone is halved.
 QImage resized(const QImage& pixels, QSize size) {
     const bool halved = 2 * size.width() < pixels.width() || 2 * size.height() < pixels.height();
     if (pixels.format() == QImage::Format_Indexed8 && size != pixels.size()) {
