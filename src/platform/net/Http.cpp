@@ -13,6 +13,7 @@
 #include <QSslConfiguration>
 #include <QThread>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace kestu::Http {
@@ -71,7 +72,9 @@ private:
             reply->abort();
         };
         const auto take = [reply, reading, refuse] {
-            reading->body += reply->read(ReplyBounds::MostBytes + 1 - reading->body.size());
+            // `read` makes room for all that it is allowed before it reads, so it is allowed only what has come.
+            reading->body += reply->read(
+                std::min<qint64>(reply->bytesAvailable(), ReplyBounds::MostBytes + 1 - reading->body.size()));
             if (reading->body.size() > ReplyBounds::MostBytes)
                 refuse(concat("its body passed ", ReplyBounds::MostBytes, " bytes"));
         };
