@@ -53,6 +53,7 @@ const qsizetype LongestReply = longestFor("portal");
 const qsizetype LongestPath = longestFor("paths");
 
 constexpr qsizetype LongestName = 64;
+constexpr qsizetype ShortTable = 1024;
 constexpr int SheetsTaken = 4;
 constexpr int LargeSheetsTaken = 2;
 constexpr int NamesTaken = 400;
@@ -199,11 +200,34 @@ void collectTexts(const QJsonValue& value, QStringList& texts) {
 }
 
 /// The tables whole; their short texts as names; their texts and the language file's that hold markup.
+/// A table cut to its columns' names and as many of its first rows as fit in `ShortTable`, so that the search works on
+/// each table, the largest too, from a short input.
+void keepShortTable(const QString& name, const QByteArray& table) {
+    const QJsonObject rows = QJsonDocument::fromJson(table).object();
+    const QByteArray head = name.toUtf8() + "\n";
+    QJsonObject cut;
+    if (rows.contains(u"define"))
+        cut.insert(u"define", rows.value(u"define"));
+    QByteArray fits;
+    for (auto row = rows.begin(); row != rows.end(); ++row) {
+        if (row.key() == u"define")
+            continue;
+        cut.insert(row.key(), row.value());
+        const QByteArray input = head + QJsonDocument(cut).toJson(QJsonDocument::Compact);
+        if (input.size() > ShortTable)
+            break;
+        fits = input;
+    }
+    if (!fits.isEmpty() && fits.size() < head.size() + table.size())
+        keep("tables", fits);
+}
+
 void keepTables(const QString& pack) {
     QStringList texts;
     for (const QString& file : filesIn(pack + "/content/assets/configs", "*.json")) {
         const QByteArray table = contentOf(file);
         keep("tables", QFileInfo(file).baseName().toUtf8() + "\n" + table);
+        keepShortTable(QFileInfo(file).baseName(), table);
         keepLargeTable(QFileInfo(file).baseName(), table);
         collectTexts(QJsonDocument::fromJson('[' + table + ']').array(), texts);
     }
