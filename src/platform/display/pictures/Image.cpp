@@ -59,12 +59,15 @@ QImage drawnAt(const QImage& pixels, QSize size) {
 
 /// Pixels less than half as many to a side are the average of those that they cover. Others are drawn between the
 /// picture's own, which then looks the same and is several times faster.
-/// A picture through a palette is drawn from its palette: in full colour at its own size it would take four times its
-/// bytes, 64 MiB at the longest sides. One made less than half as large is first drawn at half its size, where each
-/// pixel is the average of four, which takes as many bytes as it does, or twice as many where one side alone is halved.
+/// A picture through a palette larger than any in full colour may be is drawn from its palette: in full colour at its
+/// own size it would take four times its bytes, 64 MiB at the longest sides. One made less than half as large is first
+/// drawn at half its size, where each pixel is the average of four, which takes as many bytes as it does, or twice as
+/// many where one side alone is halved. A smaller one is put in full colour first, since Qt draws from a palette far
+/// more slowly: drawn from theirs, the pictures of a fight made its slowest frames a fifth slower.
 QImage resized(const QImage& pixels, QSize size) {
     const bool halved = 2 * size.width() < pixels.width() || 2 * size.height() < pixels.height();
-    if (pixels.format() == QImage::Format_Indexed8 && size != pixels.size()) {
+    if (pixels.format() == QImage::Format_Indexed8 && size != pixels.size() &&
+        4 * qsizetype{pixels.width()} * pixels.height() > PictureBounds::MostBytes) {
         if (!halved)
             return drawnAt(pixels, size);
         const QSize half(std::max(size.width(), (pixels.width() + 1) / 2),
