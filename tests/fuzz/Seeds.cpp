@@ -33,6 +33,7 @@
 #include <QJsonObject>
 
 #include <cstdio>
+#include <set>
 
 using namespace kestu;
 
@@ -94,9 +95,21 @@ QStringList filesIn(const QString& folder, const QString& pattern) {
     return files;
 }
 
+/// Each body whole; and for each kind of body, its type alone and with a small number and a short text after it (a
+/// letter, and the placeholder that the client fills), so that the search reaches each kind's reader from a short
+/// input.
 void keepBodies(const QList<QByteArray>& bodies) {
-    for (const QByteArray& body : bodies)
+    std::set<char> types;
+    for (const QByteArray& body : bodies) {
         keep("body", body);
+        if (!body.isEmpty())
+            types.insert(body.front());
+    }
+    for (const char type : types) {
+        keep("body", QByteArray(1, type));
+        keep("body", type + QByteArray::fromHex("01 00 01") + "a");
+        keep("body", type + QByteArray::fromHex("01 00 02") + "%s");
+    }
 
     // Whole, and cut into pieces of one, two and five bytes and the rest.
     QByteArray stream;
@@ -227,6 +240,9 @@ void keepTables(const QString& pack) {
     for (const QString& file : filesIn(pack + "/content/assets/configs", "*.json")) {
         const QByteArray table = contentOf(file);
         keep("tables", QFileInfo(file).baseName().toUtf8() + "\n" + table);
+        // Its shortest forms: no rows, and one column of a one-letter name.
+        keep("tables", QFileInfo(file).baseName().toUtf8() + "\n{}");
+        keep("tables", QFileInfo(file).baseName().toUtf8() + "\n{\"define\":[\"a\"]}");
         keepShortTable(QFileInfo(file).baseName(), table);
         keepLargeTable(QFileInfo(file).baseName(), table);
         collectTexts(QJsonDocument::fromJson('[' + table + ']').array(), texts);
