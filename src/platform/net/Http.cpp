@@ -56,7 +56,8 @@ public:
 private:
     friend Singleton;
 
-    /// What has come of one reply so far, on the network's thread.
+    /// What has come of one reply so far. It lives on the network's thread, in `_readings`, rather than in the
+    /// connections' calls: Qt may let go of those on a thread of its own.
     struct Reading {
         QByteArray body;
         QString refused;
@@ -66,46 +67,57 @@ private:
     /// would take the memory. A reply that passes the bound is broken off, and ends as a failed one does.
     void read(quint64 id, QNetworkReply* reply) {
         reply->setReadBufferSize(ReplyBounds::ReadAhead);
-        const auto reading = std::make_shared<Reading>();
-        const auto refuse = [reply, reading](QString why) {
-            reading->refused = std::move(why);
-            reply->abort();
-        };
-        // Only what has come is read: Qt's `read` makes room for as much as it is asked for, and the body that
-        // shared that room kept all of it, 32 MiB and more for each file fetched.
-        const auto take = [reply, reading, refuse] {
-            reading->body +=
-                reply->read(std::min(reply->bytesAvailable(), ReplyBounds::MostBytes + 1 - reading->body.size()));
-            if (reading->body.size() > ReplyBounds::MostBytes)
-                refuse(concat("its body passed ", ReplyBounds::MostBytes, " bytes"));
-        };
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, refuse] {
+        _readings.emplace(reply, Reading{});
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this, reply] {
             if (const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
                 length.isValid() && length.toLongLong() > ReplyBounds::MostBytes)
-                refuse(concat("it announced ", length.toLongLong(), " bytes"));
+                refuse(reply, concat("it announced ", length.toLongLong(), " bytes"));
         });
-        QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [this, reply] { take(reply); });
         // Qt follows a redirect with a request of its own, made on a later turn, which reads ahead without bound unless
         // it is told again: an endless reply behind a redirect took gigabytes.
         QObject::connect(reply, &QNetworkReply::redirected, reply, [reply] {
             QMetaObject::invokeMethod(
                 reply, [reply] { reply->setReadBufferSize(ReplyBounds::ReadAhead); }, Qt::QueuedConnection);
         });
-        QObject::connect(reply, &QNetworkReply::finished, reply, [this, id, reply, reading, take] {
-            if (reading->refused.isEmpty() && reply->error() == QNetworkReply::NoError)
-                take();
-            Outcome outcome{.ok = reading->refused.isEmpty() && reply->error() == QNetworkReply::NoError,
+        QObject::connect(reply, &QNetworkReply::finished, reply, [this, id, reply] {
+            const auto found = _readings.find(reply);
+            if (found == _readings.end())
+                return;
+            if (found->second.refused.isEmpty() && reply->error() == QNetworkReply::NoError)
+                take(reply);
+            Reading reading = std::move(found->second);
+            _readings.erase(found);
+            Outcome outcome{.ok = reading.refused.isEmpty() && reply->error() == QNetworkReply::NoError,
                             .path = reply->url().path()};
             if (outcome.ok) {
                 // A body grown piece by piece has room for up to twice itself.
-                reading->body.squeeze();
-                outcome.body = std::move(reading->body);
+                reading.body.squeeze();
+                outcome.body = std::move(reading.body);
             } else {
-                outcome.why = reading->refused.isEmpty() ? reply->errorString() : reading->refused;
+                outcome.why = reading.refused.isEmpty() ? reply->errorString() : reading.refused;
             }
             reply->deleteLater();
             Threads::onMainThread([this, id, outcome = std::move(outcome)] { finish(id, outcome); });
         });
+    }
+
+    /// Only what has come is read: Qt's `read` makes room for as much as it is asked for, and the body that shared
+    /// that room kept all of it, 32 MiB and more for each file fetched.
+    void take(QNetworkReply* reply) {
+        const auto found = _readings.find(reply);
+        if (found == _readings.end())
+            return;
+        QByteArray& body = found->second.body;
+        body += reply->read(std::min(reply->bytesAvailable(), ReplyBounds::MostBytes + 1 - body.size()));
+        if (body.size() > ReplyBounds::MostBytes)
+            refuse(reply, concat("its body passed ", ReplyBounds::MostBytes, " bytes"));
+    }
+
+    void refuse(QNetworkReply* reply, QString why) {
+        if (const auto found = _readings.find(reply); found != _readings.end())
+            found->second.refused = std::move(why);
+        reply->abort();
     }
 
     struct Pending {
@@ -139,6 +151,7 @@ private:
             network.context = nullptr;
             network.manager = nullptr;
             client._pending.clear();
+            client._readings.clear();
         });
     }
 
@@ -169,6 +182,7 @@ private:
 
     Network _network;
     std::unordered_map<quint64, Pending> _pending;
+    std::unordered_map<QNetworkReply*, Reading> _readings;
     quint64 _last = 0;
 };
 
