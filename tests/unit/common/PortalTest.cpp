@@ -106,8 +106,9 @@ TEST_F(PortalRequests, AReplyThatNeverEndsFailsWithinItsBound) {
         // A client that takes four times the bound would take whatever came.
         EXPECT_TRUE(pumpUntil([&] { return failed || answered || sent() > 4 * ReplyBounds::MostBytes; }));
         EXPECT_TRUE(failed) << announced;
-        // What the server sent is what the client read, and what the sockets held between them.
-        EXPECT_LT(sent(), (announced > 0 ? 0 : ReplyBounds::MostBytes) + (8 << 20)) << announced;
+        // What the server sent is what the client read, and what the sockets held between them, which the system
+        // lets grow to several MiB on either side of a loopback connection.
+        EXPECT_LT(sent(), (announced > 0 ? 0 : ReplyBounds::MostBytes) + (16 << 20)) << announced;
     }
 }
 

@@ -236,8 +236,9 @@ TEST_F(AssetLoading, AReplyThatNeverEndsFailsWithinItsBoundAndLeavesNoCopy) {
         EXPECT_TRUE(failed) << path << announced;
         // Past the bound, by what Qt read ahead of the client and one read of the socket at most.
         EXPECT_LE(loaded, announced > 0 ? 0 : ReplyBounds::MostBytes + 2 * ReplyBounds::ReadAhead) << path << announced;
-        // What the server sent is what the client read, what Qt read ahead of it, and what the sockets held between.
-        EXPECT_LT(sent(), (announced > 0 ? 0 : ReplyBounds::MostBytes) + (8 << 20)) << path << announced;
+        // What the server sent is what the client read, what Qt read ahead of it, and what the sockets held between,
+        // which the system lets grow to several MiB on either side of a loopback connection.
+        EXPECT_LT(sent(), (announced > 0 ? 0 : ReplyBounds::MostBytes) + (16 << 20)) << path << announced;
         EXPECT_FALSE(storageFiles().exists(path));
     }
     settle();
