@@ -46,6 +46,14 @@ if(KESTU_FUZZ)
     add_link_options(${sanitizers})
 endif()
 
+# A library that the fuzz targets run beside the client, such as the sandbox and the tests' harness, reports no
+# edges: they are not what a search looks for, and counting them made each input cost more.
+function(kestu_not_searched target)
+    if(KESTU_FUZZ)
+        target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
+    endif()
+endfunction()
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

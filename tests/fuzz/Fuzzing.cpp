@@ -5,6 +5,8 @@
 #include "platform/Random.h"
 #include "platform/device/Vault.h"
 #include "platform/media/Video.h"
+#include "sandbox/game/Player.h"
+#include "sandbox/game/World.h"
 #include "support/Testing.h"
 
 #include <QElapsedTimer>
@@ -18,12 +20,18 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace kestu::fuzz {
@@ -150,7 +158,8 @@ Lengths lengthsOf(std::string_view target) {
         {"frames", {.longest = 256 * KiB, .searched = 4 * KiB}},
         {"layout", {.longest = 256 * KiB, .searched = 16 * KiB}},
         {"markup", {.longest = 256 * KiB, .searched = 1 * KiB}},
-        {"tables", {.longest = 256 * KiB, .searched = 16 * KiB}},
+        {"tables", {.longest = 256 * KiB, .searched = 4 * KiB}},
+        {"login", {.longest = 256 * KiB, .searched = 4 * KiB}},
         {"sheet", {.longest = 768 * KiB, .searched = 24 * KiB}},
         {"portal", {.longest = 64 * KiB, .searched = 4 * KiB}},
         {"paths", {.longest = 4 * KiB, .searched = 256}},
@@ -172,8 +181,10 @@ void startOffscreen(int*, char*** argv) {
     qputenv("TZ", "CST-8");
     // The files and folders that the targets write go to memory where the system keeps a folder there: on a busy
     // disk, its journal made each folder that a name of the paths target made and removed cost 3 ms, and each file
-    // written 5 ms, so that a name of 16 folders took 45 ms, and 3.6 ms in memory.
-    if (const QFileInfo memory(QStringLiteral("/dev/shm")); memory.isDir() && memory.isWritable())
+    // written 5 ms, so that a name of 16 folders took 45 ms, and 3.6 ms in memory. `scripts/fuzz` gives them a
+    // folder there of its own, which it removes at its end with what a finding, ending the process, left in it.
+    if (const QFileInfo memory(QStringLiteral("/dev/shm"));
+        qEnvironmentVariableIsEmpty("TMPDIR") && memory.isDir() && memory.isWritable())
         qputenv("TMPDIR", memory.filePath().toLocal8Bit());
 
     // Both live as long as the process; libFuzzer ends it with `exit`.
@@ -257,6 +268,50 @@ void handle(const std::function<void()>& event) {
     if (const qint64 spent = timer.elapsed(); spent > 3 * eventBound())
         fail(concat("one event held the event loop for ", spent, " ms of real time, beyond three times the ",
                     eventBound(), " ms of this build"));
+}
+
+std::int64_t otherNumber(std::int64_t value, int bytes, std::minstd_rand& random) {
+    const std::int64_t highest = (std::int64_t(1) << (8 * bytes - 1)) - 1;
+    switch (random() % 3) {
+    case 0: return value + (random() % 2 == 0 ? 1 : -1) * std::int64_t(1 + random() % 4);
+    case 1: return std::int64_t(random() % 9);
+    default: {
+        const std::array edges{std::int64_t(-1), highest, -highest - 1, highest + 1};
+        return edges.at(random() % edges.size());
+    }
+    }
+}
+
+std::size_t setDecimalNumber(std::uint8_t* data, std::size_t size, std::size_t maxSize, std::minstd_rand& random) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::vector<std::pair<std::size_t, std::size_t>> numbers; // where each begins, and its length
+    for (std::size_t at = text.find('\n'); at < size;) {
+        at = text.find_first_of("-0123456789", at + 1);
+        if (at == std::string_view::npos)
+            break;
+        const std::size_t end = std::min(text.find_first_not_of("0123456789", at + 1), size);
+        numbers.emplace_back(at, end - at);
+        at = end - 1;
+    }
+    if (numbers.empty())
+        return 0;
+    const auto [at, length] = numbers.at(random() % numbers.size());
+    std::int64_t value = 0;
+    std::from_chars(text.data() + at, text.data() + at + length, value);
+    const std::string written = std::to_string(otherNumber(value, 4, random));
+    if (size - length + written.size() > maxSize)
+        return 0;
+    std::memmove(data + at + written.size(), data + at + length, size - at - length);
+    std::memcpy(data + at, written.data(), written.size());
+    return size - length + written.size();
+}
+
+void keepFewItems(sandbox::Player& player) {
+    std::map<int, int> ofKind;
+    std::erase_if(player.items, [&](const auto& entry) {
+        const SocketItemVO& item = entry.second;
+        return item.stat == 0 && ++ofKind[player.world().tables().getItem(item.tpl)["djlx"].number()] > 2;
+    });
 }
 
 void fail(const QString& what) {

@@ -6,7 +6,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string_view>
+
+/// libFuzzer's own changes, for a target's mutator to call.
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+namespace kestu::sandbox {
+class Player;
+}
 
 namespace kestu::fuzz {
 
@@ -61,6 +69,21 @@ void handle(const std::function<void()>& event);
 
 /// The most that one event may keep the event loop busy in this build, in milliseconds.
 std::int64_t eventBound();
+
+/// Leaves the player the items that partners wear and two of each other kind, for a target that replays the login:
+/// what each kind derives from the tables is all there, and the login reply and the pings after it carry 84 items
+/// where the demo player's carry 143. The seeds' login is the same.
+void keepFewItems(sandbox::Player& player);
+
+/// A number of `bytes` bytes made one that such a field seldom holds where a reader goes wrong: one near its own, a
+/// small one (a code, a kind, a count) or the edge of its width. The inputs are mostly numbers, and libFuzzer's own
+/// changes land on the right bytes and value a few times in ten thousand, not knowing where a number begins, so the
+/// targets' own mutators set one in one change in two.
+std::int64_t otherNumber(std::int64_t value, int bytes, std::minstd_rand& random);
+
+/// Sets one of the decimal numbers after the input's first line end to `otherNumber` of it as a 32-bit number, and
+/// gives the input's new size, or 0 where it holds none or the new one is too long.
+std::size_t setDecimalNumber(std::uint8_t* data, std::size_t size, std::size_t maxSize, std::minstd_rand& random);
 
 /// Stops the run with a finding.
 [[noreturn]] void fail(const QString& what);

@@ -12,13 +12,16 @@
 #include "commonModule/models/packets/CombatPackets.h"
 #include "commonModule/models/packets/SessionPackets.h"
 #include "commonModule/models/packets/SocialPackets.h"
+#include "commonModule/services/IAppSocketParser.h"
 #include "commonModule/services/PlatformService.h"
 #include "fuzz/Fuzzing.h"
 #include "gameModule/models/ItemIds.h"
 #include "libs/helpers/ZDURLHelper.h"
 #include "libs/services/SocketFrames.h"
 #include "libs/services/ZDSocketService.h"
+#include "platform/Log.h"
 #include "platform/display/pictures/PackedPixels.h"
+#include "platform/mvc/Injector.h"
 #include "sandbox/game/FightSides.h"
 #include "support/Game.h"
 #include "support/PacketSamples.h"
@@ -32,7 +35,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <set>
 
 using namespace kestu;
@@ -210,6 +215,59 @@ void collectTexts(const QJsonValue& value, QStringList& texts) {
         collectTexts(item, texts);
     for (const QJsonValue item : value.toObject())
         collectTexts(item, texts);
+}
+
+/// For the login target, each table that the login reads: whole, in its shortest forms, and cut to its columns' names
+/// and the rows that the login reads, as many as a search makes, so that the search works from a short input on what
+/// the player's own state derives from it. The log names a table that is read while it is missing, and each row read
+/// while it holds its columns alone.
+void keepTablesTheLoginReads(Game& game, const QList<QByteArray>& login, const QString& pack) {
+    QStringList lines;
+    Log::setConsole([&](const QString& line) { lines << line; });
+    for (const QString& file : filesIn(pack + "/content/assets/configs", "*.json")) {
+        const QString name = QFileInfo(file).baseName();
+        const QByteArray whole = contentOf(file);
+        const QJsonObject rows = QJsonDocument::fromJson(whole).object();
+        QJsonObject cut;
+        cut.insert(u"define", rows.value(u"define"));
+        const auto logIn = [&](std::optional<Table> table) {
+            std::optional<Table> real = config().exchange(name, std::move(table));
+            lines.clear();
+            for (const QByteArray& body : login)
+                fuzz::handle([&] { inject<IAppSocketParser>().parser(body); });
+            game.wait(50);
+            config().exchange(name, std::move(real));
+        };
+        logIn(std::nullopt);
+        if (std::ranges::none_of(lines, [&](const QString& line) { return line.endsWith("type:" + name); }))
+            continue;
+        const QByteArray head = name.toUtf8() + "\n";
+        keep("login", head + whole);
+        keep("login", head + "{}");
+        keep("login", head + "{\"define\":[\"a\"]}");
+
+        // The rows, in the order read, as many as a search makes.
+        logIn(Table(name, cut));
+        const QString missing = "key not found, type:" + name + " | key:";
+        QByteArray fits;
+        for (const QString& line : lines) {
+            const qsizetype at = line.indexOf(missing);
+            const QString key = line.mid(at + missing.size());
+            if (at < 0 || cut.contains(key) || !rows.contains(key))
+                continue;
+            cut.insert(key, rows.value(key));
+            const QByteArray input = head + QJsonDocument(cut).toJson(QJsonDocument::Compact);
+            if (std::size_t(input.size()) > fuzz::lengthsOf("login").searched)
+                break;
+            fits = input;
+        }
+        if (!fits.isEmpty())
+            keep("login", fits);
+    }
+    Log::setConsole([](const QString&) {});
+    for (const QByteArray& body : login)
+        fuzz::handle([&] { inject<IAppSocketParser>().parser(body); });
+    game.wait(50);
 }
 
 /// The tables whole; their short texts as names; their texts and the language file's that hold markup.
@@ -510,12 +568,15 @@ int main(int argc, char** argv) {
     const QString pack = buildRoot() + "/pack";
 
     Scope recording;
+    QList<QByteArray> login;
+    ZDSocketService::getInstance().received.add({&recording, [&](const QByteArray& body) { login << body; }});
+    Game game = Game::loggedIn("demo", fuzz::keepFewItems);
+    recording.reset();
     QList<QByteArray> bodies;
-    ZDSocketService::getInstance().received.add({&recording, [&](const QByteArray& body) { bodies << body; }});
     for (const PacketSample& sample : replySamples())
         bodies << sample.bytes;
-    Game game = Game::loggedIn("demo");
-    keepBodies(bodies);
+    keepBodies(bodies + login);
+    keepTablesTheLoginReads(game, login, pack);
     keepLargeFights(game);
     keepLargeLogin();
     keepLongLines();

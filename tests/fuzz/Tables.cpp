@@ -1,51 +1,40 @@
-// A downloaded table read into the configuration, then the login's packets once more (the login reply, which carries
-// the player's whole state, among them), so that every model that derives values from tables derives them from it.
+// A downloaded table read into the configuration as the preload reads it. What the login derives from the tables that
+// it reads is the login target's.
 
 #include "commonModule/models/ConfigModel.h"
-#include "commonModule/services/IAppSocketParser.h"
 #include "fuzz/Fuzzing.h"
 #include "libs/helpers/ZDStringHelper.h"
-#include "libs/services/ZDSocketService.h"
-#include "platform/mvc/Injector.h"
-#include "support/Game.h"
+#include "platform/Strings.h"
+#include "support/Testing.h"
 
 #include <QDir>
-#include <QFile>
+
+#include <random>
+#include <unordered_set>
 
 using namespace kestu;
 
 namespace {
 
-Game* game = nullptr;
-QList<QByteArray> loginBodies;
-std::unordered_map<QString, QJsonValue> shipped;
-
-/// The tables as the content server gives them, to put back after each input.
-void readShippedTables() {
-    const QDir folder(buildRoot() + "/pack/content/assets/configs");
-    for (const QString& file : folder.entryList({"*.json"}, QDir::Files)) {
-        QFile table(folder.filePath(file));
-        if (table.open(QIODevice::ReadOnly))
-            shipped[file.section('.', 0, 0)] = ZDStringHelper::toJSON(QString::fromUtf8(table.readAll()));
-    }
-}
-
-void replayLogin() {
-    for (const QByteArray& body : loginBodies)
-        fuzz::handle([&] { inject<IAppSocketParser>().parser(body); });
-}
+/// The names of the pack's tables.
+std::unordered_set<QString> shipped;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::startOffscreen(argc, argv);
-    static Scope recording;
-    ZDSocketService::getInstance().received.add({&recording, [](const QByteArray& body) { loginBodies << body; }});
-    game = new Game(Game::loggedIn("demo"));
-    recording.reset();
-    readShippedTables();
+    for (const QString& file : QDir(buildRoot() + "/pack/content/assets/configs").entryList({"*.json"}, QDir::Files))
+        shipped.insert(file.section('.', 0, 0));
     fuzz::limit(argc, argv, {.lengths = fuzz::lengthsOf("tables"), .fixedMiB = 64, .keptMiB = 256, .seconds = 3});
     return 0;
+}
+
+/// One change in two is a number set, the other one of libFuzzer's own, with the dictionary's words.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned int seed) {
+    std::minstd_rand random(seed);
+    const std::size_t changed = random() % 2 == 0 ? fuzz::setDecimalNumber(data, size, maxSize, random) : 0;
+    return changed > 0 ? changed : LLVMFuzzerMutate(data, size, maxSize);
 }
 
 /// The input is a table's name, a line end and the file.
@@ -64,9 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0; // the preload refuses it
     }
     fuzz::handle([&] { config().setData(name, table); });
-    replayLogin();
-    game->wait(50);
-
-    config().setData(name, shipped.at(name));
+    config().setData(name, QJsonValue());
     return 0;
 }

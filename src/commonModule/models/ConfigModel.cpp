@@ -5,10 +5,16 @@
 #include <QJsonObject>
 #include <QVariant>
 
+#include <utility>
+
 namespace kestu {
 
 void ConfigTables::setData(const QString& type, const QJsonValue& data) {
     _tables[type] = data.isObject() ? std::optional(Table(type, data.toObject())) : std::nullopt;
+}
+
+std::optional<Table> ConfigTables::exchange(const QString& type, std::optional<Table> table) {
+    return std::exchange(_tables[type], std::move(table));
 }
 
 const Table& ConfigTables::table(const QString& type) const {

@@ -15,6 +15,10 @@ public:
     /// Stores a parsed table file under its base name, in place of an earlier one.
     void setData(const QString& type, const QJsonValue& data);
 
+    /// Stores a table, or none, under a name and gives back what was stored there, so that a harness that tries
+    /// other contents can put the real table back without reading it again.
+    std::optional<Table> exchange(const QString& type, std::optional<Table> table);
+
     /// A whole table, to walk it: `for (const Row& goods : config().table("shop"))`.
     const Table& table(const QString& type) const;
 
