@@ -22,6 +22,11 @@ struct PictureBounds {
     /// 100,000 took 555 MB, and kept 480 MB.
     static constexpr int MostFrames = 4096;
 
+    /// The bytes of one sheet's list, refused before it is read: the pack's longest is 15 kB, 117 bytes a frame, and
+    /// this leaves 1 KiB for each of `MostFrames`. Read first, a list of 100,000 frames (4.7 MB) held 91 MB at once
+    /// before its frames were counted.
+    static constexpr qsizetype MostListBytes = qsizetype{4} << 20;
+
     /// How many times over the frames of a sheet may cover its picture, a place named again counted once. A packer
     /// lays frames side by side, so those of the pack cover at most 0.985 of theirs, while frames that each cover much
     /// of it, each with pixels of its own, would take many times its bytes: 64 of 1984 x 1984 took a gigabyte.

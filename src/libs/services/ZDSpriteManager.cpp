@@ -170,6 +170,8 @@ void ZDSpriteManager::settle(const QString& path, const Sheet& built) {
 
 ZDSpriteManager::Sheet ZDSpriteManager::cutFrames(const QByteArray& packed, const QByteArray& entryList, double device,
                                                   double density) {
+    if (entryList.size() > PictureBounds::MostListBytes)
+        return nullptr;
     XmlElement entries;
     try {
         entries = XmlElement::parse(entryList);

@@ -42,9 +42,9 @@ QByteArray framesAtTheCorner(int frames) {
 
 // A screen that waits for a sheet asks again until it has frames or has failed, so a list must leave it one or the
 // other. A list that names no frame is no sheet and fails as a damaged one does, and so does one that names more
-// frames than a list may, or whose frames cover the picture many times over, each with pixels of its own; a place
-// named again shares its pixels. Frames that lie past the picture are still frames, transparent ones, and so are
-// frames of no size, which show nothing.
+// frames than a list may, one longer than a list may be, or whose frames cover the picture many times over, each with
+// pixels of its own; a place named again shares its pixels. Frames that lie past the picture are still frames,
+// transparent ones, and so are frames of no size, which show nothing.
 TEST(SpriteSheets, ADamagedListArrivesWithFramesOrFailsAndNeverLeavesItsWaitersWaiting) {
     const SheetFiles files;
     const struct {
@@ -66,6 +66,10 @@ TEST(SpriteSheets, ADamagedListArrivesWithFramesOrFailsAndNeverLeavesItsWaitersW
         {"as many frames as a list may name", framesAtTheCorner(PictureBounds::MostFrames), PictureBounds::MostFrames},
         {"a frame more than a list may name", framesAtTheCorner(PictureBounds::MostFrames + 1), 0},
         {"100,000 frames", framesAtTheCorner(100'000), 0},
+        {"a frame in a list longer than a list may be",
+         "<TextureAtlas><SubTexture width='8' height='8'/>" + QByteArray(PictureBounds::MostListBytes, ' ') +
+             "</TextureAtlas>",
+         0},
         {"frames that cover the picture twice and a little more",
          "<TextureAtlas><SubTexture x='0' y='0' width='64' height='64'/><SubTexture x='0' y='0' width='64' "
          "height='63'/><SubTexture x='0' y='0' width='9' height='8'/></TextureAtlas>",
