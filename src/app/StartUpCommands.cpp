@@ -19,6 +19,7 @@
 #include "libs/services/ZDSaveToDiskService.h"
 #include "libs/services/ZDSpriteManager.h"
 #include "libs/utils/ZDLogger.h"
+#include "platform/Budgets.h"
 #include "platform/Log.h"
 
 namespace kestu {
@@ -41,8 +42,10 @@ QStringList preloadList() {
     return files;
 }
 
-/// Throws if the file is not JSON.
+/// Throws if the file is not JSON, or longer than a table may be.
 void storeJson(const QString& path, const QByteArray& bytes) {
+    if (bytes.size() > ReplyBounds::MostTableBytes)
+        throw Error("longer than ", ReplyBounds::MostTableBytes, " bytes");
     const QJsonValue data = ZDStringHelper::toJSON(ZDStringHelper::byteToString(bytes));
     if (path.contains("i18n"))
         config().setLang(data);

@@ -58,6 +58,10 @@ struct ReplyBounds {
     /// request. Qt reads JSON on the main thread, and took 0.6 to 0.8 s for a reply of 32 MiB of letters. The portal's
     /// replies are a few kB, the fullest a list of notices of some 20 kB each.
     static constexpr qsizetype MostPortalText = qsizetype{4} << 20;
+
+    /// The longest table or language file that the preload reads, in bytes; a longer one fails as a damaged one does.
+    /// Qt reads JSON on the main thread, where a table of 32 MiB held it some 0.7 s; the pack's largest is 127 kB.
+    static constexpr qsizetype MostTableBytes = qsizetype{4} << 20;
 };
 
 /// What each cache of the client may hold, in bytes: the one place where a budget is set. Those that follow the

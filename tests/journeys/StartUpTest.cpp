@@ -6,6 +6,7 @@
 #include "libs/services/ZDHeartBeatService.h"
 #include "libs/utils/MCButton.h"
 #include "libs/utils/ZDLogger.h"
+#include "platform/Budgets.h"
 #include "platform/Log.h"
 #include "platform/device/Application.h"
 #include "platform/display/Tween.h"
@@ -74,8 +75,17 @@ TEST(StartUp, ASecondStartNeedsNoContentServer) {
     EXPECT_TRUE(preloaded());
 }
 
-TEST(StartUp, ADamagedTableStopsThePreloadingAndLeavesTheMirror) {
-    Game game({.arrange = [](Sandbox& box) { box.content().answerWith("{\"define\":", "skills.json"); }});
+struct DamagedTable {
+    const char* name;
+    QByteArray skills;
+};
+
+class ADamagedTable : public testing::TestWithParam<DamagedTable> {};
+
+// A table cut short is no JSON, and one longer than a table may be would be read on the main thread at its whole cost:
+// either fails as a damaged copy, and the next start fetches it again.
+TEST_P(ADamagedTable, StopsThePreloadingAndLeavesTheMirror) {
+    Game game({.arrange = [](Sandbox& box) { box.content().answerWith(GetParam().skills, "skills.json"); }});
     game.wait(10'000);
 
     EXPECT_TRUE(game.has("loading"));
@@ -83,6 +93,14 @@ TEST(StartUp, ADamagedTableStopsThePreloadingAndLeavesTheMirror) {
     EXPECT_FALSE(storageFiles().exists("/assets/configs/skills.json"));
     EXPECT_FALSE(storageFiles().exists("/assets/configs/instances.json"));
 }
+
+const DamagedTable damagedTables[] = {
+    {"CutShort", "{\"define\":"},
+    {"LongerThanATableMayBe", "{\"1\":[\"" + QByteArray(ReplyBounds::MostTableBytes, 'a') + "\"]}"},
+};
+
+INSTANTIATE_TEST_SUITE_P(StartUp, ADamagedTable, testing::ValuesIn(damagedTables),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(OnlineUpdate, DownloadsOnlyTheRaisedTableAndThenPreloads) {
     const QTemporaryDir storage;
