@@ -182,7 +182,8 @@ void startOffscreen(int*, char*** argv) {
     // The files and folders that the targets write go to memory where the system keeps a folder there: on a busy
     // disk, its journal made each folder that a name of the paths target made and removed cost 3 ms, and each file
     // written 5 ms, so that a name of 16 folders took 45 ms, and 3.6 ms in memory. `scripts/fuzz` gives them a
-    // folder there of its own, which it removes at its end with what a finding, ending the process, left in it.
+    // folder there of its own, which it removes at its end with what the targets, which end without tearing the
+    // client down, left in it.
     if (const QFileInfo memory(QStringLiteral("/dev/shm"));
         qEnvironmentVariableIsEmpty("TMPDIR") && memory.isDir() && memory.isWritable())
         qputenv("TMPDIR", memory.filePath().toLocal8Bit());
