@@ -18,7 +18,9 @@ Game* game = nullptr;
 /// Sets a number of the body, of 1, 2 or 4 bytes past its type, big-endian as the wire carries it, to
 /// `fuzz::otherNumber` of it; half the time near the front, where a body's codes and kinds are, that decide what the
 /// rest of it means.
-void setNumber(std::uint8_t* data, std::size_t size, std::minstd_rand& random) {
+std::size_t setNumber(std::uint8_t* data, std::size_t size, std::size_t, std::minstd_rand& random) {
+    if (size < 2)
+        return 0;
     static constexpr std::array Widths{1, 2, 4};
     int width = Widths.at(random() % Widths.size());
     while (std::size_t(width) + 1 > size)
@@ -33,6 +35,7 @@ void setNumber(std::uint8_t* data, std::size_t size, std::minstd_rand& random) {
     value = fuzz::otherNumber(value, width, random);
     for (int byte = width; byte-- > 0; value >>= 8)
         number[byte] = static_cast<std::uint8_t>(value);
+    return size;
 }
 
 } // namespace
@@ -44,14 +47,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     return 0;
 }
 
-/// One change in two is a number set, the other one of libFuzzer's own, with the dictionary's words.
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                unsigned int seed) {
-    std::minstd_rand random(seed);
-    if (size < 2 || random() % 2 == 0)
-        return LLVMFuzzerMutate(data, size, maxSize);
-    setNumber(data, size, random);
-    return size;
+    return fuzz::mutate(data, size, maxSize, seed, setNumber);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -76,13 +76,25 @@ std::int64_t eventBound();
 void keepFewItems(sandbox::Player& player);
 
 /// A number of `bytes` bytes made one that such a field seldom holds where a reader goes wrong: one near its own, a
-/// small one (a code, a kind, a count) or the edge of its width. The inputs are mostly numbers, and libFuzzer's own
-/// changes land on the right bytes and value a few times in ten thousand, not knowing where a number begins, so the
-/// targets' own mutators set one in one change in two.
+/// small one (a code, a kind, a count) or the edge of its width.
 std::int64_t otherNumber(std::int64_t value, int bytes, std::minstd_rand& random);
 
-/// Sets one of the decimal numbers after the input's first line end to `otherNumber` of it as a 32-bit number, and
-/// gives the input's new size, or 0 where it holds none or the new one is too long.
+/// Sets a number of the input to `otherNumber` of it, and gives the input's new size, or 0 where it cannot.
+using NumberSetter = std::size_t (*)(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                     std::minstd_rand& random);
+
+/// A target's own mutator, for inputs that are mostly numbers, where libFuzzer's own changes land on the right bytes
+/// and value a few times in ten thousand, not knowing where a number begins: two changes in three set a number, the
+/// others, and those where none can be set, are libFuzzer's own, with the dictionary's words. Only the targets, which
+/// libFuzzer links, call it.
+inline std::size_t mutate(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned int seed,
+                          NumberSetter setNumber) {
+    std::minstd_rand random(seed);
+    const std::size_t changed = random() % 3 != 0 ? setNumber(data, size, maxSize, random) : 0;
+    return changed > 0 ? changed : LLVMFuzzerMutate(data, size, maxSize);
+}
+
+/// A `NumberSetter` of the decimal numbers after the input's first line end, as 32-bit numbers.
 std::size_t setDecimalNumber(std::uint8_t* data, std::size_t size, std::size_t maxSize, std::minstd_rand& random);
 
 /// Stops the run with a finding.

@@ -15,7 +15,6 @@
 #include <QDir>
 
 #include <algorithm>
-#include <random>
 
 using namespace kestu;
 
@@ -74,12 +73,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     return 0;
 }
 
-/// One change in two is a number set, the other one of libFuzzer's own, with the dictionary's words.
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                unsigned int seed) {
-    std::minstd_rand random(seed);
-    const std::size_t changed = random() % 2 == 0 ? fuzz::setDecimalNumber(data, size, maxSize, random) : 0;
-    return changed > 0 ? changed : LLVMFuzzerMutate(data, size, maxSize);
+    return fuzz::mutate(data, size, maxSize, seed, fuzz::setDecimalNumber);
 }
 
 /// The input is the table's name, a line end and the file, as the tables target's.
