@@ -3,6 +3,9 @@
 #include "sandbox/game/Seeding.h"
 #include "utils/GoalRules.h"
 
+#include <unordered_map>
+#include <vector>
+
 namespace kestu::sandbox {
 namespace {
 
@@ -93,7 +96,7 @@ public:
         auto& [daily, tasks, achievements] = badges.targetList;
         for (const SocketAttainTargetVO& record : measure(player)) {
             const Row goal = _tables.getAttain(record.attainId);
-            if (GoalRules::standingOf(GoalRules::tiersOf(goal), record).state != Standing::Claimable)
+            if (GoalRules::standingOf(tiersOf(record.attainId), record).state != Standing::Claimable)
                 continue;
             if (isDaily(goal))
                 ++daily;
@@ -116,7 +119,7 @@ private:
     void claim(Player& player, int goal) {
         auto& records = player.state<Ambitions>().records;
         require(records.contains(goal), "目标不存在");
-        const std::vector<GoalRules::Tier> tiers = GoalRules::tiersOf(_tables.getAttain(goal));
+        const std::vector<GoalRules::Tier>& tiers = tiersOf(goal);
         const Standing standing = GoalRules::standingOf(tiers, records[goal]);
         require(standing.state == Standing::Claimable, "目标尚未达成");
         records[goal].award = tiers[standing.tier].target;
@@ -143,6 +146,14 @@ private:
         return records;
     }
 
+    /// A goal's tiers, read from its row once: the tables stay as they are, and every ping asks for the badges.
+    const std::vector<GoalRules::Tier>& tiersOf(int goal) const {
+        const auto [tiers, isNew] = _tiers.try_emplace(goal);
+        if (isNew)
+            tiers->second = GoalRules::tiersOf(_tables.getAttain(goal));
+        return tiers->second;
+    }
+
     static std::int64_t deedsFor(Player& player, const Row& goal) {
         std::map<Deed, std::int64_t>& done = isDaily(goal) ? player.deedsToday : player.deeds;
         std::int64_t sum = 0;
@@ -150,6 +161,8 @@ private:
             sum += done[deed];
         return sum;
     }
+
+    mutable std::unordered_map<int, std::vector<GoalRules::Tier>> _tiers;
 };
 
 } // namespace
