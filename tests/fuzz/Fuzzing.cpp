@@ -22,16 +22,13 @@
 
 #include <array>
 #include <atomic>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace kestu::fuzz {
@@ -281,30 +278,6 @@ std::int64_t otherNumber(std::int64_t value, int bytes, std::minstd_rand& random
         return edges.at(random() % edges.size());
     }
     }
-}
-
-std::size_t setDecimalNumber(std::uint8_t* data, std::size_t size, std::size_t maxSize, std::minstd_rand& random) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::vector<std::pair<std::size_t, std::size_t>> numbers; // where each begins, and its length
-    for (std::size_t at = text.find('\n'); at < size;) {
-        at = text.find_first_of("-0123456789", at + 1);
-        if (at == std::string_view::npos)
-            break;
-        const std::size_t end = std::min(text.find_first_not_of("0123456789", at + 1), size);
-        numbers.emplace_back(at, end - at);
-        at = end - 1;
-    }
-    if (numbers.empty())
-        return 0;
-    const auto [at, length] = numbers.at(random() % numbers.size());
-    std::int64_t value = 0;
-    std::from_chars(text.data() + at, text.data() + at + length, value);
-    const std::string written = std::to_string(otherNumber(value, 4, random));
-    if (size - length + written.size() > maxSize)
-        return 0;
-    std::memmove(data + at + written.size(), data + at + length, size - at - length);
-    std::memcpy(data + at, written.data(), written.size());
-    return size - length + written.size();
 }
 
 void keepFewItems(sandbox::Player& player) {

@@ -94,9 +94,6 @@ inline std::size_t mutate(std::uint8_t* data, std::size_t size, std::size_t maxS
     return changed > 0 ? changed : LLVMFuzzerMutate(data, size, maxSize);
 }
 
-/// A `NumberSetter` of the decimal numbers after the input's first line end, as 32-bit numbers.
-std::size_t setDecimalNumber(std::uint8_t* data, std::size_t size, std::size_t maxSize, std::minstd_rand& random);
-
 /// Stops the run with a finding.
 [[noreturn]] void fail(const QString& what);
 

@@ -6,7 +6,7 @@
 #include "commonModule/models/ConfigModel.h"
 #include "commonModule/services/IAppSocketParser.h"
 #include "fuzz/Fuzzing.h"
-#include "libs/helpers/ZDStringHelper.h"
+#include "fuzz/TableInputs.h"
 #include "libs/services/ZDSocketService.h"
 #include "platform/Log.h"
 #include "platform/mvc/Injector.h"
@@ -73,33 +73,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     return 0;
 }
 
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
-                                               unsigned int seed) {
-    return fuzz::mutate(data, size, maxSize, seed, fuzz::setDecimalNumber);
-}
-
 /// The input is the table's name, a line end and the file, as the tables target's.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray input = fuzz::bytesOf(data, size);
-    const qsizetype lineEnd = input.indexOf('\n');
-    const auto readers = readersOf.find(QString::fromUtf8(input.left(lineEnd)));
-    if (lineEnd < 0 || readers == readersOf.end())
-        return -1;
-    const QString& name = readers->first;
-    const fuzz::Input counted(size);
-
-    QJsonValue table;
-    try {
-        table = ZDStringHelper::toJSON(ZDStringHelper::byteToString(input.mid(lineEnd + 1)));
-    } catch (const Error&) {
-        return 0; // the preload refuses it
-    }
-    // The real table waits aside, whole, rather than being read again from its file after each input.
-    std::optional<Table> real = config().exchange(name, std::nullopt);
-    fuzz::handle([&] { config().setData(name, table); });
-    for (const QByteArray& body : readers->second)
-        replay(body);
-    game->wait(50);
-    config().exchange(name, std::move(real));
-    return 0;
+    return fuzz::takeTable(
+        data, size, [](const QString& name) { return readersOf.contains(name); },
+        [](const QString& name, const QJsonValue& table) {
+            // The real table waits aside, whole, rather than being read again from its file after each input.
+            std::optional<Table> real = config().exchange(name, std::nullopt);
+            fuzz::handle([&] { config().setData(name, table); });
+            for (const QByteArray& body : readersOf.at(name))
+                replay(body);
+            game->wait(50);
+            config().exchange(name, std::move(real));
+        });
 }

@@ -3,8 +3,7 @@
 
 #include "commonModule/models/ConfigModel.h"
 #include "fuzz/Fuzzing.h"
-#include "libs/helpers/ZDStringHelper.h"
-#include "platform/Strings.h"
+#include "fuzz/TableInputs.h"
 #include "support/Testing.h"
 
 #include <QDir>
@@ -28,27 +27,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     return 0;
 }
 
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
-                                               unsigned int seed) {
-    return fuzz::mutate(data, size, maxSize, seed, fuzz::setDecimalNumber);
-}
-
 /// The input is a table's name, a line end and the file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray input = fuzz::bytesOf(data, size);
-    const qsizetype lineEnd = input.indexOf('\n');
-    const QString name = QString::fromUtf8(input.left(lineEnd));
-    if (lineEnd < 0 || !shipped.contains(name))
-        return -1;
-    const fuzz::Input counted(size);
-
-    QJsonValue table;
-    try {
-        table = ZDStringHelper::toJSON(ZDStringHelper::byteToString(input.mid(lineEnd + 1)));
-    } catch (const Error&) {
-        return 0; // the preload refuses it
-    }
-    fuzz::handle([&] { config().setData(name, table); });
-    config().setData(name, QJsonValue());
-    return 0;
+    return fuzz::takeTable(
+        data, size, [](const QString& name) { return shipped.contains(name); },
+        [](const QString& name, const QJsonValue& table) {
+            fuzz::handle([&] { config().setData(name, table); });
+            config().setData(name, QJsonValue());
+        });
 }
